@@ -1,0 +1,55 @@
+# SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+# SPDX-License-Identifier: MIT
+
+# Compiler settings every target of the project shares.
+add_library(brevant_options INTERFACE)
+target_compile_features(brevant_options INTERFACE cxx_std_20)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  target_compile_options(brevant_options INTERFACE -Wall -Wextra -Wpedantic)
+  if(BREVANT_SANITIZE)
+    target_compile_options(brevant_options INTERFACE
+      -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(brevant_options INTERFACE -fsanitize=address,undefined)
+  endif()
+elseif(MSVC)
+  target_compile_options(brevant_options INTERFACE /W4 /utf-8)
+endif()
+
+# brevant_subsystem(<name> CORE <sources...> UI <sources...>)
+# Each subsystem builds its core (no Qt) and its windows as object libraries,
+# so a test links only the subsystem it checks plus the shell; brevant_core and
+# brevant_ui gather every subsystem.
+function(brevant_subsystem name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "CORE;UI")
+  if(arg_CORE)
+    add_library(brevant_${name}_core OBJECT ${arg_CORE})
+    target_include_directories(brevant_${name}_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(brevant_${name}_core PUBLIC brevant_options)
+    set_property(GLOBAL APPEND PROPERTY BREVANT_CORE_PARTS brevant_${name}_core)
+  endif()
+  if(arg_UI)
+    add_library(brevant_${name}_ui OBJECT ${arg_UI})
+    target_include_directories(brevant_${name}_ui PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(brevant_${name}_ui PUBLIC brevant_options Qt6::Widgets)
+    set_target_properties(brevant_${name}_ui PROPERTIES AUTOMOC ON AUTORCC ON)
+    set_property(GLOBAL APPEND PROPERTY BREVANT_UI_PARTS brevant_${name}_ui)
+  endif()
+endfunction()
+
+# brevant_test(<name> LABEL core|ui SOURCES <files...> LIBS <targets...>)
+function(brevant_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SOURCES;LIBS")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE brevant_options ${arg_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(arg_LABEL STREQUAL "ui")
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ui
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(${name} PROPERTIES LABELS core DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()

@@ -1,0 +1,35 @@
+# SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+# SPDX-License-Identifier: MIT
+# Shared by scripts/run and scripts/test: installs what a fresh Debian 12
+# machine lacks, then configures and builds a tree.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the build, the tests and the programs need.
+PACKAGES=(cmake ninja-build g++ clang clang-format qt6-base-dev libgl-dev
+          googletest libgtest-dev libgmock-dev fonts-dejavu-core xauth xvfb)
+
+ensure_packages() {
+    local missing=() p
+    for p in "${PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    else
+        echo "Missing packages. Install them with:"
+        echo "sudo apt-get install -y ${missing[*]}"
+        exit 1
+    fi
+}
+
+# build_tree DIR [cmake options...]
+build_tree() {
+    local dir=$1
+    shift
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir"
+}

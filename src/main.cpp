@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "shell/app_info.hpp"
+#include "shell/launcher_window.hpp"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(brevant::shell::AppTitle));
+    QApplication::setApplicationVersion(QStringLiteral("1.3.1"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brevant/brevant.png")));
+    brevant::shell::LauncherWindow launcher;
+    launcher.show();
+    return QApplication::exec();
+}

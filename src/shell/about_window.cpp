@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "shell/about_window.hpp"
+
+#include "shell/app_info.hpp"
+#include "shell/tool_windows.hpp"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brevant::shell {
+namespace {
+
+QLabel* label(const QString& name, const std::string& text)
+{
+    auto* l = new QLabel(QString::fromStdString(text));
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+// The etched two-line separator between the description and the warning.
+QFrame* etchedLine(const QString& name)
+{
+    auto* line = new QFrame;
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fAbout"));
+    setWindowTitle(tr("About ") + QString::fromLatin1(AppTitle));
+    setModal(false);
+
+    picIcon = new QLabel;
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(QPixmap(QStringLiteral(":/brevant/brevant.png"))
+                           .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picIcon->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+
+    lblTitle = label(QStringLiteral("lblTitle"), aboutTitleLine());
+    QFont titleFont = lblTitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    lblTitle->setFont(titleFont);
+    lblDescription = label(QStringLiteral("lblDescription"), aboutDescription());
+    lblCopyright = label(QStringLiteral("lblCopyright"), aboutCopyright());
+    lblDisclaimer = label(QStringLiteral("lblDisclaimer"), aboutDisclaimer());
+
+    cmdOK = new QPushButton(tr("OK"));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(16);
+    grid->addWidget(picIcon, 0, 0, 3, 1);
+    grid->addWidget(lblTitle, 0, 1);
+    grid->addWidget(lblDescription, 1, 1);
+    grid->addWidget(lblCopyright, 2, 1);
+    grid->addWidget(etchedLine(QStringLiteral("Line1")), 3, 0, 1, 2);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblDisclaimer, 1);
+    bottom->addWidget(cmdOK, 0, Qt::AlignBottom);
+    grid->addLayout(bottom, 4, 0, 1, 2);
+
+    cmdOK->setFocus();
+    fixSizeAndCentre(this);
+}
+
+} // namespace brevant::shell

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The one numeric entry field of every calculator window.
+//
+// Typing: a whole-number field lets through digits and Backspace; a decimal
+// field also one "." per focus period (PointTyped). Other characters are
+// dropped silently; editing keys, shortcuts and pasting work as usual, and a
+// pasted text is not filtered: validation reads the number it begins with.
+//
+// Validation: Enter emits validate() at once (the Enter never reaches the
+// text), and so does moving the focus to another control of the same
+// window. A message box shown from a validate() handler takes the focus; the
+// field does not validate a second time for that. Each window connects
+// validate(), gainedFocus() and lostFocus() as its own rules say.
+
+#include <QLineEdit>
+
+namespace brevant::shell {
+
+class EntryField : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Kind { Whole, Decimal };
+
+    explicit EntryField(Kind kind, QWidget* parent = nullptr);
+
+    Kind kind() const { return kind_; }
+
+    // True once a "." has been accepted since the flag was last cleared.
+    bool PointTyped() const { return pointTyped_; }
+    void clearPointTyped() { pointTyped_ = false; }
+
+    // Runs the validate() handlers unless they are already running.
+    void runValidation();
+
+signals:
+    void validate();
+    void gainedFocus();
+    void lostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool movesWithinWindow(const QFocusEvent* event) const;
+
+    Kind kind_;
+    bool pointTyped_ = false;
+    bool validating_ = false;
+};
+
+} // namespace brevant::shell

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "shell/form_widgets.hpp"
+
+#include <QFontMetrics>
+#include <QTextOption>
+
+namespace brevant::shell {
+namespace {
+
+// Read-only results are drawn like labels: window background, no frame.
+void lookLikeLabel(QWidget* w)
+{
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setAutoFillBackground(false);
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    w->setPalette(palette);
+}
+
+} // namespace
+
+QGroupBox* frame(const QString& objectName, const QString& caption, QWidget* parent)
+{
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+EntryField* entry(EntryField::Kind kind, const QString& objectName, int maxLength, QWidget* parent)
+{
+    auto* field = new EntryField(kind, parent);
+    field->setObjectName(objectName);
+    field->setAlignment(Qt::AlignCenter);
+    if (maxLength > 0)
+        field->setMaxLength(maxLength);
+    return field;
+}
+
+QLineEdit* resultField(const QString& objectName, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(objectName);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    lookLikeLabel(field);
+    return field;
+}
+
+QPlainTextEdit* resultList(const QString& objectName, int visibleLines, QWidget* parent)
+{
+    auto* list = new QPlainTextEdit(parent);
+    list->setObjectName(objectName);
+    list->setReadOnly(true);
+    list->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTextOption option = list->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    list->document()->setDefaultTextOption(option);
+    lookLikeLabel(list);
+    const QFontMetrics metrics(list->font());
+    const int frame = 2 * (list->frameWidth() + static_cast<int>(list->document()->documentMargin()));
+    list->setFixedHeight(metrics.lineSpacing() * visibleLines + frame);
+    return list;
+}
+
+QLabel* caption(const QString& text, const QString& objectName, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    if (!objectName.isEmpty())
+        label->setObjectName(objectName);
+    return label;
+}
+
+void setListText(QPlainTextEdit* list, const std::string& crlfText)
+{
+    QString text = QString::fromStdString(crlfText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    list->setPlainText(text);
+}
+
+} // namespace brevant::shell

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The few kinds of control every calculator window is built from, so that
+// all windows look and behave alike:
+//   frame        a captioned group (QGroupBox)
+//   entry        a numeric entry field, centred
+//   resultField  a read-only one-line result, centred, skipped by Tab
+//   resultList   a read-only multi-line result column, one line per entry
+//   caption      a label drawn as the windows' captions and headings
+
+#include "shell/entry_field.hpp"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <string>
+
+namespace brevant::shell {
+
+QGroupBox* frame(const QString& objectName, const QString& caption, QWidget* parent = nullptr);
+
+EntryField* entry(
+    EntryField::Kind kind, const QString& objectName, int maxLength = 0, QWidget* parent = nullptr);
+
+QLineEdit* resultField(const QString& objectName, QWidget* parent = nullptr);
+
+// visibleLines sets the height; the text is centred line by line.
+QPlainTextEdit* resultList(const QString& objectName, int visibleLines, QWidget* parent = nullptr);
+
+QLabel* caption(const QString& text, const QString& objectName = {}, QWidget* parent = nullptr);
+
+// Shows a core text whose lines end in CR LF, one line per row.
+void setListText(QPlainTextEdit* list, const std::string& crlfText);
+
+} // namespace brevant::shell

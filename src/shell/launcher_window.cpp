@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "shell/launcher_window.hpp"
+
+#include "shell/about_window.hpp"
+#include "shell/app_info.hpp"
+#include "shell/build_settings.hpp"
+#include "shell/desktop.hpp"
+#include "shell/oscillator.hpp"
+#include "timer/timer_window.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+// The splash and icon live in a static library: register them explicitly.
+static void initBrevantResources() { Q_INIT_RESOURCE(brevant); }
+
+namespace brevant::shell {
+namespace {
+
+struct Tool {
+    const char* button;
+    const char* caption;
+    const char* form;
+    ToolWindows::Factory make; // empty while the window is not built yet
+};
+
+// The buttons from top to bottom, which is also their tab order.
+std::array<Tool, 9> tools()
+{
+    return {{
+        {"cTimer", QT_TRANSLATE_NOOP("brevant", "Timer calc"), "fTimer",
+            [] { return new timer::TimerWindow; }},
+        {"cTimerHelper", QT_TRANSLATE_NOOP("brevant", "Timer helper"), "fTimerHelper", {}},
+        {"cUSART", QT_TRANSLATE_NOOP("brevant", "USART calc"), "fUSART", {}},
+        {"cEUSART", QT_TRANSLATE_NOOP("brevant", "EUSART calc"), "fEUSART", {}},
+        {"cSerinSerout2", QT_TRANSLATE_NOOP("brevant", "SERIN/OUT2"), "fSerinSerout2", {}},
+        {"cPWM", QT_TRANSLATE_NOOP("brevant", "PWM calc"), "fPWM", {}},
+        {"cAD", QT_TRANSLATE_NOOP("brevant", "A/D Calc"), "fMinADTime", {}},
+        {"Command1", QT_TRANSLATE_NOOP("brevant", "Comparator Vref"), "fComparator", {}},
+        {"cCustomChar", QT_TRANSLATE_NOOP("brevant", "LCD custom character"), "fCustomCharacter", {}},
+    }};
+}
+
+QAction* menuCommand(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QAction* action = bar->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+const QStringList& LauncherWindow::closeOrder()
+{
+    static const QStringList order {
+        QStringLiteral("fAbout"),
+        QStringLiteral("fComparator"),
+        QStringLiteral("fCustomCharacter"),
+        QStringLiteral("fEUSART"),
+        QStringLiteral("fMinADTime"),
+        QStringLiteral("fPWM"),
+        QStringLiteral("fSerinSerout2"),
+        QStringLiteral("fTimer"),
+        QStringLiteral("fTimerHelper"),
+        QStringLiteral("fUSART"),
+    };
+    return order;
+}
+
+LauncherWindow::LauncherWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    initBrevantResources();
+    setObjectName(QStringLiteral("fMain"));
+    setWindowTitle(QString::fromLatin1(AppTitle));
+    setMaxOsc(64);
+
+    // The splash covers the whole client area; the buttons stand over it as
+    // one column on the right.
+    Picture1 = new QLabel;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    const QPixmap splash(QStringLiteral(":/brevant/splash.png"));
+    Picture1->setPixmap(splash);
+    Picture1->setFixedSize(313, 241);
+    auto* column = new QVBoxLayout(Picture1);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(2);
+
+    const auto table = tools();
+    int width = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Tool& tool = table[i];
+        auto* button = new QPushButton(QCoreApplication::translate("brevant", tool.caption));
+        button->setObjectName(QString::fromLatin1(tool.button));
+        button->setEnabled(static_cast<bool>(tool.make));
+        width = std::max(width, button->sizeHint().width());
+        const QString form = QString::fromLatin1(tool.form);
+        const ToolWindows::Factory make = tool.make;
+        connect(button, &QPushButton::clicked, this, [this, form, make] { windows_.open(form, make); });
+        column->addWidget(button, 0, Qt::AlignRight);
+        buttons_[i] = button;
+    }
+    for (QPushButton* button : buttons_)
+        button->setFixedWidth(width);
+    for (std::size_t i = 1; i < buttons_.size(); ++i)
+        setTabOrder(buttons_[i - 1], buttons_[i]);
+    setCentralWidget(Picture1);
+
+    QMenuBar* bar = menuBar();
+    Exit = menuCommand(bar, "Exit", tr("Exit"));
+    Visite_our_Website = menuCommand(bar, "Visite_our_Website", tr("Website"));
+    Contact_us = menuCommand(bar, "Contact_us", tr("Contact us"));
+    About = menuCommand(bar, "About", tr("About"));
+    connect(Exit, &QAction::triggered, this, &QWidget::close);
+    connect(Visite_our_Website, &QAction::triggered, this, [] { OpenUrl(settings::WebSiteAddress); });
+    connect(Contact_us, &QAction::triggered, this, [] { SendMail(settings::ContactAddress, "Brevant", ""); });
+    connect(About, &QAction::triggered, this, &LauncherWindow::showAbout);
+
+    buttons_[0]->setFocus();
+    fixSizeAndCentre(this);
+}
+
+void LauncherWindow::showAbout()
+{
+    windows_.open(QStringLiteral("fAbout"), [] { return new AboutWindow; });
+}
+
+void LauncherWindow::closeEvent(QCloseEvent* event)
+{
+    windows_.closeInOrder(closeOrder());
+    event->accept();
+}
+
+} // namespace brevant::shell

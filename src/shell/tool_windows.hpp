@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The launcher's tool windows: each exists at most once, a second open brings
+// it to the front with its current values, and a closed window is deleted and
+// built anew (with its start-up values) the next time.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+namespace brevant::shell {
+
+class ToolWindows {
+public:
+    using Factory = std::function<QWidget*()>;
+
+    // Shows the window called formName, building it with make() if it is not open.
+    QWidget* open(const QString& formName, const Factory& make);
+
+    // The open window called formName, or nullptr.
+    QWidget* find(const QString& formName) const;
+
+    // Closes the open windows among formNames in that order; the others are
+    // left alone (nothing is built just to be closed).
+    void closeInOrder(const QStringList& formNames);
+
+private:
+    std::map<QString, QPointer<QWidget>> windows_;
+};
+
+// Fixed size from the window's layout, then centred on its screen. Call once
+// the window's widgets are in place.
+void fixSizeAndCentre(QWidget* window);
+
+} // namespace brevant::shell

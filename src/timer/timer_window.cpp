@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "timer/timer_window.hpp"
+
+#include "shell/form_widgets.hpp"
+#include "shell/numtext.hpp"
+#include "shell/oscillator_field.hpp"
+#include "shell/tool_windows.hpp"
+#include "timer/timer_calc.hpp"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace brevant::timer {
+
+using shell::EntryField;
+
+namespace {
+
+QScrollBar* horizontalBar(const QString& name)
+{
+    auto* bar = new QScrollBar(Qt::Horizontal);
+    bar->setObjectName(name);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    return bar;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+TimerWindow::TimerWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("fTimer"));
+
+    auto* fOSC = shell::frame(QStringLiteral("fOSC"), tr("OSC(MHz)"));
+    tOSC = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tOSC"), 8);
+    (new QVBoxLayout(fOSC))->addWidget(tOSC);
+
+    auto* fType = shell::frame(QStringLiteral("fType"), tr("Type"));
+    auto* typeLayout = new QVBoxLayout(fType);
+    const std::array<QString, 3> typeCaptions {QString(), tr("8 Bits"), tr("16 Bits")};
+    for (int i = 1; i <= 2; ++i) {
+        oType[i] = new QRadioButton(typeCaptions[i]);
+        oType[i]->setObjectName(QStringLiteral("oType[%1]").arg(i));
+        typeLayout->addWidget(oType[i]);
+    }
+
+    auto* fPreScaller = shell::frame(QStringLiteral("fPreScaller"), tr("Prescaler"));
+    auto* prescalerLayout = new QGridLayout(fPreScaller);
+    for (int i = 0; i < 9; ++i) {
+        oPrescaller[i] = new QRadioButton(QStringLiteral("1:%1").arg(1 << i));
+        oPrescaller[i]->setObjectName(QStringLiteral("oPrescaller[%1]").arg(i));
+        prescalerLayout->addWidget(oPrescaller[i], i % 3, i / 3); // three columns of three
+    }
+
+    auto* fPreLoad = shell::frame(QStringLiteral("fPreLoad"), tr("Pre-Load (decimal)"));
+    tPreLoad = shell::entry(EntryField::Kind::Whole, QStringLiteral("tPreLoad"), 5);
+    scrollpreload = horizontalBar(QStringLiteral("scrollpreload"));
+    auto* preloadLayout = new QVBoxLayout(fPreLoad);
+    preloadLayout->addWidget(tPreLoad);
+    preloadLayout->addWidget(scrollpreload);
+
+    auto* Frame1 = shell::frame(QStringLiteral("Frame1"), tr("Re-load (instr cycle)"));
+    tReload = shell::entry(EntryField::Kind::Whole, QStringLiteral("tReload"), 2);
+    scrollreload = horizontalBar(QStringLiteral("scrollreload"));
+    auto* reloadLayout = new QVBoxLayout(Frame1);
+    reloadLayout->addWidget(tReload);
+    reloadLayout->addWidget(scrollreload);
+
+    auto* fResults = shell::frame(QStringLiteral("fResults"), tr("Results"));
+    auto* resultsLayout = new QGridLayout(fResults);
+    const std::array<QString, 4> captions {
+        tr("Fosc :"), tr("Ticks :"), tr("Interrupt each :"), tr("Frequency :")};
+    const std::array<const char*, 4> fieldNames {"tFosc", "tTicks", "tResults", "tFreq"};
+    std::array<QLineEdit*, 4> fields {};
+    for (int i = 0; i < 4; ++i) {
+        Text3[i] = shell::caption(captions[i], QStringLiteral("Text3[%1]").arg(i));
+        Text3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fields[i] = shell::resultField(QString::fromLatin1(fieldNames[i]));
+        fields[i]->setMinimumWidth(
+            fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000 uSec")) + 16);
+        resultsLayout->addWidget(Text3[i], i / 2, (i % 2) * 2);
+        resultsLayout->addWidget(fields[i], i / 2, (i % 2) * 2 + 1);
+    }
+    tFosc = fields[0];
+    tTicks = fields[1];
+    tResults = fields[2];
+    tFreq = fields[3];
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(fOSC);
+    left->addWidget(fType);
+    auto* right = new QVBoxLayout;
+    right->addWidget(fPreLoad);
+    right->addWidget(Frame1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(fPreScaller);
+    top->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(fResults);
+
+    setTabOrder(tOSC, oType[1]);
+    setTabOrder(oType[1], oPrescaller[0]);
+    setTabOrder(oPrescaller[0], tPreLoad);
+    setTabOrder(tPreLoad, scrollpreload);
+    setTabOrder(scrollpreload, tReload);
+    setTabOrder(tReload, scrollreload);
+
+    connect(tOSC, &EntryField::validate, this, [this] {
+        shell::validateOscillator(*tOSC);
+        DoCalc();
+    });
+    connect(tOSC, &EntryField::gainedFocus, tOSC, &EntryField::clearPointTyped);
+    connect(tOSC, &EntryField::lostFocus, this, &TimerWindow::DoCalc);
+    connect(tPreLoad, &EntryField::validate, this, &TimerWindow::onPreLoadValidate);
+    connect(tPreLoad, &EntryField::lostFocus, tPreLoad, &EntryField::runValidation);
+    connect(tReload, &EntryField::validate, this, &TimerWindow::onReloadValidate);
+    for (int i = 0; i < 9; ++i)
+        connect(oPrescaller[i], &QRadioButton::clicked, this, [this, i] { prescalerClicked(i); });
+    for (int i = 1; i <= 2; ++i)
+        connect(oType[i], &QRadioButton::clicked, this, &TimerWindow::typeClicked);
+    connect(scrollpreload, &QScrollBar::valueChanged, this, &TimerWindow::preloadScrolled);
+    connect(scrollreload, &QScrollBar::valueChanged, this, &TimerWindow::reloadScrolled);
+
+    // Start-up, in the order the calculator has always opened in.
+    setWindowTitle(tr("Timer calc"));
+    tOSC->setText(QStringLiteral("4"));
+    tPreLoad->setText(QStringLiteral("0"));
+    oType[1]->setChecked(true);
+    oPrescaller[0]->setChecked(true);
+    PrescaleDiv = 1;
+    Is8Bit = true;
+    tOSC->clearPointTyped();
+    scrollpreload->setRange(preloadScrollMin(true), preloadScrollMax(true));
+    scrollreload->setRange(1, 15);
+    scrollreload->setValue(7);
+    DoCalc();
+
+    shell::fixSizeAndCentre(this);
+}
+
+void TimerWindow::DoCalc()
+{
+    const TimerTexts out = calculateTimer({
+        .oscMHz = shell::readNumber(tOSC->text().toStdString()),
+        .is8Bit = Is8Bit,
+        .prescaleDiv = static_cast<double>(PrescaleDiv),
+        .preload = shell::readNumber(tPreLoad->text().toStdString()),
+        .reload = shell::readNumber(tReload->text().toStdString()),
+    });
+    tFosc->setText(text(out.fosc));
+    tTicks->setText(text(out.ticks));
+    tResults->setText(text(out.interruptEach));
+    tFreq->setText(text(out.frequency));
+}
+
+void TimerWindow::onPreLoadValidate()
+{
+    const Repair r = validatePreload(shell::readNumber(tPreLoad->text().toStdString()), Is8Bit);
+    if (r.text)
+        tPreLoad->setText(text(*r.text));
+    // Rewrites the text through preloadScrolled only if the position changes.
+    scrollpreload->setValue(r.scrollPosition);
+    DoCalc();
+}
+
+void TimerWindow::onReloadValidate()
+{
+    const Repair r = validateReload(shell::readNumber(tReload->text().toStdString()));
+    if (r.text)
+        tReload->setText(text(*r.text));
+    scrollreload->setValue(r.scrollPosition);
+    DoCalc();
+}
+
+void TimerWindow::prescalerClicked(int index)
+{
+    PrescaleDiv = 1 << index;
+    DoCalc();
+}
+
+void TimerWindow::typeClicked()
+{
+    if (oType[2]->isChecked()) {
+        oPrescaller[0]->click(); // its rule sets PrescaleDiv to 1
+        Is8Bit = false;
+    } else {
+        Is8Bit = true;
+    }
+    scrollpreload->setRange(preloadScrollMin(Is8Bit), preloadScrollMax(Is8Bit));
+    scrollpreload->setValue(preloadScrollMin(Is8Bit));
+    tPreLoad->setText(QStringLiteral("0"));
+    DoCalc();
+}
+
+void TimerWindow::preloadScrolled(int position)
+{
+    tPreLoad->setText(text(shell::plainText(preloadFromScroll(position, Is8Bit))));
+    DoCalc();
+}
+
+void TimerWindow::reloadScrolled(int position)
+{
+    tReload->setText(text(shell::plainText(position)));
+    DoCalc();
+}
+
+} // namespace brevant::timer
