@@ -31,9 +31,12 @@ void EntryField::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString text = event->text();
-    // Keys without a printable character (arrows, Delete, Backspace,
-    // shortcuts such as Ctrl+V) keep their usual editing meaning.
-    if (text.isEmpty() || !text.at(0).isPrint()) {
+    // Keys without a printable character (arrows, Delete, Backspace) and
+    // shortcuts (Ctrl+V, Cmd+V; AltGr, which reads as Ctrl+Alt, types
+    // characters) keep their usual editing meaning.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool shortcut = (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
+    if (shortcut || text.isEmpty() || !text.at(0).isPrint()) {
         QLineEdit::keyPressEvent(event);
         return;
     }

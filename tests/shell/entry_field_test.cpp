@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "shell/entry_field.hpp"
+
+#include "support/ui_support.hpp"
+
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using brevant::shell::EntryField;
+
+// Two fields and a button in one window, and a second window.
+class EntryFieldTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        decimal = new EntryField(EntryField::Kind::Decimal);
+        whole = new EntryField(EntryField::Kind::Whole);
+        button = new QPushButton(QStringLiteral("Go"));
+        auto* layout = new QHBoxLayout(window.get());
+        layout->addWidget(decimal);
+        layout->addWidget(whole);
+        layout->addWidget(button);
+        QVERIFY(brevant::test::showActive(*window));
+        decimal->setFocus(Qt::TabFocusReason);
+    }
+    void cleanup() { window.reset(); }
+
+    void keyFilter_data()
+    {
+        QTest::addColumn<bool>("isDecimal");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("second point dropped") << true << "1.2."
+                                              << "1.2";
+        QTest::newRow("letters minus comma blank dropped") << true << "a-1, 5x"
+                                                           << "15";
+        QTest::newRow("whole field takes no point") << false << "1.5"
+                                                    << "15";
+        QTest::newRow("whole field drops letters") << false << "7e3+"
+                                                   << "73";
+    }
+    void keyFilter()
+    {
+        QFETCH(bool, isDecimal);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        EntryField* field = isDecimal ? decimal : whole;
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), shown);
+    }
+
+    void backspaceAlwaysWorksAndThePointFlagFollowsTypingOnly()
+    {
+        QTest::keyClicks(decimal, QStringLiteral("3."));
+        QTest::keyClick(decimal, Qt::Key_Backspace);
+        QTest::keyClicks(decimal, QStringLiteral(".5"));
+        QCOMPARE(decimal->text(), QStringLiteral("35"));
+        QVERIFY(decimal->PointTyped());
+        decimal->clearPointTyped();
+        QTest::keyClicks(decimal, QStringLiteral(".5"));
+        QCOMPARE(decimal->text(), QStringLiteral("35.5"));
+    }
+
+    void enterValidatesAndInsertsNothing()
+    {
+        QSignalSpy spy(decimal, &EntryField::validate);
+        QTest::keyClicks(decimal, QStringLiteral("12"));
+        QTest::keyClick(decimal, Qt::Key_Return);
+        QTest::keyClick(decimal, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(decimal->text(), QStringLiteral("12"));
+        QVERIFY(decimal->hasFocus());
+    }
+
+    void pasteIsNotFiltered()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("-1,5 kHz"));
+        QTest::keyClick(decimal, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(decimal->text(), QStringLiteral("-1,5 kHz"));
+    }
+
+    void focusMovesValidateOnceEach_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Tab") << 0;
+        QTest::newRow("Backtab") << 1;
+        QTest::newRow("mouse click on a button") << 2;
+    }
+    void focusMovesValidateOnceEach()
+    {
+        QFETCH(int, how);
+        whole->setFocus(Qt::TabFocusReason);
+        QSignalSpy validated(whole, &EntryField::validate);
+        QSignalSpy lost(whole, &EntryField::lostFocus);
+        if (how == 0)
+            QTest::keyClick(whole, Qt::Key_Tab);
+        else if (how == 1)
+            QTest::keyClick(whole, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!whole->hasFocus());
+        QCOMPARE(validated.count(), 1);
+        QCOMPARE(lost.count(), 1);
+    }
+
+    void focusToAnotherWindowDoesNotValidate()
+    {
+        QSignalSpy validated(decimal, &EntryField::validate);
+        QWidget other;
+        QVERIFY(brevant::test::showActive(other));
+        QCOMPARE(validated.count(), 0);
+    }
+
+    void messageBoxDuringValidationDoesNotValidateAgain()
+    {
+        int count = 0;
+        connect(decimal, &EntryField::validate, this, [&] {
+            ++count;
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("m"), QMessageBox::Ok,
+                window.get());
+            box.exec();
+        });
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::keyClick(decimal, Qt::Key_Tab);
+        QVERIFY(seen->shown);
+        QCOMPARE(count, 1);
+
+        decimal->setFocus(Qt::TabFocusReason);
+        count = 0;
+        const auto again = brevant::test::answerNextMessageBox();
+        QTest::keyClick(decimal, Qt::Key_Return);
+        QVERIFY(again->shown);
+        QCOMPARE(count, 1);
+    }
+
+    void focusDoesNotSelectTheText()
+    {
+        decimal->setText(QStringLiteral("4"));
+        whole->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(whole, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(decimal->hasFocus());
+        QVERIFY(!decimal->hasSelectedText());
+    }
+
+private:
+    std::unique_ptr<QWidget> window;
+    EntryField* decimal = nullptr;
+    EntryField* whole = nullptr;
+    QPushButton* button = nullptr;
+};
+
+QTEST_MAIN(EntryFieldTest)
+#include "entry_field_test.moc"

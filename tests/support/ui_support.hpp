@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Small helpers for the window tests: show a window with real focus, find a
+// control by object name, and answer the next modal message box.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace brevant::test {
+
+// Shows the window and waits until it is active, so focus and Tab work.
+inline bool showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+template <class T> T* child(const QWidget& window, const QString& name) { return window.findChild<T*>(name); }
+
+// What the answered message box showed.
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Arms a timer that presses the default button of the next modal message
+// box and records what it showed. Call before the action that opens it; the
+// record is shared, so a box that never comes harms nothing.
+inline void watchForMessageBox(const std::shared_ptr<SeenBox>& seen, int attempts)
+{
+    QTimer::singleShot(attempts == 200 ? 0 : 10, [seen, attempts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            if (attempts > 0)
+                watchForMessageBox(seen, attempts - 1);
+            return;
+        }
+        seen->shown = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        box->accept();
+    });
+}
+
+inline std::shared_ptr<SeenBox> answerNextMessageBox()
+{
+    auto seen = std::make_shared<SeenBox>();
+    watchForMessageBox(seen, 200);
+    return seen;
+}
+
+// Types text into a field after selecting what it holds, as a user replacing it.
+inline void retype(QWidget* field, const QString& text)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+} // namespace brevant::test

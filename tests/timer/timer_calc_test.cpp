@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "timer/timer_calc.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace brevant::timer {
+namespace {
+
+struct TimerCase {
+    const char* name;
+    TimerInputs in;
+    TimerTexts out;
+};
+
+class CalculateTimer : public testing::TestWithParam<TimerCase> { };
+
+TEST_P(CalculateTimer, ShowsClockPeriodAndFrequency)
+{
+    const TimerTexts out = calculateTimer(GetParam().in);
+    EXPECT_EQ(out.fosc, GetParam().out.fosc);
+    EXPECT_EQ(out.ticks, GetParam().out.ticks);
+    EXPECT_EQ(out.interruptEach, GetParam().out.interruptEach);
+    EXPECT_EQ(out.frequency, GetParam().out.frequency);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalculateTimer,
+    testing::Values(
+        // 1 MHz instruction clock: 256 + 7 cycles.
+        TimerCase {"StartState", {4, true, 1, 0, 7}, {"1.0 MHz", "1.0 uSec", "263.0 uSec", "3.802 KHz"}},
+        // 16 bits with the preload repaired to 65535: one counter step plus the reload.
+        TimerCase {"SixteenBitTopPreload", {4, false, 1, 65535, 7},
+            {"1.0 MHz", "1.0 uSec", "8.0 uSec", "125.0 KHz"}},
+        // 4 * 249 + 4 = 1000 µs exactly switches to milliseconds and to hertz.
+        TimerCase {
+            "ExactlyOneMillisecond", {4, true, 4, 7, 4}, {"1.0 MHz", "1.0 uSec", "1.0 mSec", "1000.0 Hz"}},
+        // 256 * 65536 + 1 µs at 1 MHz: about 16.8 s, 0.06 Hz without a leading zero.
+        TimerCase {
+            "BelowOneHertz", {4, false, 256, 0, 1}, {"1.0 MHz", "1.0 uSec", "16777.217 mSec", ".06 Hz"}},
+        // 1 ms cycles, 8 * 250 of them: a 2 s period, half a hertz.
+        TimerCase {
+            "HalfAHertz", {0.004, true, 8, 6, 0}, {"0.001 MHz", "1000.0 uSec", "2000.0 mSec", ".5 Hz"}},
+        TimerCase {
+            "TwentyMegahertz", {20, true, 8, 100, 2}, {"5.0 MHz", "0.2 uSec", "250.0 uSec", "4.0 KHz"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculateTimer, InfiniteOscillatorShowsEmptyFieldsNotInf)
+{
+    const TimerTexts out = calculateTimer({std::numeric_limits<double>::infinity(), true, 1, 0, 7});
+    EXPECT_EQ(out.fosc, "");
+    EXPECT_EQ(out.ticks, "0.0 uSec");
+    EXPECT_EQ(out.interruptEach, "0.0 uSec");
+    EXPECT_EQ(out.frequency, "");
+}
+
+struct RepairCase {
+    const char* name;
+    double value;
+    bool is8Bit;
+    std::optional<std::string> text;
+    int position;
+};
+
+class ValidatePreload : public testing::TestWithParam<RepairCase> { };
+
+TEST_P(ValidatePreload, ClampsToTheCounter)
+{
+    const Repair r = validatePreload(GetParam().value, GetParam().is8Bit);
+    EXPECT_EQ(r.text, GetParam().text);
+    EXPECT_EQ(r.scrollPosition, GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, ValidatePreload,
+    testing::Values(RepairCase {"EightBitAbove", 300, true, "255", 255},
+        RepairCase {"EightBitTop", 255, true, std::nullopt, 255},
+        RepairCase {"SixteenBitAbove", 70000, false, "65535", 32767},
+        RepairCase {"SixteenBitMiddle", 32768, false, std::nullopt, 0},
+        RepairCase {"SixteenBitFractionRoundsToEven", 2.5, false, std::nullopt, -32766},
+        RepairCase {"NegativeGoesToZero", -5, true, "0", 0},
+        RepairCase {"NegativeSixteenBit", -1, false, "0", -32768},
+        RepairCase {"InfinityIsTheTop", std::numeric_limits<double>::infinity(), false, "65535", 32767}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ValidateReload : public testing::TestWithParam<RepairCase> { };
+
+TEST_P(ValidateReload, KeepsOneToFifteen)
+{
+    const Repair r = validateReload(GetParam().value);
+    EXPECT_EQ(r.text, GetParam().text);
+    EXPECT_EQ(r.scrollPosition, GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, ValidateReload,
+    testing::Values(RepairCase {"ZeroBecomesOne", 0, true, "1", 1},
+        RepairCase {"NinetyNine", 99, true, "15", 15}, RepairCase {"Sixteen", 16, true, "15", 15},
+        RepairCase {"Fifteen", 15, true, std::nullopt, 15}, RepairCase {"Seven", 7, true, std::nullopt, 7},
+        RepairCase {"NegativeBecomesOne", -3, true, "1", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace brevant::timer
