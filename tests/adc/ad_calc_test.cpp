@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "adc/ad_calc.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace brevant::adc {
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+struct AdCase {
+    const char* name;
+    AdInputs in;
+    const char* minTaq;
+    const char* adClock;
+    const char* minTad;
+};
+
+class CalcAdResults : public testing::TestWithParam<AdCase> { };
+
+TEST_P(CalcAdResults, ShowsClockAndAcquisitionTime)
+{
+    const AdResult out = CalcAD(GetParam().in);
+    EXPECT_EQ(out.minTaq, GetParam().minTaq);
+    EXPECT_EQ(out.adClock, GetParam().adClock);
+    EXPECT_EQ(out.minTad, GetParam().minTad);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalcAdResults,
+    testing::Values(
+        // Tacq 10.24 -> 11 µs; Dmin 32; Tad 1.6 µs, 6.875 Tad -> 8.
+        AdCase {"StartValues", {20, 10, true}, "11 uSec", "Fosc/32 (ADCS=010)", "8 Tad"},
+        // Dmin 6; Tad 2 µs, 1.5 Tad is not above 2.
+        AdCase {"FourMegahertzOneKilohm", {4, 1, true}, "3 uSec", "Fosc/8 (ADCS=001)", "0 Tad"},
+        AdCase {"TwoAndAHalfTadGivesFour", {20, 2, true}, "4 uSec", "Fosc/32 (ADCS=010)", "4 Tad"},
+        AdCase {"ThousandKilohm", {20, 1000, true}, "842 uSec", "Fosc/32 (ADCS=010)", "64 Tad"},
+        // 1010 * 840 / 1e6 + 1 = 1.8484 -> 2 µs.
+        AdCase {"Ohms", {20, 10, false}, "2 uSec", "Fosc/32 (ADCS=010)", "0 Tad"},
+        // 25000 * 840 / 1e6 + 1 = 22 exactly stays 22.
+        AdCase {"WholeTacqNotRoundedUp", {20, 24, true}, "22 uSec", "Fosc/32 (ADCS=010)", "16 Tad"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(ClockBoundaries, CalcAdResults,
+    testing::Values(
+        AdCase {"FortyMegahertzIsFoscBy64", {40, 10, true}, "11 uSec", "Fosc/64 (ADCS=110)", "8 Tad"},
+        AdCase {"FortyOneMegahertzIsRc", {41, 10, true}, "11 uSec", "Frc (ADCS=111)", "0 Tad"},
+        AdCase {"SixtyFourMegahertz", {64, 10, true}, "11 uSec", "Frc (ADCS=111)", "0 Tad"},
+        // Dmin 64.5 and 4.5 exactly: the halves go to the even 64 and 4.
+        AdCase {"TieToEvenStaysFoscBy64", {40.3125, 10, true}, "11 uSec", "Fosc/64 (ADCS=110)", "8 Tad"},
+        AdCase {"TieToEvenStaysFoscBy4", {2.8125, 10, true}, "11 uSec", "Fosc/4 (ADCS=100)", "8 Tad"},
+        AdCase {"DminSeventeen", {10.625, 10, true}, "11 uSec", "Fosc/32 (ADCS=010)", "4 Tad"},
+        AdCase {"DminSixteen", {10, 10, true}, "11 uSec", "Fosc/16 (ADCS=101)", "8 Tad"},
+        AdCase {"DminNine", {5.625, 10, true}, "11 uSec", "Fosc/16 (ADCS=101)", "4 Tad"},
+        AdCase {"DminTwo", {1.25, 10, true}, "11 uSec", "Fosc/2 (ADCS=000)", "8 Tad"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// At 2 MHz with Fosc/4 a Tad is 2 µs: 8 µs is 4 Tad exactly, 96 µs 48 Tad
+// exactly; each test is strictly "above", so neither moves up a row.
+INSTANTIATE_TEST_SUITE_P(TadSteps, CalcAdResults,
+    testing::Values(AdCase {"RatioFourExactly", {2, 7, true}, "8 uSec", "Fosc/4 (ADCS=100)", "4 Tad"},
+        AdCase {"RatioFortyEightExactly", {2, 112, true}, "96 uSec", "Fosc/4 (ADCS=100)", "48 Tad"},
+        AdCase {"RatioJustAboveFortyEight", {2, 113, true}, "97 uSec", "Fosc/4 (ADCS=100)", "64 Tad"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only a paste brings these; every shown text stays free of "inf" and "nan".
+INSTANTIATE_TEST_SUITE_P(PastedInput, CalcAdResults,
+    testing::Values(AdCase {"NegativeOscillatorClampsDminToZero", {-5, 10, true}, "11 uSec",
+                        "Fosc/2 (ADCS=000)", "0 Tad"},
+        AdCase {"InfiniteOscillatorIsRc", {Inf, 10, true}, "11 uSec", "Frc (ADCS=111)", "0 Tad"},
+        AdCase {"ZeroOscillator", {0, 10, true}, "11 uSec", "Fosc/2 (ADCS=000)", "0 Tad"},
+        AdCase {"InfiniteImpedanceShowsNoTime", {20, Inf, true}, "", "Fosc/32 (ADCS=010)", "64 Tad"},
+        AdCase {"NegativeImpedance", {20, -1.5, true}, "1 uSec", "Fosc/32 (ADCS=010)", "0 Tad"},
+        AdCase {"NegativeTimeRoundsUpToZero", {20, -2.5, true}, "0 uSec", "Fosc/32 (ADCS=010)", "0 Tad"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ClipboardCase {
+    const char* name;
+    AdInputs in;
+    bool eightBits;
+    const char* text;
+};
+
+class ClipboardText : public testing::TestWithParam<ClipboardCase> { };
+
+TEST_P(ClipboardText, JoinsResolutionClockAndSamplingLines)
+{
+    EXPECT_EQ(clipboardText(CalcAD(GetParam().in), GetParam().eightBits), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ClipboardText,
+    testing::Values(ClipboardCase {"StartValuesFiveBlanks", {20, 10, true}, false,
+                        "DEFINE ADC_BITS 10     ' ADCIN resolution  (Bits)\r\n"
+                        "DEFINE ADC_CLOCK 2     ' ADC clock source  (Fosc/32)\r\n"
+                        "DEFINE ADC_SAMPLEUS 11 ' ADC sampling time (uSec)"},
+        ClipboardCase {"EightBitsFourBlanks", {4, 1, true}, true,
+            "DEFINE ADC_BITS  8    ' ADCIN resolution  (Bits)\r\n"
+            "DEFINE ADC_CLOCK 1    ' ADC clock source  (Fosc/8)\r\n"
+            "DEFINE ADC_SAMPLEUS 3 ' ADC sampling time (uSec)"},
+        ClipboardCase {"TenMicrosecondsFiveBlanks", {20, 9, true}, false,
+            "DEFINE ADC_BITS 10     ' ADCIN resolution  (Bits)\r\n"
+            "DEFINE ADC_CLOCK 2     ' ADC clock source  (Fosc/32)\r\n"
+            "DEFINE ADC_SAMPLEUS 10 ' ADC sampling time (uSec)"},
+        ClipboardCase {"HundredMicrosecondsSixBlanks", {20, 116, true}, true,
+            "DEFINE ADC_BITS  8      ' ADCIN resolution  (Bits)\r\n"
+            "DEFINE ADC_CLOCK 2      ' ADC clock source  (Fosc/32)\r\n"
+            "DEFINE ADC_SAMPLEUS 100 ' ADC sampling time (uSec)"},
+        ClipboardCase {"ThousandMicrosecondsSevenBlanks", {20, 1188, true}, false,
+            "DEFINE ADC_BITS 10       ' ADCIN resolution  (Bits)\r\n"
+            "DEFINE ADC_CLOCK 2       ' ADC clock source  (Fosc/32)\r\n"
+            "DEFINE ADC_SAMPLEUS 1000 ' ADC sampling time (uSec)"},
+        ClipboardCase {"RcClock", {41, 10, true}, false,
+            "DEFINE ADC_BITS 10     ' ADCIN resolution  (Bits)\r\n"
+            "DEFINE ADC_CLOCK 7     ' ADC clock source  (Frc)\r\n"
+            "DEFINE ADC_SAMPLEUS 11 ' ADC sampling time (uSec)"},
+        ClipboardCase {"FoscBy64", {40, 10, true}, false,
+            "DEFINE ADC_BITS 10     ' ADCIN resolution  (Bits)\r\n"
+            "DEFINE ADC_CLOCK 6     ' ADC clock source  (Fosc/64)\r\n"
+            "DEFINE ADC_SAMPLEUS 11 ' ADC sampling time (uSec)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RepairImpedance, OnlyZeroBecomesOne)
+{
+    EXPECT_EQ(repairImpedance(0), "1");
+    EXPECT_EQ(repairImpedance(-0.0), "1");
+    EXPECT_EQ(repairImpedance(0.5), std::nullopt);
+    EXPECT_EQ(repairImpedance(10), std::nullopt);
+}
+
+} // namespace
+} // namespace brevant::adc
