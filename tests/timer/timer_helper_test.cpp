@@ -1,0 +1,244 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "timer/timer_helper.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace brevant::timer {
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+struct PassTexts {
+    const char* preload;
+    const char* prescaler;
+    const char* calc;
+    const char* err;
+    const char* bestPreload;
+    const char* bestPrescaler;
+    const char* bestErr;
+};
+
+void expectPass(const PassResult& got, const PassTexts& want)
+{
+    EXPECT_EQ(got.preloadList, want.preload);
+    EXPECT_EQ(got.prescalerList, want.prescaler);
+    EXPECT_EQ(got.calcList, want.calc);
+    EXPECT_EQ(got.errList, want.err);
+    EXPECT_EQ(got.bestPreload, want.bestPreload);
+    EXPECT_EQ(got.bestPrescaler, want.bestPrescaler);
+    EXPECT_EQ(got.bestErr, want.bestErr);
+}
+
+struct SearchCase {
+    const char* name;
+    HelperInputs in;
+    PassTexts bits8;
+    PassTexts bits16;
+};
+
+class SearchTimer : public testing::TestWithParam<SearchCase> { };
+
+TEST_P(SearchTimer, ListsEveryPrescalerInTheWindowAndTheBest)
+{
+    const HelperResult out = searchTimer(GetParam().in);
+    {
+        SCOPED_TRACE("8 bits");
+        expectPass(out.bits8, GetParam().bits8);
+    }
+    {
+        SCOPED_TRACE("16 bits");
+        expectPass(out.bits16, GetParam().bits16);
+    }
+    EXPECT_EQ(out.MatchCount, out.bits16.matchCount);
+    EXPECT_FALSE(out.delayText.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, SearchTimer,
+    testing::Values(
+        // 1 MHz instruction clock, 7 reload cycles: the counter makes 3 µs.
+        // 1:8 would give 15 µs, not strictly inside 10 ± 5.
+        SearchCase {"StartState", {4, 7, 10, DelayUnit::uSec},
+            {"253\r\n254\r\n255\r\n", "1:1\r\n1:2\r\n1:4\r\n", "10.0 uSec\r\n11.0 uSec\r\n11.0 uSec\r\n",
+                "0.0 %\r\n9.091 %\r\n9.091 %\r\n", "253", "1", "0.0"},
+            {"65533\r\n65534\r\n65535\r\n", "1:1\r\n1:2\r\n1:4\r\n",
+                "10.0 uSec\r\n11.0 uSec\r\n11.0 uSec\r\n", "0.0 %\r\n9.091 %\r\n9.091 %\r\n", "65533", "1",
+                "0.0"}},
+        // Only 1:4 reaches 1 ms in 8 bits, so the best is not the first index.
+        // The error is taken of the achieved 1003 µs: 3 / 1003.
+        SearchCase {"BestIsNotTheFirstPrescaler", {4, 7, 1000, DelayUnit::uSec},
+            {"7\r\n", "1:4\r\n", "1003.0 uSec\r\n", "0.299 %\r\n", "7", "4", "0.299"},
+            {"64543\r\n65039\r\n65287\r\n", "1:1\r\n1:2\r\n1:4\r\n",
+                "1000.0 uSec\r\n1001.0 uSec\r\n1003.0 uSec\r\n", "0.0 %\r\n0.1 %\r\n0.299 %\r\n", "64543",
+                "1", "0.0"}},
+        // 255.5 µs of counting: every prescaler gives 263 µs, the errors tie
+        // and 1:1 wins; its preload 0 is an empty line but "0" as the best.
+        SearchCase {"PreloadZeroAndTies", {4, 7, 262.5, DelayUnit::uSec},
+            {"\r\n128\r\n192\r\n224\r\n240\r\n248\r\n252\r\n254\r\n255\r\n",
+                "1:1\r\n1:2\r\n1:4\r\n1:8\r\n1:16\r\n1:32\r\n1:64\r\n1:128\r\n1:256\r\n",
+                "263.0 uSec\r\n263.0 uSec\r\n263.0 uSec\r\n263.0 uSec\r\n263.0 uSec\r\n263.0 uSec\r\n"
+                "263.0 uSec\r\n263.0 uSec\r\n263.0 uSec\r\n",
+                "0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n",
+                "0", "1", "0.19"},
+            {"65280\r\n65408\r\n65472\r\n65504\r\n65520\r\n65528\r\n65532\r\n65534\r\n65535\r\n",
+                "1:1\r\n1:2\r\n1:4\r\n1:8\r\n1:16\r\n1:32\r\n1:64\r\n1:128\r\n1:256\r\n",
+                "263.0 uSec\r\n263.0 uSec\r\n263.0 uSec\r\n263.0 uSec\r\n263.0 uSec\r\n263.0 uSec\r\n"
+                "263.0 uSec\r\n263.0 uSec\r\n263.0 uSec\r\n",
+                "0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n0.19 %\r\n",
+                "65280", "1", "0.19"}},
+        // ±5 ms around 1 ms takes in everything up to 31 µs off.
+        SearchCase {"MillisecondWindowIsWide", {4, 7, 1, DelayUnit::mSec},
+            {"7\r\n131\r\n193\r\n224\r\n240\r\n248\r\n252\r\n",
+                "1:4\r\n1:8\r\n1:16\r\n1:32\r\n1:64\r\n1:128\r\n1:256\r\n",
+                "1.003 mSec\r\n1.007 mSec\r\n1.015 mSec\r\n1.031 mSec\r\n1.031 mSec\r\n1.031 mSec\r\n1.031 "
+                "mSec\r\n",
+                "0.299 %\r\n0.695 %\r\n1.478 %\r\n3.007 %\r\n3.007 %\r\n3.007 %\r\n3.007 %\r\n", "7", "4",
+                "0.299"},
+            {"64543\r\n65039\r\n65287\r\n65411\r\n65473\r\n65504\r\n65520\r\n65528\r\n65532\r\n",
+                "1:1\r\n1:2\r\n1:4\r\n1:8\r\n1:16\r\n1:32\r\n1:64\r\n1:128\r\n1:256\r\n",
+                "1.0 mSec\r\n1.001 mSec\r\n1.003 mSec\r\n1.007 mSec\r\n1.015 mSec\r\n1.031 mSec\r\n"
+                "1.031 mSec\r\n1.031 mSec\r\n1.031 mSec\r\n",
+                "0.0 %\r\n0.1 %\r\n0.299 %\r\n0.695 %\r\n1.478 %\r\n3.007 %\r\n3.007 %\r\n3.007 %\r\n"
+                "3.007 %\r\n",
+                "64543", "1", "0.0"}},
+        // 2 ms period less 7 µs; ±2 Hz keeps 1:8 and 1:16 at 498.256 Hz.
+        SearchCase {"HertzWindow", {4, 7, 500, DelayUnit::Hz},
+            {"6\r\n131\r\n", "1:8\r\n1:16\r\n", "498.256 Hz\r\n498.256 Hz\r\n", "0.349 %\r\n0.349 %\r\n", "6",
+                "8", "0.349"},
+            {"63543\r\n64539\r\n65037\r\n65286\r\n65411\r\n", "1:1\r\n1:2\r\n1:4\r\n1:8\r\n1:16\r\n",
+                "500.0 Hz\r\n499.75 Hz\r\n499.251 Hz\r\n498.256 Hz\r\n498.256 Hz\r\n",
+                "0.0 %\r\n0.05 %\r\n0.15 %\r\n0.349 %\r\n0.349 %\r\n", "63543", "1", "0.0"}},
+        // A wanted interval shorter than the reload time leaves nothing to count.
+        SearchCase {"ShorterThanReload", {4, 7, 5, DelayUnit::uSec}, {"", "", "", "", "", "", ""},
+            {"", "", "", "", "", "", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchTimer, KeepsTheErrorOfEachPrescalerAndMatchCountOfSixteenBits)
+{
+    const HelperResult out = searchTimer({4, 7, 10, DelayUnit::uSec});
+    EXPECT_EQ(out.MatchCount, 3);
+    EXPECT_EQ(out.bits8.matchCount, 3);
+    EXPECT_DOUBLE_EQ(out.Err8()[1], 0);
+    EXPECT_DOUBLE_EQ(out.Err8()[2], 100.0 / 11);
+    EXPECT_DOUBLE_EQ(out.Err16()[3], 100.0 / 11);
+    for (int i = 4; i <= 9; ++i) {
+        EXPECT_EQ(out.Err8()[i], NoMatchErr) << i;
+        EXPECT_EQ(out.Err16()[i], NoMatchErr) << i;
+    }
+
+    const HelperResult none = searchTimer({4, 7, 5, DelayUnit::uSec});
+    EXPECT_EQ(none.MatchCount, 0);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(none.Err16()[i], NoMatchErr) << i;
+}
+
+struct UnitCase {
+    const char* name;
+    double delay;
+    DelayUnit unit;
+    std::optional<std::string> delayText;
+    DelayUnit shownUnit;
+};
+
+class NormaliseUnit : public testing::TestWithParam<UnitCase> { };
+
+TEST_P(NormaliseUnit, MovesTheFrequencyBeforeTheSearch)
+{
+    const UnitCase& c = GetParam();
+    const HelperResult out = searchTimer({4, 7, c.delay, c.unit});
+    EXPECT_EQ(out.delayText, c.delayText);
+    EXPECT_EQ(out.unit, c.shownUnit);
+
+    // The search ran on the moved value, as if it had been typed so.
+    if (c.delayText) {
+        const HelperResult direct = searchTimer({4, 7, std::stod(*c.delayText), c.shownUnit});
+        EXPECT_EQ(out.bits8.calcList, direct.bits8.calcList);
+        EXPECT_EQ(out.bits16.preloadList, direct.bits16.preloadList);
+        EXPECT_EQ(out.bits16.bestErr, direct.bits16.bestErr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, NormaliseUnit,
+    testing::Values(UnitCase {"HzToKHz", 2500, DelayUnit::Hz, "2.5", DelayUnit::KHz},
+        UnitCase {"ExactlyThousandHzIsOneKHz", 1000, DelayUnit::Hz, "1", DelayUnit::KHz},
+        UnitCase {"BelowThousandHzStays", 999.5, DelayUnit::Hz, std::nullopt, DelayUnit::Hz},
+        UnitCase {"ExactlyOneKHzStays", 1, DelayUnit::KHz, std::nullopt, DelayUnit::KHz},
+        UnitCase {"HalfKHzToHz", 0.5, DelayUnit::KHz, "500", DelayUnit::Hz},
+        // 999.9999999999999 Hz is written "1000", which moves back to 1 KHz.
+        UnitCase {"JustBelowOneKHzComesBack", 0.9999999999999999, DelayUnit::KHz, "1", DelayUnit::KHz},
+        UnitCase {"IntervalsNeverMove", 5000, DelayUnit::uSec, std::nullopt, DelayUnit::uSec},
+        UnitCase {"InfiniteHzCannotBeWritten", Inf, DelayUnit::Hz, std::nullopt, DelayUnit::Hz}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SearchTimer, HzResultsShowTheMovedUnit)
+{
+    const HelperResult out = searchTimer({4, 7, 0.5, DelayUnit::KHz});
+    EXPECT_EQ(out.bits8.calcList, "498.256 Hz\r\n498.256 Hz\r\n");
+    EXPECT_EQ(out.bits8.bestPrescaler, "8");
+}
+
+struct HostileCase {
+    const char* name;
+    HelperInputs in;
+};
+
+class HostileInputs : public testing::TestWithParam<HostileCase> { };
+
+// Inputs that validation keeps out of the fields but a search can still be
+// handed: nothing is accepted and no text shows "inf" or "nan".
+TEST_P(HostileInputs, GiveEmptyResults)
+{
+    const HelperResult out = searchTimer(GetParam().in);
+    for (const PassResult* pass : {&out.bits8, &out.bits16}) {
+        EXPECT_EQ(pass->matchCount, 0);
+        EXPECT_EQ(pass->preloadList + pass->prescalerList + pass->calcList + pass->errList + pass->bestPreload
+                + pass->bestPrescaler + pass->bestErr,
+            "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Robustness, HostileInputs,
+    testing::Values(HostileCase {"ZeroOscillator", {0, 7, 10, DelayUnit::uSec}},
+        HostileCase {"InfiniteOscillator", {Inf, 7, 10, DelayUnit::uSec}},
+        HostileCase {"NegativeOscillator", {-4, 7, 10, DelayUnit::uSec}},
+        HostileCase {"InfiniteDelay", {4, 7, Inf, DelayUnit::mSec}},
+        HostileCase {"InfiniteFrequency", {4, 7, Inf, DelayUnit::Hz}},
+        HostileCase {"ZeroFrequency", {4, 7, 0, DelayUnit::KHz}},
+        HostileCase {"InfiniteReload", {4, Inf, 10, DelayUnit::uSec}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReloadCase {
+    const char* name;
+    double value;
+    const char* text;
+    int position;
+};
+
+class ValidateHelperReload : public testing::TestWithParam<ReloadCase> { };
+
+TEST_P(ValidateHelperReload, PullsIntoOneToFifteen)
+{
+    const Repair r = validateHelperReload(GetParam().value);
+    EXPECT_EQ(r.text, GetParam().text);
+    EXPECT_EQ(r.scrollPosition, GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, ValidateHelperReload,
+    testing::Values(ReloadCase {"Zero", 0, "1", 1}, ReloadCase {"Twenty", 20, "15", 15},
+        ReloadCase {"InRange", 7, "7", 7}, ReloadCase {"HalfToEvenDown", 2.5, "2", 2},
+        ReloadCase {"HalfToEvenUp", 3.5, "4", 4}, ReloadCase {"RoundsToZero", 0.4, "1", 1},
+        ReloadCase {"PastedNegative", -3, "1", 1}, ReloadCase {"PastedHuge", Inf, "15", 15}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValidateDelay, ZeroOrLessBecomesOne)
+{
+    EXPECT_EQ(validateDelay(0), "1");
+    EXPECT_EQ(validateDelay(-2), "1");
+    EXPECT_EQ(validateDelay(0.001), std::nullopt);
+}
+
+} // namespace
+} // namespace brevant::timer
