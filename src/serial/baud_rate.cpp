@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "serial/baud_rate.hpp"
+
+#include "shell/numtext.hpp"
+
+#include <cmath>
+
+namespace brevant::serial {
+
+BaudGroupRules usartBaudRules()
+{
+    return {.fieldName = "BaudRate",
+        .maxLength = 8,
+        .clearPointOnLeave = false,
+        .clearPointOnFocus = false,
+        .enterMovesToKBaud = false,
+        .repair = BaudRepair::ListItemThenOne,
+        .uncheckBeforeText = false};
+}
+
+BaudGroupRules eusartBaudRules()
+{
+    BaudGroupRules rules = usartBaudRules();
+    rules.maxLength = 0;
+    rules.clearPointOnLeave = true;
+    return rules;
+}
+
+BaudGroupRules serinSerout2BaudRules()
+{
+    return {.fieldName = "tBaud",
+        .maxLength = 0,
+        .clearPointOnLeave = false,
+        .clearPointOnFocus = true,
+        .enterMovesToKBaud = true,
+        .repair = BaudRepair::NineThousandSixHundred,
+        .uncheckBeforeText = true};
+}
+
+std::optional<std::string> repairBaudText(
+    std::string_view text, std::string_view selectedItem, BaudRepair rule)
+{
+    if (rule == BaudRepair::NineThousandSixHundred) {
+        if (text.empty() || shell::readNumber(text) == 0)
+            return "9600";
+        return std::nullopt;
+    }
+    std::optional<std::string> repaired;
+    if (text.empty()) {
+        repaired = std::string(selectedItem);
+        text = *repaired;
+    }
+    // A NaN cannot come from readNumber, but would divide as badly as 0.
+    const double value = shell::readNumber(text);
+    if (!(value > 0))
+        repaired = "1";
+    return repaired;
+}
+
+double wantedBaud(double fieldValue, bool kbaud) { return kbaud ? fieldValue * 1000 : fieldValue; }
+
+std::string calcBaudText(double baud, bool kbaud)
+{
+    if (!std::isfinite(baud))
+        return {};
+    return kbaud ? shell::plainText(baud / 1000) + " K" : shell::plainText(baud);
+}
+
+std::string errorText(double error) { return shell::maskText(error, "0.0#%"); }
+
+std::string baudComment(
+    std::string_view baudText, bool kbaud, std::string_view oscText, std::string_view error)
+{
+    std::string comment(baudText);
+    comment += kbaud ? " KBaud @ " : " Baud @ ";
+    comment += oscText;
+    comment += "MHz, ";
+    comment += error;
+    return comment;
+}
+
+} // namespace brevant::serial

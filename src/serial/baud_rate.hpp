@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Serial tools: the USART, EUSART and SERIN2/SEROUT2 calculators.
+//
+//   baud_rate.hpp            what the three windows share: the common rate list,
+//                            the repair of the wanted-baud text, the differences
+//                            of the baud-rate group between the windows, and the
+//                            texts of calculated rates and errors
+//   usart_calc.hpp           SPBRG for BRGH 0 and 1, the best match, its snippets
+//   eusart_calc.hpp          the four BRG16/BRGH modes, the best matches, snippets
+//   serin_serout2_calc.hpp   the mode number of the software serial commands
+//   baud_rate_group.hpp      the baud field, "KBaud" and the rate list as one widget
+//   *_window.hpp             the three windows
+//
+// An event travels the same way in every window: the baud-rate group (or an
+// oscillator field, an option) repairs its text and asks the window to
+// recalculate; the window reads the field texts with shell::readNumber, calls
+// one calculate* function here and writes the texts it returns. A copy button
+// hands the window's numbers or shown texts to a snippet builder and puts the
+// CR LF text on the clipboard.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brevant::serial {
+
+// The "Common baudrate" list, in its order; item 5 (9600) is selected at load.
+inline constexpr std::array<std::string_view, 10> CommonBaudRates {
+    "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+inline constexpr int DefaultBaudItem = 5;
+
+// How a validated baud text is repaired.
+enum class BaudRepair {
+    // Empty takes the selected list item's text; then 0 or less becomes "1".
+    ListItemThenOne,
+    // Empty, or a number equal to 0, becomes "9600".
+    NineThousandSixHundred,
+};
+
+// Everything in which the baud-rate group of one window differs from the others.
+struct BaudGroupRules {
+    const char* fieldName; // objectName of the baud field
+    int maxLength; // 0: no limit
+    bool clearPointOnLeave; // the baud field's PointTyped is cleared when it is left
+    bool clearPointOnFocus; // ... and when it gets the focus
+    bool enterMovesToKBaud; // Enter validates, then the focus goes to "KBaud"
+    BaudRepair repair;
+    bool uncheckBeforeText; // a list selection unchecks "KBaud" before it fills the field
+};
+
+BaudGroupRules usartBaudRules();
+BaudGroupRules eusartBaudRules();
+BaudGroupRules serinSerout2BaudRules();
+
+// The replacement of a baud field's text on validation, or nothing when the
+// text stays.
+std::optional<std::string> repairBaudText(
+    std::string_view text, std::string_view selectedItem, BaudRepair rule);
+
+// The wanted rate in baud: the field reads in thousands while "KBaud" is checked.
+double wantedBaud(double fieldValue, bool kbaud);
+
+// A calculated rate: plain number text, or in thousands followed by " K"
+// while "KBaud" is checked (9615 -> "9.615 K"). Empty when not finite.
+std::string calcBaudText(double baud, bool kbaud);
+
+// A signed error fraction with the mask "0.0#%": 0.0015625 -> "0.16%".
+std::string errorText(double error);
+
+// The comment at the end of an SPBRG line: "9600 Baud @ 20MHz, 0.16%".
+std::string baudComment(
+    std::string_view baudText, bool kbaud, std::string_view oscText, std::string_view error);
+
+// CR LF, the line end of every clipboard text.
+inline constexpr std::string_view LineEnd = "\r\n";
+
+} // namespace brevant::serial

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The baud-rate group of the three serial windows: the "Baudrate" frame (the
+// wanted-rate field and "KBaud") beside the "Common baudrate" list. What
+// differs between the windows comes in as BaudGroupRules; the group repairs
+// the field and emits recalculate() where the window has to run its funnel.
+
+#include "serial/baud_rate.hpp"
+#include "shell/entry_field.hpp"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+
+namespace brevant::serial {
+
+class BaudRateGroup : public QWidget {
+    Q_OBJECT
+public:
+    explicit BaudRateGroup(const BaudGroupRules& rules, QWidget* parent = nullptr);
+
+    shell::EntryField* field() const { return baud_; }
+    QCheckBox* kbaudBox() const { return cKBaud; }
+
+    bool kbaud() const;
+    std::string baudText() const;
+    // The wanted rate in baud, read from the field.
+    double wantedBaud() const;
+
+    // Selects a list item as the user would, running the selection's steps.
+    void selectItem(int index);
+
+signals:
+    void recalculate();
+
+private:
+    void itemSelected(int index);
+    void validateBaud();
+
+    BaudGroupRules rules_;
+    shell::EntryField* baud_ = nullptr; // BaudRate or tBaud
+    QCheckBox* cKBaud = nullptr;
+    QComboBox* BaudDropList = nullptr;
+};
+
+} // namespace brevant::serial

@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "serial/usart_window.hpp"
+#include "shell/oscillator.hpp"
+#include "window_test_support.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace brevant::serial::testing;
+
+class UsartWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { brevant::shell::setMaxOsc(64); }
+
+    void opensWithTheWorkedExample()
+    {
+        brevant::serial::UsartWindow w;
+        QVERIFY(showActive(w));
+        QCOMPARE(w.objectName(), QStringLiteral("fUSART"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("USART Calc"));
+        QCOMPARE(text(w, "fOSC"), QStringLiteral("20"));
+        QCOMPARE(text(w, "BaudRate"), QStringLiteral("9600"));
+        QCOMPARE(child<QComboBox>(w, "BaudDropList")->currentIndex(), 5);
+        const QStringList rows {"tSPBRG0", "tCalcBaud0", "tERR0", "tSPBRG1", "tCalcBaud1", "tERR1"};
+        const QStringList want {"32", "9470", "-1.35%", "129", "9615", "0.16%"};
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(text(w, rows[i].toLatin1().constData()), want[i]);
+        QCOMPARE(text(w, "trERR"), QStringLiteral("0.16%"));
+        QCOMPARE(text(w, "trCalcBaud"), QStringLiteral("9615"));
+        QCOMPARE(text(w, "trSPBRG"), QStringLiteral("129"));
+        QCOMPARE(text(w, "trSPBRGH"), QStringLiteral("1"));
+        QVERIFY(child<QPushButton>(w, "cCopyRegister")->isEnabled());
+        QVERIFY(child<QPushButton>(w, "CopyClip")->isEnabled());
+    }
+
+    void copyButtonsPutTheSnippets()
+    {
+        brevant::serial::UsartWindow w;
+        QVERIFY(showActive(w));
+        QTest::mouseClick(child<QPushButton>(w, "cCopyRegister"), Qt::LeftButton);
+        QCOMPARE(clipboardText(),
+            QStringLiteral("RCSTA = $90 ' Enable serial port & continuous receive\r\n"
+                           "TXSTA = $24 ' Enable transmit, BRGH = 1\r\n"
+                           "SPBRG = 129 ' 9600 Baud @ 20MHz, 0.16%\r\n"));
+        QTest::mouseClick(child<QPushButton>(w, "CopyClip"), Qt::LeftButton);
+        QCOMPARE(clipboardText(),
+            QStringLiteral("DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive\r\n"
+                           "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1\r\n"
+                           "DEFINE HSER_SPBRG 129 ' 9600 Baud @ 20MHz, 0.16%\r\n"
+                           "DEFINE HSER_CLROERR 1 ' Clear overflow automatically\r\n"));
+    }
+
+    // Typed text is taken over when the focus leaves the field: clicking the
+    // button validates first, then copies.
+    void typedKBaudRateIsCopiedAfterLeaving()
+    {
+        brevant::serial::UsartWindow w;
+        QVERIFY(showActive(w));
+        retype(child(w, "fOSC"), QStringLiteral("4"));
+        QTest::keyClick(child(w, "fOSC"), Qt::Key_Return);
+        QTest::mouseClick(child<QCheckBox>(w, "cKBaud"), Qt::LeftButton);
+        retype(child(w, "BaudRate"), QStringLiteral("9.6"));
+        QTest::mouseClick(child<QPushButton>(w, "cCopyRegister"), Qt::LeftButton);
+        QVERIFY(clipboardText().endsWith(QStringLiteral("SPBRG = 25  ' 9.6 KBaud @ 4MHz, 0.16%\r\n")));
+        QCOMPARE(text(w, "tCalcBaud1"), QStringLiteral("9.615 K"));
+    }
+
+    void enterInOscillatorStoresAndMovesOn()
+    {
+        brevant::serial::UsartWindow w;
+        QVERIFY(showActive(w));
+        retype(child(w, "fOSC"), QStringLiteral("0"));
+        QTest::keyClick(child(w, "fOSC"), Qt::Key_Return);
+        QCOMPARE(text(w, "fOSC"), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BaudRate"));
+        QCOMPARE(text(w, "tSPBRG1"), QStringLiteral("6")); // 1 MHz / (16 * 9600) - 1 = 5.51
+    }
+
+    void oscillatorAboveTheLimitIsClampedAfterTheMessage()
+    {
+        brevant::serial::UsartWindow w;
+        QVERIFY(showActive(w));
+        retype(child(w, "fOSC"), QStringLiteral("100"));
+        QString title;
+        answerNextMessageBox(&title);
+        QTest::keyClick(child(w, "fOSC"), Qt::Key_Tab);
+        QCOMPARE(title, QStringLiteral("Oscillator speed to high"));
+        QCOMPARE(text(w, "fOSC"), QStringLiteral("64"));
+    }
+
+    void baudValidation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty takes the list item") << QString() << QStringLiteral("9600");
+        QTest::newRow("zero becomes one") << QStringLiteral("0") << QStringLiteral("1");
+        QTest::newRow("points after the first are dropped")
+            << QStringLiteral("1.2.5") << QStringLiteral("1.25");
+        QTest::newRow("at most eight characters")
+            << QStringLiteral("1234567890") << QStringLiteral("12345678");
+    }
+
+    void baudValidation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        brevant::serial::UsartWindow w;
+        QVERIFY(showActive(w));
+        auto* baud = child(w, "BaudRate");
+        retype(baud, typed);
+        QTest::keyClick(baud, Qt::Key_Return);
+        QCOMPARE(baud->text(), shown);
+        QVERIFY(baud->hasFocus()); // Enter keeps the focus in the baud field
+    }
+
+    // Deleting the point does not clear the flag; the next recalculation does.
+    void pointIsAcceptedAgainAfterARecalculation()
+    {
+        brevant::serial::UsartWindow w;
+        QVERIFY(showActive(w));
+        auto* baud = child(w, "BaudRate");
+        retype(baud, QStringLiteral("1."));
+        QTest::keyClick(baud, Qt::Key_Backspace);
+        QTest::keyClicks(baud, QStringLiteral(".5"));
+        QCOMPARE(baud->text(), QStringLiteral("15"));
+        QTest::keyClick(baud, Qt::Key_Return);
+        QTest::keyClicks(baud, QStringLiteral(".5"));
+        QCOMPARE(baud->text(), QStringLiteral("15.5"));
+    }
+
+    void listSelectionUnchecksKBaud()
+    {
+        brevant::serial::UsartWindow w;
+        QVERIFY(showActive(w));
+        QTest::mouseClick(child<QCheckBox>(w, "cKBaud"), Qt::LeftButton);
+        QCOMPARE(text(w, "trCalcBaud"), QStringLiteral("1250 K")); // 9600 KBaud is out of reach
+        auto* list = child<QComboBox>(w, "BaudDropList");
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(text(w, "BaudRate"), QStringLiteral("19200"));
+        QVERIFY(!child<QCheckBox>(w, "cKBaud")->isChecked());
+        QCOMPARE(text(w, "trCalcBaud"), QStringLiteral("19231"));
+    }
+};
+
+QTEST_MAIN(UsartWindowTest)
+#include "usart_window_test.moc"
