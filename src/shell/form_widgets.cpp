@@ -66,6 +66,18 @@ QPlainTextEdit* resultList(const QString& objectName, int visibleLines, QWidget*
     return list;
 }
 
+QScrollBar* scrollBar(const QString& objectName, QWidget* parent)
+{
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(objectName);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    // A scroll bar inverts its keys by default (Down scrolls a page down);
+    // for a value slider Right must mean more.
+    bar->setInvertedControls(false);
+    return bar;
+}
+
 QLabel* caption(const QString& text, const QString& objectName, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);

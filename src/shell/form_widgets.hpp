@@ -8,6 +8,7 @@
 //   entry        a numeric entry field, centred
 //   resultField  a read-only one-line result, centred, skipped by Tab
 //   resultList   a read-only multi-line result column, one line per entry
+//   scrollBar    a horizontal scroll bar stepping by one
 //   caption      a label drawn as the windows' captions and headings
 
 #include "shell/entry_field.hpp"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <string>
 
@@ -30,6 +32,9 @@ QLineEdit* resultField(const QString& objectName, QWidget* parent = nullptr);
 
 // visibleLines sets the height; the text is centred line by line.
 QPlainTextEdit* resultList(const QString& objectName, int visibleLines, QWidget* parent = nullptr);
+
+// A horizontal scroll bar that steps by one; Right and Up increase it.
+QScrollBar* scrollBar(const QString& objectName, QWidget* parent = nullptr);
 
 QLabel* caption(const QString& text, const QString& objectName = {}, QWidget* parent = nullptr);
 

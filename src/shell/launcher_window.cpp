@@ -126,6 +126,9 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     fixSizeAndCentre(this);
 }
 
+// Tool windows have no parent; one destroyed without being closed takes them along.
+LauncherWindow::~LauncherWindow() { windows_.closeInOrder(closeOrder()); }
+
 void LauncherWindow::showAbout()
 {
     windows_.open(QStringLiteral("fAbout"), [] { return new AboutWindow; });

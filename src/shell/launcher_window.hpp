@@ -32,6 +32,7 @@ class LauncherWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit LauncherWindow(QWidget* parent = nullptr);
+    ~LauncherWindow() override;
 
     // The windows are closed in this order when the launcher closes.
     static const QStringList& closeOrder();

@@ -21,15 +21,6 @@ using shell::EntryField;
 
 namespace {
 
-QScrollBar* horizontalBar(const QString& name)
-{
-    auto* bar = new QScrollBar(Qt::Horizontal);
-    bar->setObjectName(name);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    return bar;
-}
-
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
@@ -62,14 +53,14 @@ TimerWindow::TimerWindow(QWidget* parent)
 
     auto* fPreLoad = shell::frame(QStringLiteral("fPreLoad"), tr("Pre-Load (decimal)"));
     tPreLoad = shell::entry(EntryField::Kind::Whole, QStringLiteral("tPreLoad"), 5);
-    scrollpreload = horizontalBar(QStringLiteral("scrollpreload"));
+    scrollpreload = shell::scrollBar(QStringLiteral("scrollpreload"));
     auto* preloadLayout = new QVBoxLayout(fPreLoad);
     preloadLayout->addWidget(tPreLoad);
     preloadLayout->addWidget(scrollpreload);
 
     auto* Frame1 = shell::frame(QStringLiteral("Frame1"), tr("Re-load (instr cycle)"));
     tReload = shell::entry(EntryField::Kind::Whole, QStringLiteral("tReload"), 2);
-    scrollreload = horizontalBar(QStringLiteral("scrollreload"));
+    scrollreload = shell::scrollBar(QStringLiteral("scrollreload"));
     auto* reloadLayout = new QVBoxLayout(Frame1);
     reloadLayout->addWidget(tReload);
     reloadLayout->addWidget(scrollreload);

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace brevant::test {
@@ -58,6 +59,13 @@ inline std::shared_ptr<SeenBox> answerNextMessageBox()
     auto seen = std::make_shared<SeenBox>();
     watchForMessageBox(seen, 200);
     return seen;
+}
+
+// Clicks a button, option or check box on its caption, where a user would.
+inline void click(QWidget* button)
+{
+    QTest::mouseClick(
+        button, Qt::LeftButton, {}, QPoint(std::min(10, button->width() / 2), button->height() / 2));
 }
 
 // Types text into a field after selecting what it holds, as a user replacing it.

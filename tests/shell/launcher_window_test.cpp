@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "shell/launcher_window.hpp"
+
+#include "shell/build_settings.hpp"
+#include "shell/oscillator.hpp"
+#include "support/ui_support.hpp"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QUrl>
+
+using brevant::shell::LauncherWindow;
+using brevant::test::child;
+
+// Receives what the launcher hands to the desktop's open action.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+namespace {
+QWidget* topLevel(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+int openCount(const QString& name)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->objectName() == name && w->isVisible();
+    return n;
+}
+} // namespace
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        launcher = std::make_unique<LauncherWindow>();
+        QVERIFY(brevant::test::showActive(*launcher));
+    }
+    void cleanup()
+    {
+        launcher.reset();
+        QTest::qWait(1); // lets deleteLater of closed windows run
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void showsTheSplashButtonsAndMenu()
+    {
+        QCOMPARE(launcher->objectName(), QStringLiteral("fMain"));
+        QCOMPARE(launcher->windowTitle(), QStringLiteral("Talvik Brevant"));
+        QCOMPARE(brevant::shell::MaxOsc(), 64);
+        const QLabel* picture = child<QLabel>(*launcher, QStringLiteral("Picture1"));
+        QVERIFY(picture != nullptr);
+        QCOMPARE(picture->pixmap().size(), QSize(313, 241));
+
+        const QStringList names {"cTimer", "cTimerHelper", "cUSART", "cEUSART", "cSerinSerout2", "cPWM",
+            "cAD", "Command1", "cCustomChar"};
+        const QStringList captions {"Timer calc", "Timer helper", "USART calc", "EUSART calc", "SERIN/OUT2",
+            "PWM calc", "A/D Calc", "Comparator Vref", "LCD custom character"};
+        int lastY = -1;
+        for (int i = 0; i < names.size(); ++i) {
+            auto* button = child<QPushButton>(*launcher, names[i]);
+            QVERIFY2(button != nullptr, qPrintable(names[i]));
+            QCOMPARE(button->text(), captions[i]);
+            QVERIFY(button->y() > lastY);
+            lastY = button->y();
+        }
+        QList<QString> menu;
+        for (QAction* action : launcher->menuBar()->actions())
+            menu.append(action->objectName() + "=" + action->text());
+        QCOMPARE(menu,
+            QList<QString>(
+                {"Exit=Exit", "Visite_our_Website=Website", "Contact_us=Contact us", "About=About"}));
+    }
+
+    void tabWalksTheButtonsFromTimerCalc()
+    {
+        auto* first = child<QPushButton>(*launcher, QStringLiteral("cTimer"));
+        QVERIFY(first->hasFocus());
+        QStringList chain;
+        for (QWidget* w = first; chain.size() < 9; w = w->nextInFocusChain())
+            if (qobject_cast<QPushButton*>(w))
+                chain.append(w->objectName());
+        QCOMPARE(chain,
+            QStringList({"cTimer", "cTimerHelper", "cUSART", "cEUSART", "cSerinSerout2", "cPWM", "cAD",
+                "Command1", "cCustomChar"}));
+    }
+
+    void secondPressBringsTheSameWindowBack()
+    {
+        auto* button = child<QPushButton>(*launcher, QStringLiteral("cTimer"));
+        brevant::test::click(button);
+        QWidget* timer = topLevel(QStringLiteral("fTimer"));
+        QVERIFY(timer != nullptr);
+        auto* osc = child<QLineEdit>(*timer, QStringLiteral("tOSC"));
+        osc->setText(QStringLiteral("8"));
+        brevant::test::click(button);
+        QCOMPARE(openCount(QStringLiteral("fTimer")), 1);
+        QCOMPARE(topLevel(QStringLiteral("fTimer")), timer);
+        QCOMPARE(osc->text(), QStringLiteral("8"));
+
+        // Closed and opened again: built anew with its start values.
+        timer->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(launcher->isVisible());
+        brevant::test::click(button);
+        QCOMPARE(child<QLineEdit>(*topLevel(QStringLiteral("fTimer")), QStringLiteral("tOSC"))->text(),
+            QStringLiteral("4"));
+    }
+
+    void aboutShowsItsTextsAndOkClosesIt()
+    {
+        launcher->findChild<QAction*>(QStringLiteral("About"))->trigger();
+        launcher->findChild<QAction*>(QStringLiteral("About"))->trigger();
+        QCOMPARE(openCount(QStringLiteral("fAbout")), 1);
+        QWidget* about = topLevel(QStringLiteral("fAbout"));
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Talvik Brevant"));
+        QCOMPARE(child<QLabel>(*about, QStringLiteral("lblTitle"))->text(),
+            QStringLiteral("Talvik Brevant, WIP Version 1.3.1"));
+        QCOMPARE(child<QLabel>(*about, QStringLiteral("lblDescription"))->text(),
+            QStringLiteral("We want to hear your suggestions and comments to\nimprove this software.\n\n"
+                           "Together, let's make it better!"));
+        QCOMPARE(child<QLabel>(*about, QStringLiteral("lblDisclaimer"))->text(),
+            QStringLiteral("Warning: This software have been tested on most\npopular PIC model.  If you "
+                           "discover any problem,\nplease contact us."));
+        QVERIFY(!child<QLabel>(*about, QStringLiteral("lblCopyright"))->text().isEmpty());
+        auto* ok = child<QPushButton>(*about, QStringLiteral("cmdOK"));
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QPointer<QWidget> guard(about);
+        brevant::test::click(ok);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+    }
+
+    void closingTheLauncherClosesEveryToolWindow()
+    {
+        brevant::test::click(child<QPushButton>(*launcher, QStringLiteral("cTimer")));
+        launcher->findChild<QAction*>(QStringLiteral("About"))->trigger();
+        QVERIFY(topLevel(QStringLiteral("fTimer")) && topLevel(QStringLiteral("fAbout")));
+        launcher->findChild<QAction*>(QStringLiteral("Exit"))->trigger();
+        QVERIFY(!launcher->isVisible());
+        QVERIFY(topLevel(QStringLiteral("fTimer")) == nullptr);
+        QVERIFY(topLevel(QStringLiteral("fAbout")) == nullptr);
+    }
+
+    void webAndMailGoToTheDesktop()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        launcher->findChild<QAction*>(QStringLiteral("Contact_us"))->trigger();
+        launcher->findChild<QAction*>(QStringLiteral("Visite_our_Website"))->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls.size(), 2);
+        QCOMPARE(catcher.urls[0].toString(),
+            QStringLiteral("mailto:") + QString::fromLatin1(brevant::shell::settings::ContactAddress)
+                + QStringLiteral("?subject=Brevant&body="));
+        QCOMPARE(catcher.urls[1].toString(), QString::fromLatin1(brevant::shell::settings::WebSiteAddress));
+    }
+
+private:
+    std::unique_ptr<LauncherWindow> launcher;
+};
+
+QTEST_MAIN(LauncherTest)
+#include "launcher_window_test.moc"

@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "timer/timer_window.hpp"
+
+#include "shell/oscillator.hpp"
+#include "support/ui_support.hpp"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+using brevant::test::child;
+using brevant::test::retype;
+
+class TimerWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        brevant::shell::setMaxOsc(64);
+        window = std::make_unique<brevant::timer::TimerWindow>();
+        QVERIFY(brevant::test::showActive(*window));
+    }
+    void cleanup() { window.reset(); }
+
+    void opensWithItsStartValues()
+    {
+        QCOMPARE(window->objectName(), QStringLiteral("fTimer"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Timer calc"));
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("4"));
+        QCOMPARE(field("tPreLoad")->text(), QStringLiteral("0"));
+        QCOMPARE(field("tReload")->text(), QStringLiteral("7"));
+        QCOMPARE(bar("scrollreload")->value(), 7);
+        QVERIFY(option("oType[1]")->isChecked());
+        QVERIFY(option("oPrescaller[0]")->isChecked());
+        QCOMPARE(results(), QStringList({"1.0 MHz", "1.0 uSec", "263.0 uSec", "3.802 KHz"}));
+    }
+
+    void typedPointsAreFilteredPerFocusPeriod()
+    {
+        retype(field("tOSC"), QStringLiteral("1.2."));
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("1.2"));
+        // Leaving and re-entering lets one more point through.
+        QTest::keyClick(field("tOSC"), Qt::Key_Tab);
+        field("tOSC")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field("tOSC"), Qt::Key_End);
+        QTest::keyClicks(field("tOSC"), QStringLiteral(".5"));
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("1.2.5"));
+    }
+
+    void oscillatorValidation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("message");
+        QTest::addColumn<QString>("fosc");
+        QTest::newRow("zero becomes one") << "0"
+                                          << "1" << false << "0.25 MHz";
+        QTest::newRow("empty becomes one") << ""
+                                           << "1" << false << "0.25 MHz";
+        QTest::newRow("limit kept") << "64"
+                                    << "64" << false << "16.0 MHz";
+        QTest::newRow("above the limit") << "64.5"
+                                         << "64" << true << "16.0 MHz";
+        QTest::newRow("leading zeros dropped") << "007.50"
+                                               << "7.5" << false << "1.875 MHz";
+    }
+    void oscillatorValidation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, message);
+        QFETCH(QString, fosc);
+        retype(field("tOSC"), typed);
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        QCOMPARE(seen->shown, message);
+        if (message) {
+            QCOMPARE(seen->title, QStringLiteral("Oscillator speed to high"));
+            QCOMPARE(seen->text, QStringLiteral("As now maximum allowed is 64 MHz"));
+            QCOMPARE(seen->icon, QMessageBox::Warning);
+        }
+        QCOMPARE(field("tOSC")->text(), shown);
+        QCOMPARE(field("tFosc")->text(), fosc);
+    }
+
+    void tabOutOfTheOscillatorValidatesOnce()
+    {
+        retype(field("tOSC"), QStringLiteral("100"));
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::keyClick(field("tOSC"), Qt::Key_Tab);
+        QVERIFY(seen->shown);
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("64"));
+        const auto second = brevant::test::answerNextMessageBox();
+        QTest::qWait(50);
+        QVERIFY(!second->shown);
+    }
+
+    void preloadIsClampedToTheCounter_data()
+    {
+        QTest::addColumn<bool>("sixteen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("position");
+        QTest::newRow("8 bits 300") << false << "300"
+                                    << "255" << 255;
+        QTest::newRow("16 bits 70000") << true << "70000"
+                                       << "65535" << 32767;
+        QTest::newRow("16 bits 32768") << true << "32768"
+                                       << "32768" << 0;
+    }
+    void preloadIsClampedToTheCounter()
+    {
+        QFETCH(bool, sixteen);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, position);
+        if (sixteen)
+            brevant::test::click(option("oType[2]"));
+        retype(field("tPreLoad"), typed);
+        QTest::keyClick(field("tPreLoad"), Qt::Key_Tab);
+        QCOMPARE(field("tPreLoad")->text(), shown);
+        QCOMPARE(bar("scrollpreload")->value(), position);
+    }
+
+    void pastedNegativePreloadShowsZero()
+    {
+        field("tPreLoad")->setFocus(Qt::MouseFocusReason);
+        field("tPreLoad")->setText(QStringLiteral("-40"));
+        QTest::keyClick(field("tPreLoad"), Qt::Key_Return);
+        QCOMPARE(field("tPreLoad")->text(), QStringLiteral("0"));
+        QCOMPARE(field("tResults")->text(), QStringLiteral("263.0 uSec"));
+    }
+
+    void sixteenBitsResetsThePrescalerEightBitsKeepsIt()
+    {
+        brevant::test::click(option("oPrescaller[6]"));
+        QCOMPARE(field("tResults")->text(), QStringLiteral("16.391 mSec"));
+        brevant::test::click(option("oType[2]"));
+        QVERIFY(option("oPrescaller[0]")->isChecked());
+        QCOMPARE(bar("scrollpreload")->minimum(), -32768);
+        QCOMPARE(field("tPreLoad")->text(), QStringLiteral("0"));
+        QCOMPARE(field("tResults")->text(), QStringLiteral("65.543 mSec"));
+
+        brevant::test::click(option("oPrescaller[3]"));
+        retype(field("tPreLoad"), QStringLiteral("32768"));
+        QTest::keyClick(field("tPreLoad"), Qt::Key_Return);
+        brevant::test::click(option("oType[1]"));
+        QVERIFY(option("oPrescaller[3]")->isChecked());
+        QCOMPARE(field("tPreLoad")->text(), QStringLiteral("0"));
+        QCOMPARE(bar("scrollpreload")->maximum(), 255);
+        QCOMPARE(field("tResults")->text(), QStringLiteral("2.055 mSec"));
+    }
+
+    void scrollBarsRewriteTheirFields()
+    {
+        bar("scrollpreload")->setValue(6);
+        QCOMPARE(field("tPreLoad")->text(), QStringLiteral("6"));
+        QCOMPARE(field("tResults")->text(), QStringLiteral("257.0 uSec"));
+        QTest::keyClick(bar("scrollreload"), Qt::Key_Right);
+        QCOMPARE(field("tReload")->text(), QStringLiteral("8"));
+        QCOMPARE(field("tResults")->text(), QStringLiteral("258.0 uSec"));
+    }
+
+    void reloadIsKeptInRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << "0"
+                           << "1";
+        QTest::newRow("99") << "99"
+                            << "15";
+        QTest::newRow("16") << "16"
+                            << "15";
+        QTest::newRow("3") << "3"
+                           << "3";
+    }
+    void reloadIsKeptInRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        retype(field("tReload"), typed);
+        QTest::keyClick(field("tReload"), Qt::Key_Return);
+        QCOMPARE(field("tReload")->text(), shown);
+        QCOMPARE(bar("scrollreload")->value(), shown.toInt());
+    }
+
+    void hugePasteNeverShowsInfinity()
+    {
+        field("tPreLoad")->setFocus(Qt::MouseFocusReason);
+        field("tPreLoad")->setText(QString(400, u'9'));
+        QTest::keyClick(field("tPreLoad"), Qt::Key_Return);
+        QCOMPARE(field("tPreLoad")->text(), QStringLiteral("255"));
+        for (const QString& text : results())
+            QVERIFY2(!text.contains(QStringLiteral("inf")) && !text.contains(QStringLiteral("nan")),
+                qPrintable(text));
+    }
+
+private:
+    QLineEdit* field(const char* name) const { return child<QLineEdit>(*window, QString::fromLatin1(name)); }
+    QRadioButton* option(const char* name) const
+    {
+        return child<QRadioButton>(*window, QString::fromLatin1(name));
+    }
+    QScrollBar* bar(const char* name) const { return child<QScrollBar>(*window, QString::fromLatin1(name)); }
+    QStringList results() const
+    {
+        return {field("tFosc")->text(), field("tTicks")->text(), field("tResults")->text(),
+            field("tFreq")->text()};
+    }
+
+    std::unique_ptr<brevant::timer::TimerWindow> window;
+};
+
+QTEST_MAIN(TimerWindowTest)
+#include "timer_window_test.moc"
