@@ -89,8 +89,8 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     Picture1->setPixmap(splash);
     Picture1->setFixedSize(313, 241);
     auto* column = new QVBoxLayout(Picture1);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(2);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(0);
 
     const auto table = tools();
     int width = 0;
@@ -107,7 +107,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
         buttons_[i] = button;
     }
     for (QPushButton* button : buttons_)
-        button->setFixedWidth(width);
+        button->setFixedWidth(width + button->fontMetrics().averageCharWidth() * 2);
     for (std::size_t i = 1; i < buttons_.size(); ++i)
         setTabOrder(buttons_[i - 1], buttons_[i]);
     setCentralWidget(Picture1);
