@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "adc/ad_window.hpp"
+
+#include "shell/clipboard.hpp"
+#include "shell/form_widgets.hpp"
+#include "shell/numtext.hpp"
+#include "shell/oscillator_field.hpp"
+#include "shell/tool_windows.hpp"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace brevant::adc {
+
+using shell::EntryField;
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Enter in a field validates it (the field's own handling) and then hands
+// the focus on to the next input, as a user filling the form top to bottom
+// expects. Leaving the field that way validates it once more, which changes
+// nothing.
+class EnterMovesFocus : public QObject {
+public:
+    EnterMovesFocus(EntryField* field, QWidget* next)
+        : QObject(field)
+        , field_(field)
+        , next_(next)
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == field_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                field_->runValidation();
+                next_->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    EntryField* field_;
+    QWidget* next_;
+};
+
+} // namespace
+
+AdWindow::AdWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("fMinADTime"));
+
+    auto* fOSC = shell::frame(QStringLiteral("fOSC"), tr("OSC(MHz)"));
+    tOSC = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tOSC"));
+    (new QVBoxLayout(fOSC))->addWidget(tOSC);
+
+    auto* fImpedance = shell::frame(QStringLiteral("fImpedance"), tr("Source impedance"));
+    tImpedance = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tImpedance"));
+    cKohm = new QCheckBox(tr("K Ohm"));
+    cKohm->setObjectName(QStringLiteral("cKohm"));
+    auto* impedanceLayout = new QHBoxLayout(fImpedance);
+    impedanceLayout->addWidget(tImpedance);
+    impedanceLayout->addWidget(cKohm);
+
+    auto* fResults = shell::frame(QStringLiteral("fResults"), tr("Results"));
+    auto* resultsLayout = new QGridLayout(fResults);
+    const std::array<QString, 3> captions {tr("A/D conversion clock (ADCS)  :"),
+        tr("A/D acquistion time (ACQT) :"), tr("Min acquisition time :")};
+    const std::array<const char*, 3> fieldNames {"tADClock", "tMinTad", "tMinTaq"};
+    std::array<QLineEdit*, 3> fields {};
+    for (int i = 0; i < 3; ++i) {
+        tLabels[i] = shell::caption(captions[i], QStringLiteral("tLabels[%1]").arg(i));
+        tLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fields[i] = shell::resultField(QString::fromLatin1(fieldNames[i]));
+        fields[i]->setMinimumWidth(
+            fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("Fosc/64 (ADCS=110)")) + 24);
+        resultsLayout->addWidget(tLabels[i], i, 0);
+        resultsLayout->addWidget(fields[i], i, 1);
+    }
+    tADClock = fields[0];
+    tMinTad = fields[1];
+    tMinTaq = fields[2];
+
+    auto* fADCBits = shell::frame(QStringLiteral("fADCBits"), tr("ADC resolution"));
+    auto* bitsLayout = new QHBoxLayout(fADCBits);
+    const std::array<QString, 2> bitCaptions {tr("8 Bits"), tr("10 Bits")};
+    for (int i = 0; i < 2; ++i) {
+        oADCBits[i] = new QRadioButton(bitCaptions[i]);
+        oADCBits[i]->setObjectName(QStringLiteral("oADCBits[%1]").arg(i));
+        bitsLayout->addWidget(oADCBits[i]);
+    }
+
+    cCopyClip = new QPushButton(tr("Copy PBP DEFINEs to clipboard"));
+    cCopyClip->setObjectName(QStringLiteral("cCopyClip"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(fOSC);
+    top->addWidget(fImpedance, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(fADCBits);
+    bottom->addStretch(1);
+    bottom->addWidget(cCopyClip, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(fResults);
+    layout->addLayout(bottom);
+
+    setTabOrder(tOSC, tImpedance);
+    setTabOrder(tImpedance, cKohm);
+    setTabOrder(cKohm, cCopyClip);
+    setTabOrder(cCopyClip, oADCBits[0]);
+    setTabOrder(oADCBits[0], oADCBits[1]);
+
+    connect(tOSC, &EntryField::validate, this, &AdWindow::onOscValidate);
+    connect(tOSC, &EntryField::gainedFocus, tOSC, &EntryField::clearPointTyped);
+    new EnterMovesFocus(tOSC, tImpedance);
+    connect(tImpedance, &EntryField::validate, this, &AdWindow::onImpedanceValidate);
+    connect(tImpedance, &EntryField::gainedFocus, tImpedance, &EntryField::clearPointTyped);
+    new EnterMovesFocus(tImpedance, cKohm);
+    connect(cKohm, &QCheckBox::clicked, this, &AdWindow::CalcAD);
+    connect(cCopyClip, &QPushButton::clicked, this, &AdWindow::copyClicked);
+
+    setWindowTitle(tr("A/D Calc"));
+    tOSC->setText(QStringLiteral("20"));
+    tImpedance->setText(QStringLiteral("10"));
+    cKohm->setChecked(true);
+    oADCBits[1]->setChecked(true);
+    CalcAD();
+
+    shell::fixSizeAndCentre(this);
+}
+
+void AdWindow::CalcAD()
+{
+    last_ = adc::CalcAD({
+        .oscMHz = shell::readNumber(tOSC->text().toStdString()),
+        .impedance = shell::readNumber(tImpedance->text().toStdString()),
+        .kiloOhm = cKohm->isChecked(),
+    });
+    tADClock->setText(text(last_.adClock));
+    tMinTad->setText(text(last_.minTad));
+    tMinTaq->setText(text(last_.minTaq));
+}
+
+void AdWindow::onOscValidate()
+{
+    shell::validateOscillator(*tOSC);
+    CalcAD();
+}
+
+void AdWindow::onImpedanceValidate()
+{
+    if (const auto repaired = repairImpedance(shell::readNumber(tImpedance->text().toStdString())))
+        tImpedance->setText(text(*repaired));
+    CalcAD();
+}
+
+void AdWindow::copyClicked() { shell::putOnClipboard(clipboardText(last_, oADCBits[0]->isChecked())); }
+
+} // namespace brevant::adc

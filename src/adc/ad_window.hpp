@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "adc/ad_calc.hpp"
+#include "shell/entry_field.hpp"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace brevant::adc {
+
+// fMinADTime: the A/D calculator. The oscillator and impedance fields, their
+// Enter keys and the "K Ohm" box all end in CalcAD, which reads the field
+// texts, calls the core's CalcAD, shows its three texts and keeps its DEFINE
+// lines for the copy button. The resolution option is read only by the copy.
+class AdWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AdWindow(QWidget* parent = nullptr);
+
+private:
+    void CalcAD();
+    void onOscValidate();
+    void onImpedanceValidate();
+    void copyClicked();
+
+    shell::EntryField* tOSC = nullptr;
+    shell::EntryField* tImpedance = nullptr;
+    QCheckBox* cKohm = nullptr;
+    std::array<QLabel*, 3> tLabels {};
+    QLineEdit* tADClock = nullptr;
+    QLineEdit* tMinTad = nullptr;
+    QLineEdit* tMinTaq = nullptr;
+    std::array<QRadioButton*, 2> oADCBits {}; // 0 "8 Bits", 1 "10 Bits"
+    QPushButton* cCopyClip = nullptr;
+
+    AdResult last_; // Tacq and the prepared lines of the last CalcAD
+};
+
+} // namespace brevant::adc

@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "adc/ad_window.hpp"
+
+#include "shell/oscillator.hpp"
+#include "support/ui_support.hpp"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using brevant::test::child;
+using brevant::test::retype;
+
+namespace {
+
+const QString StartClipboard = QStringLiteral("DEFINE ADC_BITS 10     ' ADCIN resolution  (Bits)\r\n"
+                                              "DEFINE ADC_CLOCK 2     ' ADC clock source  (Fosc/32)\r\n"
+                                              "DEFINE ADC_SAMPLEUS 11 ' ADC sampling time (uSec)");
+
+} // namespace
+
+class AdWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        brevant::shell::setMaxOsc(64);
+        window = std::make_unique<brevant::adc::AdWindow>();
+        QVERIFY(brevant::test::showActive(*window));
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup() { window.reset(); }
+
+    void opensWithItsStartValuesAndCopiesTheWorkedExample()
+    {
+        QCOMPARE(window->objectName(), QStringLiteral("fMinADTime"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("A/D Calc"));
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("20"));
+        QCOMPARE(field("tImpedance")->text(), QStringLiteral("10"));
+        QVERIFY(kohm()->isChecked());
+        QCOMPARE(kohm()->text(), QStringLiteral("K Ohm"));
+        QVERIFY(bits(1)->isChecked());
+        QCOMPARE(bits(0)->text(), QStringLiteral("8 Bits"));
+        QCOMPARE(bits(1)->text(), QStringLiteral("10 Bits"));
+        QCOMPARE(
+            child<QLabel>(*window, "tLabels[0]")->text(), QStringLiteral("A/D conversion clock (ADCS)  :"));
+        QCOMPARE(
+            child<QLabel>(*window, "tLabels[1]")->text(), QStringLiteral("A/D acquistion time (ACQT) :"));
+        QCOMPARE(child<QLabel>(*window, "tLabels[2]")->text(), QStringLiteral("Min acquisition time :"));
+        QCOMPARE(results(), QStringList({"Fosc/32 (ADCS=010)", "8 Tad", "11 uSec"}));
+        QCOMPARE(copy()->text(), QStringLiteral("Copy PBP DEFINEs to clipboard"));
+        QTest::mouseClick(copy(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), StartClipboard);
+    }
+
+    void typedValuesRecalculate_data()
+    {
+        QTest::addColumn<QString>("osc");
+        QTest::addColumn<QString>("impedance");
+        QTest::addColumn<bool>("untickKohm");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("4 MHz, 1 kOhm")
+            << "4"
+            << "1" << false << QStringList {"Fosc/8 (ADCS=001)", "0 Tad", "3 uSec"};
+        QTest::newRow("20 MHz, 2 kOhm")
+            << "20"
+            << "2" << false << QStringList {"Fosc/32 (ADCS=010)", "4 Tad", "4 uSec"};
+        QTest::newRow("40 MHz") << "40"
+                                << "10" << false << QStringList {"Fosc/64 (ADCS=110)", "8 Tad", "11 uSec"};
+        QTest::newRow("41 MHz") << "41"
+                                << "10" << false << QStringList {"Frc (ADCS=111)", "0 Tad", "11 uSec"};
+        QTest::newRow("1000 kOhm") << "20"
+                                   << "1000" << false
+                                   << QStringList {"Fosc/32 (ADCS=010)", "64 Tad", "842 uSec"};
+        QTest::newRow("ohms") << "20"
+                              << "10" << true << QStringList {"Fosc/32 (ADCS=010)", "0 Tad", "2 uSec"};
+    }
+    void typedValuesRecalculate()
+    {
+        QFETCH(QString, osc);
+        QFETCH(QString, impedance);
+        QFETCH(bool, untickKohm);
+        QFETCH(QStringList, shown);
+        retype(field("tOSC"), osc);
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        retype(field("tImpedance"), impedance);
+        QTest::keyClick(field("tImpedance"), Qt::Key_Return);
+        if (untickKohm)
+            QTest::mouseClick(kohm(), Qt::LeftButton);
+        QCOMPARE(kohm()->isChecked(), !untickKohm);
+        QCOMPARE(results(), shown);
+    }
+
+    void enterValidatesAndMovesOn()
+    {
+        retype(field("tOSC"), QStringLiteral("100"));
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->title, QStringLiteral("Oscillator speed to high"));
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("64"));
+        QCOMPARE(results().first(), QStringLiteral("Frc (ADCS=111)"));
+        // The offscreen platform does not hand the activation back after a
+        // modal box as a window manager does.
+        QVERIFY(brevant::test::showActive(*window));
+        QVERIFY(field("tImpedance")->hasFocus());
+
+        QTest::keyClicks(field("tImpedance"), QStringLiteral("0"));
+        QTest::keyClick(field("tImpedance"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(field("tImpedance")->text(), QStringLiteral("100"));
+        QVERIFY(kohm()->hasFocus());
+    }
+
+    void zeroOrEmptyImpedanceBecomesOne_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("zero point zero") << "0.0";
+    }
+    void zeroOrEmptyImpedanceBecomesOne()
+    {
+        QFETCH(QString, typed);
+        retype(field("tImpedance"), typed);
+        QTest::keyClick(field("tImpedance"), Qt::Key_Tab);
+        QCOMPARE(field("tImpedance")->text(), QStringLiteral("1"));
+        // 2000 ohms: 1.68 + 1 -> 3 µs.
+        QCOMPARE(results().last(), QStringLiteral("3 uSec"));
+    }
+
+    void resolutionIsReadOnlyWhenCopying()
+    {
+        QTest::mouseClick(bits(0), Qt::LeftButton);
+        QCOMPARE(results(), QStringList({"Fosc/32 (ADCS=010)", "8 Tad", "11 uSec"}));
+        QTest::mouseClick(copy(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            QStringLiteral("DEFINE ADC_BITS  8     ' ADCIN resolution  (Bits)\r\n"
+                           "DEFINE ADC_CLOCK 2     ' ADC clock source  (Fosc/32)\r\n"
+                           "DEFINE ADC_SAMPLEUS 11 ' ADC sampling time (uSec)"));
+    }
+
+    void copyUsesTheLinesOfTheLastCalculation()
+    {
+        // Typed but not validated: the copy (clicked from code, so the field
+        // keeps the focus) still has the start lines.
+        retype(field("tImpedance"), QStringLiteral("1000"));
+        copy()->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), StartClipboard);
+    }
+
+    void tabOrder()
+    {
+        field("tOSC")->setFocus(Qt::TabFocusReason);
+        for (const char* next : {"tImpedance", "cKohm", "cCopyClip"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+        }
+        // The result fields are skipped; the option group comes last.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("oADCBits[")));
+    }
+
+    void onePointPerFocusPeriod_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tOSC") << "tOSC";
+        QTest::newRow("tImpedance") << "tImpedance";
+    }
+    void onePointPerFocusPeriod()
+    {
+        QFETCH(QString, name);
+        retype(field(name), QStringLiteral("1.2."));
+        QCOMPARE(field(name)->text(), QStringLiteral("1.2"));
+        QTest::keyClick(field(name), Qt::Key_Tab);
+        field(name)->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(field(name), Qt::Key_End);
+        QTest::keyClicks(field(name), QStringLiteral(".5"));
+        QCOMPARE(field(name)->text(), QStringLiteral("1.2.5"));
+    }
+
+private:
+    QLineEdit* field(const QString& name) const { return child<QLineEdit>(*window, name); }
+    QCheckBox* kohm() const { return child<QCheckBox>(*window, "cKohm"); }
+    QRadioButton* bits(int i) const
+    {
+        return child<QRadioButton>(*window, QStringLiteral("oADCBits[%1]").arg(i));
+    }
+    QPushButton* copy() const { return child<QPushButton>(*window, "cCopyClip"); }
+    QStringList results() const
+    {
+        return {field("tADClock")->text(), field("tMinTad")->text(), field("tMinTaq")->text()};
+    }
+
+    std::unique_ptr<brevant::adc::AdWindow> window;
+};
+
+QTEST_MAIN(AdWindowTest)
+#include "ad_window_test.moc"
