@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "shell/entry_field.hpp"
+
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QScrollBar;
+
+namespace brevant::timer {
+
+struct PassResult;
+
+// fTimerHelper: the timer helper. Every input event ends in DoCalc, which
+// reads the field texts, calls searchTimer and shows both counters' lists and
+// best matches; when the wanted frequency moves between Hz and KHz it also
+// rewrites the delay text and turns the new unit on.
+class TimerHelperWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TimerHelperWindow(QWidget* parent = nullptr);
+
+private:
+    // The controls of one counter length's results frame.
+    struct ResultColumns {
+        QPlainTextEdit* preload = nullptr;
+        QPlainTextEdit* prescaler = nullptr;
+        QPlainTextEdit* calc = nullptr;
+        QPlainTextEdit* err = nullptr;
+        QLineEdit* bestPreload = nullptr;
+        QLineEdit* bestPrescaler = nullptr;
+        QLineEdit* bestErr = nullptr;
+    };
+
+    QGroupBox* resultsFrame(int index, const QString& frameName, const QString& caption, const QString& bits);
+    static void showPass(const ResultColumns& columns, const PassResult& pass);
+
+    void DoCalc();
+    void onReloadValidate();
+    void onDelayValidate();
+    void reloadScrolled(int position);
+
+    shell::EntryField* tOSC = nullptr;
+    shell::EntryField* tReload = nullptr;
+    shell::EntryField* tDelay = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    std::array<QRadioButton*, 4> omSecuSec {}; // "uSec", "mSec", "Hz", "KHz"
+
+    // Column captions, index 0 for 8 bits and 1 for 16 bits.
+    std::array<QLabel*, 2> Text4 {}; // "Preload"
+    std::array<QLabel*, 2> lprescaler {}; // "Prescaler"
+    std::array<QLabel*, 2> lcalc16 {}; // "Calc"
+    std::array<QLabel*, 2> Text5 {}; // "Error %"
+    std::array<QLabel*, 6> Text1 {}; // best-match captions, 0..2 for 8 bits, 3..5 for 16 bits
+    std::array<QGroupBox*, 2> Frame4 {}; // "Best match"
+
+    std::array<ResultColumns, 2> results {}; // 8 bits, 16 bits
+
+    // Prescalers the last 16-bit pass accepted; the reload field searches
+    // again only if there were some.
+    int MatchCount = 0;
+};
+
+} // namespace brevant::timer

@@ -1,0 +1,288 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "timer/timer_helper_window.hpp"
+
+#include "shell/oscillator.hpp"
+#include "support/ui_support.hpp"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+using brevant::test::child;
+using brevant::test::retype;
+
+class TimerHelperWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        brevant::shell::setMaxOsc(64);
+        window = std::make_unique<brevant::timer::TimerHelperWindow>();
+        QVERIFY(brevant::test::showActive(*window));
+    }
+    void cleanup() { window.reset(); }
+
+    void opensWithItsStartValues()
+    {
+        QCOMPARE(window->objectName(), QStringLiteral("fTimerHelper"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Timer helper"));
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("4"));
+        QCOMPARE(field("tReload")->text(), QStringLiteral("7"));
+        QCOMPARE(field("tDelay")->text(), QStringLiteral("10"));
+        QCOMPARE(bar()->value(), 7);
+        QCOMPARE(bar()->minimum(), 1);
+        QCOMPARE(bar()->maximum(), 15);
+        QVERIFY(option(0)->isChecked());
+        QCOMPARE(results("8"),
+            QStringList({"253\n254\n255", "1:1\n1:2\n1:4", "10.0 uSec\n11.0 uSec\n11.0 uSec",
+                "0.0 %\n9.091 %\n9.091 %", "253", "1", "0.0"}));
+        QCOMPARE(results("16"),
+            QStringList({"65533\n65534\n65535", "1:1\n1:2\n1:4", "10.0 uSec\n11.0 uSec\n11.0 uSec",
+                "0.0 %\n9.091 %\n9.091 %", "65533", "1", "0.0"}));
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("oscillator frame") << "frameOsc"
+                                          << "OSC(MHz)";
+        QTest::newRow("reload frame") << "Frame2"
+                                      << "Reload (instr. cycle)";
+        QTest::newRow("delay frame") << "FrameDelay"
+                                     << "Interrupt/Frequency";
+        QTest::newRow("8-bit frame") << "Frame3[0]"
+                                     << "8 Bit timer results";
+        QTest::newRow("16-bit frame") << "Frame1"
+                                      << "16 Bit timer results";
+        QTest::newRow("8-bit best") << "Frame4[0]"
+                                    << "Best match";
+        QTest::newRow("16-bit best") << "Frame4[1]"
+                                     << "Best match";
+        QTest::newRow("preload heading") << "Text4[0]"
+                                         << "Preload";
+        QTest::newRow("prescaler heading") << "lprescaler[1]"
+                                           << "Prescaler";
+        QTest::newRow("calc heading") << "lcalc16[0]"
+                                      << "Calc";
+        QTest::newRow("error heading") << "Text5[1]"
+                                       << "Error %";
+        QTest::newRow("8-bit best preload") << "Text1[0]"
+                                            << "Preload :";
+        QTest::newRow("16-bit best prescaler") << "Text1[4]"
+                                               << "Prescaler :";
+        QTest::newRow("16-bit best error") << "Text1[5]"
+                                           << "Error % :";
+        QTest::newRow("uSec") << "omSecuSec[0]"
+                              << "uSec";
+        QTest::newRow("mSec") << "omSecuSec[1]"
+                              << "mSec";
+        QTest::newRow("Hz") << "omSecuSec[2]"
+                            << "Hz";
+        QTest::newRow("KHz") << "omSecuSec[3]"
+                             << "KHz";
+    }
+
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        auto* control = child<QWidget>(*window, name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        const char* property = control->inherits("QGroupBox") ? "title" : "text";
+        QCOMPARE(control->property(property).toString(), caption);
+    }
+
+    void tabSkipsEveryResult()
+    {
+        const QStringList order {"tOSC", "tReload", "HScroll1", "tDelay", "omSecuSec[0]"};
+        child<QWidget>(*window, order.front())->setFocus(Qt::TabFocusReason);
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+        for (const char* bits : {"8", "16"})
+            for (const char* prefix :
+                {"tPreload", "tPrescaler", "tCalc", "tERR", "tfPreload", "tfPrescaler", "tfERR"}) {
+                auto* result
+                    = child<QWidget>(*window, QString::fromLatin1(prefix) + QString::fromLatin1(bits));
+                QVERIFY2(result != nullptr, prefix);
+                QCOMPARE(result->focusPolicy(), Qt::NoFocus);
+                QVERIFY(result->property("readOnly").toBool());
+            }
+    }
+
+    void reloadValidation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("bestPreload8");
+        QTest::newRow("zero becomes one") << "0"
+                                          << "1" << 1 << "247";
+        QTest::newRow("twenty becomes fifteen") << "20"
+                                                << "15" << 15 << "";
+        QTest::newRow("in range") << "3"
+                                  << "3" << 3 << "249";
+        QTest::newRow("leading zero dropped") << "07"
+                                              << "7" << 7 << "253";
+    }
+
+    void reloadValidation()
+    {
+        QFETCH(QString, typed);
+        retype(field("tReload"), typed);
+        QTest::keyClick(field("tReload"), Qt::Key_Return);
+        QTEST(field("tReload")->text(), "shown");
+        QTEST(bar()->value(), "position");
+        QTEST(field("tfPreload8")->text(), "bestPreload8");
+    }
+
+    void reloadEnterWithoutSixteenBitMatchGoesToDelay_data()
+    {
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no match") << "5"
+                                  << "tDelay";
+        QTest::newRow("matches") << "10"
+                                 << "tReload";
+    }
+
+    void reloadEnterWithoutSixteenBitMatchGoesToDelay()
+    {
+        QFETCH(QString, delay);
+        retype(field("tDelay"), delay);
+        QTest::keyClick(field("tDelay"), Qt::Key_Return);
+        field("tReload")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field("tReload"), Qt::Key_Return);
+        QTEST(QApplication::focusWidget()->objectName(), "focus");
+        QCOMPARE(field("tReload")->text(), QStringLiteral("7"));
+    }
+
+    void delayValidation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("bestPreload8");
+        QTest::newRow("zero becomes one") << "0" << int(Qt::Key_Return) << "1"
+                                          << "";
+        QTest::newRow("empty becomes one") << "" << int(Qt::Key_Return) << "1"
+                                           << "";
+        QTest::newRow("zero left by Tab") << "0" << int(Qt::Key_Tab) << "1"
+                                          << "";
+        QTest::newRow("kept") << "20" << int(Qt::Key_Return) << "20"
+                              << "243";
+    }
+
+    void delayValidation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        retype(field("tDelay"), typed);
+        QTest::keyClick(field("tDelay"), Qt::Key(key));
+        QTEST(field("tDelay")->text(), "shown");
+        QTEST(field("tfPreload8")->text(), "bestPreload8");
+    }
+
+    void unitOptions_data()
+    {
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("on");
+        QTest::addColumn<QString>("calc8");
+        QTest::addColumn<QString>("bestPreload8");
+        QTest::newRow("2500 Hz is 2.5 KHz")
+            << "2500" << 2 << "2.5" << 3
+            << "2.494 KHz\n2.481 KHz\n2.457 KHz\n2.457 KHz\n2.364 KHz\n2.198 KHz\n"
+               "1.927 KHz\n1.927 KHz"
+            << "59";
+        QTest::newRow("0.5 KHz is 500 Hz") << "0.5" << 3 << "500" << 2 << "498.256 Hz\n498.256 Hz"
+                                           << "6";
+        QTest::newRow("mSec")
+            << "1" << 1 << "1" << 1
+            << "1.003 mSec\n1.007 mSec\n1.015 mSec\n1.031 mSec\n1.031 mSec\n1.031 mSec\n1.031 mSec"
+            << "7";
+    }
+
+    void unitOptions()
+    {
+        QFETCH(QString, delay);
+        QFETCH(int, clicked);
+        QFETCH(int, on);
+        retype(field("tDelay"), delay);
+        QTest::mouseClick(option(clicked), Qt::LeftButton, {}, QPoint(8, option(clicked)->height() / 2));
+        QTEST(field("tDelay")->text(), "shown");
+        QVERIFY(option(on)->isChecked());
+        QTEST(list("tCalc8")->toPlainText(), "calc8");
+        QTEST(field("tfPreload8")->text(), "bestPreload8");
+    }
+
+    void scrollBarStepsSearchAtEachStep()
+    {
+        bar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bar(), Qt::Key_Right);
+        QCOMPARE(field("tReload")->text(), QStringLiteral("8"));
+        QCOMPARE(field("tfPreload8")->text(), QStringLiteral("254"));
+        QTest::keyClick(bar(), Qt::Key_Left);
+        QTest::keyClick(bar(), Qt::Key_Left);
+        QCOMPARE(field("tReload")->text(), QStringLiteral("6"));
+        QCOMPARE(field("tfPreload8")->text(), QStringLiteral("252"));
+        QCOMPARE(field("tfPreload16")->text(), QStringLiteral("65532"));
+    }
+
+    void oscillatorValidationSearchesAgain()
+    {
+        // 1 MHz: the 7 reload cycles alone take 28 µs, more than the 10 wanted.
+        retype(field("tOSC"), QStringLiteral("0"));
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("1"));
+        QCOMPARE(results("8"), QStringList({"", "", "", "", "", "", ""}));
+        QCOMPARE(results("16"), QStringList({"", "", "", "", "", "", ""}));
+    }
+
+    void decimalFieldsTakeOnePointPerFocus_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("oscillator") << "tOSC";
+        QTest::newRow("delay") << "tDelay";
+    }
+
+    void decimalFieldsTakeOnePointPerFocus()
+    {
+        QFETCH(QString, name);
+        retype(field(name), QStringLiteral("1.2."));
+        QCOMPARE(field(name)->text(), QStringLiteral("1.2"));
+        option(0)->setFocus(Qt::TabFocusReason);
+        field(name)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field(name), Qt::Key_End);
+        QTest::keyClicks(field(name), QStringLiteral(".5"));
+        QCOMPARE(field(name)->text(), QStringLiteral("1.2.5"));
+    }
+
+private:
+    QLineEdit* field(const QString& name) const { return child<QLineEdit>(*window, name); }
+    QPlainTextEdit* list(const QString& name) const { return child<QPlainTextEdit>(*window, name); }
+    QScrollBar* bar() const { return child<QScrollBar>(*window, QStringLiteral("HScroll1")); }
+    QRadioButton* option(int index) const
+    {
+        return child<QRadioButton>(*window, QStringLiteral("omSecuSec[%1]").arg(index));
+    }
+    QStringList results(const QString& bits) const
+    {
+        QStringList texts;
+        for (const char* name : {"tPreload", "tPrescaler", "tCalc", "tERR"})
+            texts << list(QString::fromLatin1(name) + bits)->toPlainText();
+        for (const char* name : {"tfPreload", "tfPrescaler", "tfERR"})
+            texts << field(QString::fromLatin1(name) + bits)->text();
+        return texts;
+    }
+
+    std::unique_ptr<brevant::timer::TimerHelperWindow> window;
+};
+
+QTEST_MAIN(TimerHelperWindowTest)
+#include "timer_helper_window_test.moc"
