@@ -28,7 +28,7 @@ private slots:
         const QStringList rows {"tSPBRG0", "tCalcBaud0", "tERR0", "tSPBRG1", "tCalcBaud1", "tERR1"};
         const QStringList want {"32", "9470", "-1.35%", "129", "9615", "0.16%"};
         for (int i = 0; i < rows.size(); ++i)
-            QCOMPARE(text(w, rows[i].toLatin1().constData()), want[i]);
+            QCOMPARE(text(w, rows[i]), want[i]);
         QCOMPARE(text(w, "trERR"), QStringLiteral("0.16%"));
         QCOMPARE(text(w, "trCalcBaud"), QStringLiteral("9615"));
         QCOMPARE(text(w, "trSPBRG"), QStringLiteral("129"));
@@ -41,12 +41,12 @@ private slots:
     {
         brevant::serial::UsartWindow w;
         QVERIFY(showActive(w));
-        QTest::mouseClick(child<QPushButton>(w, "cCopyRegister"), Qt::LeftButton);
+        click(child<QPushButton>(w, "cCopyRegister"));
         QCOMPARE(clipboardText(),
             QStringLiteral("RCSTA = $90 ' Enable serial port & continuous receive\r\n"
                            "TXSTA = $24 ' Enable transmit, BRGH = 1\r\n"
                            "SPBRG = 129 ' 9600 Baud @ 20MHz, 0.16%\r\n"));
-        QTest::mouseClick(child<QPushButton>(w, "CopyClip"), Qt::LeftButton);
+        click(child<QPushButton>(w, "CopyClip"));
         QCOMPARE(clipboardText(),
             QStringLiteral("DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive\r\n"
                            "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1\r\n"
@@ -60,11 +60,11 @@ private slots:
     {
         brevant::serial::UsartWindow w;
         QVERIFY(showActive(w));
-        retype(child(w, "fOSC"), QStringLiteral("4"));
-        QTest::keyClick(child(w, "fOSC"), Qt::Key_Return);
-        QTest::mouseClick(child<QCheckBox>(w, "cKBaud"), Qt::LeftButton);
-        retype(child(w, "BaudRate"), QStringLiteral("9.6"));
-        QTest::mouseClick(child<QPushButton>(w, "cCopyRegister"), Qt::LeftButton);
+        retype(field(w, "fOSC"), QStringLiteral("4"));
+        QTest::keyClick(field(w, "fOSC"), Qt::Key_Return);
+        click(child<QCheckBox>(w, "cKBaud"));
+        retype(field(w, "BaudRate"), QStringLiteral("9.6"));
+        click(child<QPushButton>(w, "cCopyRegister"));
         QVERIFY(clipboardText().endsWith(QStringLiteral("SPBRG = 25  ' 9.6 KBaud @ 4MHz, 0.16%\r\n")));
         QCOMPARE(text(w, "tCalcBaud1"), QStringLiteral("9.615 K"));
     }
@@ -73,8 +73,8 @@ private slots:
     {
         brevant::serial::UsartWindow w;
         QVERIFY(showActive(w));
-        retype(child(w, "fOSC"), QStringLiteral("0"));
-        QTest::keyClick(child(w, "fOSC"), Qt::Key_Return);
+        retype(field(w, "fOSC"), QStringLiteral("0"));
+        QTest::keyClick(field(w, "fOSC"), Qt::Key_Return);
         QCOMPARE(text(w, "fOSC"), QStringLiteral("1"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BaudRate"));
         QCOMPARE(text(w, "tSPBRG1"), QStringLiteral("6")); // 1 MHz / (16 * 9600) - 1 = 5.51
@@ -84,11 +84,10 @@ private slots:
     {
         brevant::serial::UsartWindow w;
         QVERIFY(showActive(w));
-        retype(child(w, "fOSC"), QStringLiteral("100"));
-        QString title;
-        answerNextMessageBox(&title);
-        QTest::keyClick(child(w, "fOSC"), Qt::Key_Tab);
-        QCOMPARE(title, QStringLiteral("Oscillator speed to high"));
+        retype(field(w, "fOSC"), QStringLiteral("100"));
+        const auto seen = answerNextMessageBox();
+        QTest::keyClick(field(w, "fOSC"), Qt::Key_Tab);
+        QCOMPARE(seen->title, QStringLiteral("Oscillator speed to high"));
         QCOMPARE(text(w, "fOSC"), QStringLiteral("64"));
     }
 
@@ -110,7 +109,7 @@ private slots:
         QFETCH(QString, shown);
         brevant::serial::UsartWindow w;
         QVERIFY(showActive(w));
-        auto* baud = child(w, "BaudRate");
+        auto* baud = field(w, "BaudRate");
         retype(baud, typed);
         QTest::keyClick(baud, Qt::Key_Return);
         QCOMPARE(baud->text(), shown);
@@ -122,7 +121,7 @@ private slots:
     {
         brevant::serial::UsartWindow w;
         QVERIFY(showActive(w));
-        auto* baud = child(w, "BaudRate");
+        auto* baud = field(w, "BaudRate");
         retype(baud, QStringLiteral("1."));
         QTest::keyClick(baud, Qt::Key_Backspace);
         QTest::keyClicks(baud, QStringLiteral(".5"));
@@ -136,7 +135,7 @@ private slots:
     {
         brevant::serial::UsartWindow w;
         QVERIFY(showActive(w));
-        QTest::mouseClick(child<QCheckBox>(w, "cKBaud"), Qt::LeftButton);
+        click(child<QCheckBox>(w, "cKBaud"));
         QCOMPARE(text(w, "trCalcBaud"), QStringLiteral("1250 K")); // 9600 KBaud is out of reach
         auto* list = child<QComboBox>(w, "BaudDropList");
         list->setFocus(Qt::TabFocusReason);

@@ -2,55 +2,31 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Shared steps of the serial window tests: show a window with real focus,
-// find its controls by name, answer a message box, read the clipboard.
+// The serial window tests read many result fields and the clipboard.
+
+#include "support/ui_support.hpp"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 
 namespace brevant::serial::testing {
 
-inline bool showActive(QWidget& w)
-{
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
-}
+using brevant::test::answerNextMessageBox;
+using brevant::test::child;
+using brevant::test::click;
+using brevant::test::retype;
+using brevant::test::showActive;
 
-template <class T = QLineEdit> T* child(QWidget& w, const char* name)
+inline QLineEdit* field(const QWidget& w, const QString& name)
 {
-    T* found = w.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
+    auto* found = child<QLineEdit>(w, name);
+    if (found == nullptr)
+        qFatal("no field %s", qPrintable(name));
     return found;
 }
 
-inline QString text(QWidget& w, const char* name) { return child(w, name)->text(); }
-
-// Clears the field and types keys into it, as a user with the focus there would.
-inline void retype(QLineEdit* field, const QString& keys)
-{
-    field->setFocus(Qt::TabFocusReason);
-    field->clear();
-    QTest::keyClicks(field, keys);
-}
-
-// Closes the next message box with its default button; the title it had is
-// stored into *title.
-inline void answerNextMessageBox(QString* title)
-{
-    QTimer::singleShot(0, [title] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            *title = box->windowTitle();
-            box->accept();
-        }
-    });
-}
+inline QString text(const QWidget& w, const QString& name) { return field(w, name)->text(); }
 
 inline QString clipboardText() { return QApplication::clipboard()->text(); }
 

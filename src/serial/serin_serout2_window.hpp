@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpacerItem;
+
+namespace brevant::serial {
+
+class BaudRateGroup;
+
+// fSerinSerout2: the mode number of Serin2/Serout2. Every option, the baud
+// group and "KBaud" end in CalcMode; with odd parity the copy button for the
+// extra DEFINE appears to the right of the mode.
+class SerinSerout2Window : public QWidget {
+    Q_OBJECT
+public:
+    explicit SerinSerout2Window(QWidget* parent = nullptr);
+
+private:
+    void CalcMode();
+    // The button hidden and the mode centred, or shown with the mode on the left.
+    void showOddButton(bool shown);
+
+    BaudRateGroup* baudGroup = nullptr;
+    std::array<QRadioButton*, 3> oOutput {}; // indexes 1 "Driven", 2 "Open"
+    std::array<QRadioButton*, 3> oConversion {}; // indexes 1 "True", 2 "Inverted"
+    std::array<QRadioButton*, 3> oParity {}; // 0 "Odd", 1 "None", 2 "Even"
+    QLineEdit* tMode = nullptr;
+    QPushButton* cCopyClip = nullptr;
+    QSpacerItem* leftOfMode_ = nullptr;
+};
+
+} // namespace brevant::serial
