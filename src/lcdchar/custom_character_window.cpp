@@ -1,0 +1,288 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "lcdchar/custom_character_window.hpp"
+
+#include "lcdchar/lcd_code.hpp"
+#include "lcdchar/lcd_settings_group.hpp"
+#include "lcdchar/pixel_matrix.hpp"
+#include "shell/clipboard.hpp"
+#include "shell/form_widgets.hpp"
+#include "shell/tool_windows.hpp"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace brevant::lcdchar {
+namespace {
+
+const QColor LcdGreen(0x00, 0x80, 0x00);
+const QColor LcdPanel(0x00, 0x00, 0x80);
+constexpr int CellSize = 20;
+constexpr int DotSize = 3; // preview and thumbnail pixels
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
+}
+
+// Sets a text only when it differs, so the caret of a field being typed in stays put.
+void showText(QLineEdit* field, const std::string& value)
+{
+    const QString t = text(value);
+    if (field->text() != t)
+        field->setText(t);
+}
+
+QLineEdit* textField(const QString& name, int maxLength)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    field->setMaxLength(maxLength);
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * maxLength + 12);
+    return field;
+}
+
+QFont lcdFont()
+{
+    QFont font(QStringLiteral("Terminal"), 18, QFont::Bold);
+    font.setStyleHint(QFont::TypeWriter);
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSize(18);
+        font.setBold(true);
+    }
+    return font;
+}
+
+// tLeft and tRight: two characters on the display's green, beside the preview.
+QLineEdit* lcdText(const QString& name, Qt::Alignment alignment, int height)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setMaxLength(2);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setFrame(false);
+    field->setFont(lcdFont());
+    field->setAlignment(alignment | Qt::AlignVCenter);
+    field->setTextMargins(0, 0, 0, 0);
+    field->setAutoFillBackground(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, LcdGreen);
+    palette.setColor(QPalette::Window, LcdGreen);
+    field->setPalette(palette);
+    field->setFixedSize(field->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 6, height);
+    return field;
+}
+
+QPushButton* button(const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("fCustomCharacter"));
+    int label = 0;
+    auto caption = [&label](const QString& t) { return shell::caption(t, indexed("tLabel", label++)); };
+
+    Frame4 = new LcdSettingsGroup;
+
+    auto* Frame1 = shell::frame(QStringLiteral("Frame1"), tr("LCD text"));
+    auto* textLayout = new QGridLayout(Frame1);
+    uTleft = textField(QStringLiteral("uTleft"), 2);
+    uTright = textField(QStringLiteral("uTright"), 2);
+    for (QLineEdit* field : {uTleft, uTright}) {
+        field->setAlignment(Qt::AlignCenter);
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
+    }
+    textLayout->addWidget(caption(tr("Lead")), 0, 0);
+    textLayout->addWidget(uTleft, 0, 1);
+    textLayout->addWidget(caption(tr("Follow")), 1, 0);
+    textLayout->addWidget(uTright, 1, 1);
+
+    // The LCD strip: lead text, the character, follow text, on one green line.
+    auto* previewHeading = caption(tr("Preview"));
+    Preview
+        = new PixelMatrix({.pixelSize = DotSize, .off = LcdGreen, .backingMargin = 4, .backing = LcdGreen});
+    Preview->setObjectName(QStringLiteral("Preview"));
+    tLeft = lcdText(QStringLiteral("tLeft"), Qt::AlignRight, Preview->height());
+    tRight = lcdText(QStringLiteral("tRight"), Qt::AlignLeft, Preview->height());
+    auto* Image2 = new QWidget;
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setAutoFillBackground(true);
+    QPalette panel = Image2->palette();
+    panel.setColor(QPalette::Window, LcdPanel);
+    Image2->setPalette(panel);
+    auto* strip = new QHBoxLayout(Image2);
+    strip->setContentsMargins(14, 12, 14, 12);
+    strip->setSpacing(0);
+    strip->addWidget(tLeft);
+    strip->addWidget(Preview);
+    strip->addWidget(tRight);
+
+    auto* Frame2 = shell::frame(QStringLiteral("Frame2"), tr("Grid"));
+    cInvertAll = button(QStringLiteral("cInvertAll"), tr("Invert all"));
+    cClear = button(QStringLiteral("cClear"), tr("Clear"));
+    auto* gridButtons = new QVBoxLayout(Frame2);
+    gridButtons->addWidget(cInvertAll);
+    gridButtons->addWidget(cClear);
+
+    auto* cells = new QGridLayout;
+    cells->setSpacing(0);
+    for (int i = 0; i < CellCount; ++i) {
+        chk[i] = new PixelMatrix({.columns = 1, .rows = 1, .pixelSize = CellSize, .pixelBorder = true});
+        chk[i]->setObjectName(indexed("chk", i));
+        chk[i]->setCursor(Qt::PointingHandCursor);
+        chk[i]->setAccessibleName(tr("Pixel row %1, column %2").arg(i / RowWidth).arg(i % RowWidth));
+        cells->addWidget(chk[i], i / RowWidth, RowWidth - 1 - i % RowWidth); // column 0 at the right
+    }
+    cells->setColumnMinimumWidth(RowWidth, 10);
+    for (int r = 0; r < RowCount; ++r) {
+        lLine[r] = shell::caption(QStringLiteral("$00"), indexed("lLine", r));
+        cells->addWidget(lLine[r], r, RowWidth + 1);
+    }
+
+    auto* slotTable = new QGridLayout;
+    slotTable->setHorizontalSpacing(6);
+    slotTable->addWidget(caption(tr("Character data")), 0, 2);
+    slotTable->addWidget(caption(tr("Description/comment")), 0, 3);
+    slotTable->addWidget(caption(tr("Constant alias")), 0, 4);
+    QFont dataFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (int k = 0; k < SlotCount; ++k) {
+        oChar[k] = new QRadioButton(QString::number(k));
+        oChar[k]->setObjectName(indexed("oChar", k));
+        Char[k] = new PixelMatrix({.pixelSize = DotSize, .backingMargin = 2, .backingBorder = true});
+        Char[k]->setObjectName(QStringLiteral("Char%1").arg(k));
+        tChar[k] = new QLineEdit;
+        tChar[k]->setObjectName(indexed("tChar", k));
+        tChar[k]->setReadOnly(true);
+        tChar[k]->setFocusPolicy(Qt::NoFocus);
+        tChar[k]->setFont(dataFont);
+        tChar[k]->setMinimumWidth(tChar[k]->fontMetrics().horizontalAdvance(
+                                      QStringLiteral(" $00, $00, $00, $00, $00, $00, $00, $00"))
+            + 12);
+        tName[k] = textField(indexed("tName", k), 20);
+        tConstant[k] = textField(indexed("tConstant", k), 20);
+        slotTable->addWidget(oChar[k], k + 1, 0);
+        slotTable->addWidget(Char[k], k + 1, 1);
+        slotTable->addWidget(tChar[k], k + 1, 2);
+        slotTable->addWidget(tName[k], k + 1, 3);
+        slotTable->addWidget(tConstant[k], k + 1, 4);
+    }
+
+    auto* Frame3 = shell::frame(QStringLiteral("Frame3"), tr("Results"));
+    cDeleteChar = button(QStringLiteral("cDeleteChar"), tr("Delete selected character"));
+    cDeletedAll = button(QStringLiteral("cDeletedAll"), tr("Delete all"));
+    cCopyClip = button(QStringLiteral("cCopyClip"), tr("Copy results to clipboard"));
+    cInclude = new QCheckBox(tr("Include LCD Defines"));
+    cInclude->setObjectName(QStringLiteral("cInclude"));
+    auto* results = new QVBoxLayout(Frame3);
+    results->addWidget(cDeleteChar);
+    results->addWidget(cDeletedAll);
+    results->addStretch();
+    results->addWidget(cCopyClip);
+    results->addWidget(cInclude);
+
+    auto* previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(previewHeading, 0, Qt::AlignHCenter);
+    previewColumn->addWidget(Image2, 0, Qt::AlignHCenter);
+    previewColumn->addStretch();
+    auto* textAndGrid = new QVBoxLayout;
+    textAndGrid->addWidget(Frame1);
+    textAndGrid->addWidget(Frame2);
+    auto* top = new QHBoxLayout;
+    top->addWidget(Frame4);
+    top->addLayout(textAndGrid);
+    top->addSpacing(12);
+    top->addLayout(cells);
+    top->addSpacing(12);
+    top->addLayout(previewColumn, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(slotTable);
+    bottom->addWidget(Frame3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(6);
+    layout->addLayout(bottom);
+
+    for (int i = 0; i < CellCount; ++i)
+        connect(chk[i], &PixelMatrix::clicked, this, [this, i] {
+            designer_.toggleCell(i);
+            ShowDesigner();
+        });
+    for (int k = 0; k < SlotCount; ++k) {
+        connect(oChar[k], &QRadioButton::clicked, this, [this, k] {
+            designer_.selectSlot(k);
+            ShowDesigner();
+        });
+        connect(tName[k], &QLineEdit::textEdited, this,
+            [this, k](const QString& t) { designer_.setName(k, t.toStdString()); });
+        connect(tConstant[k], &QLineEdit::textEdited, this,
+            [this, k](const QString& t) { designer_.setAlias(k, t.toStdString()); });
+    }
+    const std::array<std::pair<QPushButton*, void (CharDesigner::*)()>, 4> edits {{
+        {cInvertAll, &CharDesigner::invertAll},
+        {cClear, &CharDesigner::clear},
+        {cDeleteChar, &CharDesigner::deleteSelected},
+        {cDeletedAll, &CharDesigner::deleteAll},
+    }};
+    for (const auto& [b, operation] : edits)
+        connect(b, &QPushButton::clicked, this, [this, operation] {
+            (designer_.*operation)();
+            ShowDesigner();
+        });
+    connect(cCopyClip, &QPushButton::clicked, this, &CustomCharacterWindow::copyClip);
+    connect(uTleft, &QLineEdit::textChanged, tLeft, &QLineEdit::setText);
+    connect(uTright, &QLineEdit::textChanged, tRight, &QLineEdit::setText);
+
+    // Start-up: every slot empty and slot 0 selected, then the strip's texts.
+    setWindowTitle(tr("LCD Custom character generator"));
+    designer_.clear();
+    ShowDesigner();
+    uTleft->setText(QStringLiteral("AB"));
+    uTright->setText(QStringLiteral("CD"));
+
+    shell::fixSizeAndCentre(this);
+}
+
+void CustomCharacterWindow::ShowDesigner()
+{
+    const Pattern& grid = designer_.grid();
+    for (int i = 0; i < CellCount; ++i)
+        chk[i]->setPixel(0, grid[i]);
+    Preview->setPattern(grid);
+    for (int r = 0; r < RowCount; ++r)
+        lLine[r]->setText(text(designer_.rowLabel(r)));
+    for (int k = 0; k < SlotCount; ++k) {
+        Char[k]->setPattern(designer_.pattern(k));
+        showText(tChar[k], designer_.charText(k));
+        showText(tName[k], designer_.name(k));
+        showText(tConstant[k], designer_.alias(k));
+        tName[k]->setEnabled(designer_.fieldsEnabled(k));
+        tConstant[k]->setEnabled(designer_.fieldsEnabled(k));
+    }
+    oChar[designer_.curSlot()]->setChecked(true);
+}
+
+void CustomCharacterWindow::copyClip()
+{
+    shell::putOnClipboard(copyClipText(cInclude->isChecked(), Frame4->settings(), designer_.slotLines()));
+}
+
+} // namespace brevant::lcdchar

@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "lcdchar/lcd_settings_group.hpp"
+
+#include "shell/entry_field.hpp"
+#include "shell/form_widgets.hpp"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace brevant::lcdchar {
+namespace {
+
+// A delay in microseconds: the digit filter of the whole-number fields, but
+// Enter only hands the focus on; there is no validation or repair.
+class DelayField : public shell::EntryField {
+public:
+    explicit DelayField(const QString& name, int maxLength)
+        : shell::EntryField(Kind::Whole)
+    {
+        setObjectName(name);
+        setMaxLength(maxLength);
+        setAlignment(Qt::AlignCenter);
+        setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    }
+
+    QWidget* next = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            if (next)
+                next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        shell::EntryField::keyPressEvent(event);
+    }
+};
+
+QComboBox* list(const QString& name, const QStringList& items)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert); // a typed text is used, never added to the items
+    box->addItems(items);
+    return box;
+}
+
+QStringList portItems()
+{
+    QStringList items;
+    for (char c = 'A'; c <= 'J'; ++c)
+        items << QStringLiteral("PORT") + QChar::fromLatin1(c);
+    return items;
+}
+
+QStringList bitItems()
+{
+    QStringList items;
+    for (int bit = 0; bit < 8; ++bit)
+        items << QString::number(bit);
+    return items;
+}
+
+} // namespace
+
+LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
+    : QGroupBox(tr("LCD settings"), parent)
+{
+    setObjectName(QStringLiteral("Frame4"));
+
+    const QStringList ports = portItems();
+    PortData = list(QStringLiteral("PortData"), ports);
+    BitData = list(QStringLiteral("BitData"), {QStringLiteral("0"), QStringLiteral("4")});
+    PortRS = list(QStringLiteral("PortRS"), ports);
+    BitRS = list(QStringLiteral("BitRS"), bitItems());
+    PortE = list(QStringLiteral("PortE"), ports);
+    BitE = list(QStringLiteral("BitE"), bitItems());
+    PortRW = list(QStringLiteral("PortRW"), ports);
+    BitRW = list(QStringLiteral("BitRW"), bitItems());
+    Bits = list(QStringLiteral("Bits"), {QStringLiteral("4"), QStringLiteral("8")});
+    Lines = list(QStringLiteral("Lines"), {QStringLiteral("2"), QStringLiteral("4")});
+    // Created in the order Tab visits them.
+    auto* commandField = new DelayField(QStringLiteral("tCommandUS"), 4);
+    auto* dataField = new DelayField(QStringLiteral("tDataUS"), 3);
+    commandField->next = dataField;
+    dataField->next = commandField;
+    tCommandUS = commandField;
+    tDataUS = dataField;
+    ports_ = {PortData, PortRS, PortE, PortRW};
+    bits_ = {BitData, BitRS, BitE, BitRW};
+
+    int label = firstLabel;
+    auto caption = [&label](const QString& text) {
+        return shell::caption(text, QStringLiteral("tLabel[%1]").arg(label++));
+    };
+
+    auto* layout = new QGridLayout(this);
+    const std::array<QString, 4> rowCaptions {tr("Data"), tr("RS"), tr("E"), tr("R/W ")};
+    for (int row = 0; row < 4; ++row) {
+        layout->addWidget(caption(rowCaptions[row]), row + 1, 0);
+        layout->addWidget(ports_[row], row + 1, 1);
+        layout->addWidget(bits_[row], row + 1, 2);
+    }
+    layout->addWidget(caption(tr("Port")), 0, 1, Qt::AlignHCenter);
+    layout->addWidget(caption(tr("Bit")), 0, 2, Qt::AlignHCenter);
+
+    layout->setColumnMinimumWidth(3, 12);
+    layout->addWidget(caption(tr("Mode")), 1, 4);
+    auto* mode = new QHBoxLayout;
+    mode->addWidget(Bits);
+    mode->addWidget(caption(tr("bits")));
+    layout->addLayout(mode, 1, 5);
+    layout->addWidget(caption(tr("Lines")), 2, 4);
+    layout->addWidget(Lines, 2, 5, Qt::AlignLeft);
+    layout->addWidget(caption(tr("Command (uSec)")), 3, 4);
+    layout->addWidget(tCommandUS, 3, 5, Qt::AlignLeft);
+    layout->addWidget(caption(tr("Data (uSec)")), 4, 4);
+    layout->addWidget(tDataUS, 4, 5, Qt::AlignLeft);
+
+    for (int row = 0; row < 4; ++row)
+        connect(ports_[row], &QComboBox::editTextChanged, this, [this, row] { portCheck(row); });
+    for (int row = 0; row < 3; ++row) // BitRW keeps an emptied text
+        bits_[row]->installEventFilter(this);
+
+    // Start values; each port selection runs its row's port check.
+    tDataUS->setText(QStringLiteral("50"));
+    tCommandUS->setText(QStringLiteral("2000"));
+    PortData->setCurrentIndex(1);
+    PortRS->setCurrentIndex(1);
+    PortE->setCurrentIndex(1);
+    PortRW->setCurrentIndex(-1);
+    BitData->setCurrentIndex(0);
+    BitRS->setCurrentIndex(4);
+    BitE->setCurrentIndex(5);
+    BitRW->setCurrentIndex(0);
+    Bits->setCurrentIndex(0);
+    Lines->setCurrentIndex(0);
+    for (int row = 0; row < 4; ++row)
+        portCheck(row);
+}
+
+LcdSettings LcdSettingsGroup::settings() const
+{
+    auto text = [](const QComboBox* box) { return box->currentText().toStdString(); };
+    return {
+        .portData = text(PortData),
+        .bitData = text(BitData),
+        .portRS = text(PortRS),
+        .bitRS = text(BitRS),
+        .portE = text(PortE),
+        .bitE = text(BitE),
+        .portRW = text(PortRW),
+        .bitRW = text(BitRW),
+        .bits = text(Bits),
+        .lines = text(Lines),
+        .commandUS = tCommandUS->text().toStdString(),
+        .dataUS = tDataUS->text().toStdString(),
+    };
+}
+
+bool LcdSettingsGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    // Bit refill: leaving an emptied data, RS or E bit list (not for its own
+    // drop-down or another window) selects its first item again.
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* box = qobject_cast<QComboBox*>(watched);
+        if (box && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+            && box->currentText().isEmpty()) {
+            box->setCurrentIndex(0);
+            box->setEditText(box->itemText(0));
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void LcdSettingsGroup::portCheck(int row) { bits_[row]->setEnabled(!ports_[row]->currentText().isEmpty()); }
+
+} // namespace brevant::lcdchar

@@ -1,0 +1,331 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "lcdchar/custom_character_window.hpp"
+
+#include "lcdchar/pixel_matrix.hpp"
+#include "support/ui_support.hpp"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using brevant::lcdchar::PixelMatrix;
+using brevant::test::child;
+using brevant::test::retype;
+
+namespace {
+
+// Row bytes of the worked example: a bell, and a face without texts.
+const QList<int> bell {0x04, 0x0E, 0x0E, 0x0E, 0x1F, 0x00, 0x04, 0x00};
+const QList<int> face {0x00, 0x0A, 0x00, 0x11, 0x0E, 0x00, 0x00, 0x00};
+
+QString crlf(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+
+} // namespace
+
+class CustomCharacterWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        window = std::make_unique<brevant::lcdchar::CustomCharacterWindow>();
+        QVERIFY(brevant::test::showActive(*window));
+    }
+    void cleanup() { window.reset(); }
+
+    void opensWithEverySlotEmpty()
+    {
+        QCOMPARE(window->objectName(), QStringLiteral("fCustomCharacter"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("LCD Custom character generator"));
+        for (int r = 0; r < 8; ++r)
+            QCOMPARE(rowLabel(r), QStringLiteral("$00"));
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(!cellOn(i));
+        QVERIFY(option(0)->isChecked());
+        for (int k = 0; k < 8; ++k) {
+            QCOMPARE(field("tChar", k)->text(), QString());
+            QCOMPARE(field("tChar", k)->focusPolicy(), Qt::NoFocus);
+            for (const char* name : {"tName", "tConstant"}) {
+                QCOMPARE(field(name, k)->text(), QString());
+                QVERIFY(!field(name, k)->isEnabled());
+                QCOMPARE(field(name, k)->maxLength(), 20);
+            }
+        }
+        QCOMPARE(line("tLeft")->text(), QStringLiteral("AB"));
+        QCOMPARE(line("tRight")->text(), QStringLiteral("CD"));
+        QVERIFY(!child<QCheckBox>(*window, QStringLiteral("cInclude"))->isChecked());
+
+        const QStringList lists {
+            "PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW", "BitRW", "Bits", "Lines"};
+        const QStringList texts {"PORTB", "0", "PORTB", "4", "PORTB", "5", "", "0", "4", "2"};
+        for (int i = 0; i < lists.size(); ++i)
+            QCOMPARE(combo(lists[i])->currentText(), texts[i]);
+        QCOMPARE(combo("PortData")->count(), 10);
+        QVERIFY(combo("BitData")->isEnabled());
+        QVERIFY(!combo("BitRW")->isEnabled());
+        QCOMPARE(line("tCommandUS")->text(), QStringLiteral("2000"));
+        QCOMPARE(line("tDataUS")->text(), QStringLiteral("50"));
+    }
+
+    void onePixelEnablesTheFieldsAndTheLastOneEmptiesThem()
+    {
+        clickCell(17); // middle of row 3
+        QCOMPARE(rowLabel(3), QStringLiteral("$04"));
+        QCOMPARE(field("tChar", 0)->text(), QStringLiteral(" $00, $00, $00, $04, $00, $00, $00, $00"));
+        QVERIFY(cellOn(17));
+        QVERIFY(matrix("Preview")->pixel(17));
+        QVERIFY(matrix("Char0")->pixel(17));
+        QVERIFY(field("tName", 0)->isEnabled());
+        QVERIFY(field("tConstant", 0)->isEnabled());
+        type(field("tName", 0), QStringLiteral("dot"));
+        type(field("tConstant", 0), QStringLiteral("Dot"));
+
+        clickCell(17);
+        QCOMPARE(rowLabel(3), QStringLiteral("$00"));
+        QVERIFY(!matrix("Preview")->pixel(17));
+        for (const char* name : {"tChar", "tName", "tConstant"})
+            QCOMPARE(field(name, 0)->text(), QString());
+        QVERIFY(!field("tName", 0)->isEnabled());
+        QVERIFY(!field("tConstant", 0)->isEnabled());
+    }
+
+    void slotsKeepTheirPatternsAndTexts()
+    {
+        draw(bell);
+        type(field("tName", 0), QStringLiteral("bell"));
+        type(field("tConstant", 0), QStringLiteral("BellChar"));
+        brevant::test::click(option(4));
+        QVERIFY(option(4)->isChecked());
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(!cellOn(i));
+        QCOMPARE(rowLabel(4), QStringLiteral("$00"));
+        QVERIFY(!field("tName", 4)->isEnabled());
+        QVERIFY(matrix("Char0")->pixel(22)); // the bell stays in its thumbnail
+
+        brevant::test::click(option(0));
+        QCOMPARE(rowLabel(4), QStringLiteral("$1F"));
+        QVERIFY(cellOn(22));
+        QCOMPARE(field("tChar", 0)->text(), QStringLiteral(" $04, $0E, $0E, $0E, $1F, $00, $04, $00"));
+        QCOMPARE(field("tName", 0)->text(), QStringLiteral("bell"));
+        QCOMPARE(field("tConstant", 0)->text(), QStringLiteral("BellChar"));
+    }
+
+    void invertAll_data()
+    {
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty slot") << QList<int> {} << " $1F, $1F, $1F, $1F, $1F, $1F, $1F, $1F"
+                                    << "";
+        // The grid never passes through an empty pattern on the way.
+        QTest::newRow("top right pixel only") << QList<int> {0} << " $1E, $1F, $1F, $1F, $1F, $1F, $1F, $1F"
+                                              << "corner";
+    }
+    void invertAll()
+    {
+        QFETCH(QList<int>, cells);
+        QFETCH(QString, data);
+        QFETCH(QString, name);
+        for (const int cell : cells)
+            clickCell(cell);
+        if (!cells.isEmpty())
+            type(field("tName", 0), QStringLiteral("corner"));
+        brevant::test::click(button("cInvertAll"));
+        QCOMPARE(field("tChar", 0)->text(), data);
+        QCOMPARE(field("tName", 0)->text(), name);
+        QVERIFY(field("tName", 0)->isEnabled());
+        QCOMPARE(rowLabel(7), QStringLiteral("$1F"));
+    }
+
+    void clearEmptiesOnlyTheSelectedSlotAndDeleteAllEveryOne()
+    {
+        draw(bell);
+        type(field("tConstant", 0), QStringLiteral("BellChar"));
+        brevant::test::click(option(3));
+        draw(face);
+        type(field("tName", 3), QStringLiteral("face"));
+
+        brevant::test::click(button("cClear"));
+        QCOMPARE(field("tChar", 3)->text(), QString());
+        QCOMPARE(field("tName", 3)->text(), QString());
+        QCOMPARE(rowLabel(1), QStringLiteral("$00"));
+        QVERIFY(!matrix("Char3")->pixel(11));
+        QCOMPARE(field("tConstant", 0)->text(), QStringLiteral("BellChar"));
+
+        draw(face);
+        brevant::test::click(button("cDeletedAll"));
+        QVERIFY(option(0)->isChecked());
+        for (int k = 0; k < 8; ++k) {
+            QCOMPARE(field("tChar", k)->text(), QString());
+            QCOMPARE(field("tConstant", k)->text(), QString());
+            QVERIFY(!field("tConstant", k)->isEnabled());
+        }
+        for (int r = 0; r < 8; ++r)
+            QCOMPARE(rowLabel(r), QStringLiteral("$00"));
+    }
+
+    void copiesTheDrawnCharactersWithTheSetup()
+    {
+        draw(bell);
+        type(field("tName", 0), QStringLiteral("bell"));
+        type(field("tConstant", 0), QStringLiteral("BellChar"));
+        brevant::test::click(option(3));
+        draw(face);
+        brevant::test::click(child<QCheckBox>(*window, QStringLiteral("cInclude")));
+        const QString expected = crlf({
+            "    '",
+            "    '    LCD setup",
+            "    '    =========",
+            "DEFINE LCD_DREG PORTB     ' LCD data port",
+            "DEFINE LCD_DBIT 0         ' LCD data starting bit",
+            "DEFINE LCD_RSREG PORTB    ' LCD register select port",
+            "DEFINE LCD_RSBIT 4        ' LCD register select bit",
+            "DEFINE LCD_EREG PORTB     ' LCD enable port",
+            "DEFINE LCD_EBIT 5         ' LCD enable bit",
+            "DEFINE LCD_BITS 4         ' LCD data bus size",
+            "DEFINE LCD_LINES 2        ' Number lines on LCD",
+            "DEFINE LCD_COMMANDUS 2000 ' Command delay time in us",
+            "DEFINE LCD_DATAUS 50      ' Data delay time in us",
+            "",
+            "    '",
+            "    '    Custom character definition",
+            "    '    ===========================",
+            "LCDOUT $FE, $40, $04, $0E, $0E, $0E, $1F, $00, $04, $00 ' bell",
+            "LCDOUT $FE, $58, $00, $0A, $00, $11, $0E, $00, $00, $00 ' ",
+            "",
+            "    '",
+            "    '    Custom character constant(s)",
+            "    '    ============================",
+            "BellChar             CON 0",
+            "",
+        });
+        for (int twice = 0; twice < 2; ++twice) {
+            brevant::test::click(button("cCopyClip"));
+            QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        }
+    }
+
+    void copiesAnEmptyTextWhenThereIsNothingToCopy()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+        brevant::test::click(button("cCopyClip"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void portTextSwitchesItsBitList()
+    {
+        retype(combo("PortRW"), QStringLiteral("PORTC"));
+        QVERIFY(combo("BitRW")->isEnabled());
+        retype(combo("PortRW"), QString());
+        QVERIFY(!combo("BitRW")->isEnabled());
+
+        // An emptied data port is copied empty, and its disabled bit list still counts.
+        retype(combo("PortData"), QString());
+        QVERIFY(!combo("BitData")->isEnabled());
+        brevant::test::click(child<QCheckBox>(*window, QStringLiteral("cInclude")));
+        brevant::test::click(button("cCopyClip"));
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.value(3), QStringLiteral("DEFINE LCD_DREG      ' LCD data port"));
+        QCOMPARE(lines.value(4), QStringLiteral("DEFINE LCD_DBIT 0         ' LCD data starting bit"));
+    }
+
+    void leavingAnEmptiedBitList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("data bit") << "BitData"
+                                  << "0";
+        QTest::newRow("register select bit") << "BitRS"
+                                             << "0";
+        QTest::newRow("enable bit") << "BitE"
+                                    << "0";
+        QTest::newRow("bus size stays empty") << "Bits"
+                                              << "";
+        QTest::newRow("lines stay empty") << "Lines"
+                                          << "";
+    }
+    void leavingAnEmptiedBitList()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, after);
+        retype(combo(list), QString());
+        QTest::keyClick(combo(list), Qt::Key_Tab);
+        QVERIFY(!combo(list)->hasFocus());
+        QCOMPARE(combo(list)->currentText(), after);
+    }
+
+    void delayFieldsTakeDigitsAndEnterMovesBetweenThem()
+    {
+        retype(line("tCommandUS"), QStringLiteral("1a2.3-45"));
+        QCOMPARE(line("tCommandUS")->text(), QStringLiteral("1234"));
+        retype(line("tDataUS"), QStringLiteral("9876"));
+        QCOMPARE(line("tDataUS")->text(), QStringLiteral("987"));
+        QTest::keyClick(line("tDataUS"), Qt::Key_Return);
+        QVERIFY(line("tCommandUS")->hasFocus());
+        QTest::keyClick(line("tCommandUS"), Qt::Key_Return);
+        QVERIFY(line("tDataUS")->hasFocus());
+        QCOMPARE(line("tCommandUS")->text(), QStringLiteral("1234"));
+        QCOMPARE(line("tDataUS")->text(), QStringLiteral("987"));
+        retype(line("tDataUS"), QString());
+        QTest::keyClick(line("tDataUS"), Qt::Key_Tab);
+        QCOMPARE(line("tDataUS")->text(), QString());
+    }
+
+    void leadAndFollowFillTheStrip()
+    {
+        retype(line("uTleft"), QStringLiteral("xyz"));
+        QCOMPARE(line("uTleft")->text(), QStringLiteral("xy"));
+        QCOMPARE(line("tLeft")->text(), QStringLiteral("xy"));
+        retype(line("uTright"), QString());
+        QCOMPARE(line("tRight")->text(), QString());
+    }
+
+private:
+    QLineEdit* line(const QString& name) const { return child<QLineEdit>(*window, name); }
+    QLineEdit* field(const char* name, int k) const
+    {
+        return line(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(k));
+    }
+    QComboBox* combo(const QString& name) const { return child<QComboBox>(*window, name); }
+    QPushButton* button(const QString& name) const { return child<QPushButton>(*window, name); }
+    QRadioButton* option(int k) const
+    {
+        return child<QRadioButton>(*window, QStringLiteral("oChar[%1]").arg(k));
+    }
+    PixelMatrix* matrix(const QString& name) const { return child<PixelMatrix>(*window, name); }
+    QString rowLabel(int r) const
+    {
+        return child<QLabel>(*window, QStringLiteral("lLine[%1]").arg(r))->text();
+    }
+    bool cellOn(int i) const { return matrix(QStringLiteral("chk[%1]").arg(i))->pixel(0); }
+
+    void clickCell(int i) const
+    {
+        QTest::mouseClick(matrix(QStringLiteral("chk[%1]").arg(i)), Qt::LeftButton);
+    }
+
+    // Clicks the cells of the given row bytes into the empty selected slot.
+    void draw(const QList<int>& rows) const
+    {
+        for (int r = 0; r < 8; ++r)
+            for (int column = 0; column < 5; ++column)
+                if (rows[r] >> column & 1)
+                    clickCell(r * 5 + column);
+    }
+
+    static void type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(field, text);
+    }
+
+    std::unique_ptr<brevant::lcdchar::CustomCharacterWindow> window;
+};
+
+QTEST_MAIN(CustomCharacterWindowTest)
+#include "custom_character_window_test.moc"
