@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "pwm/pwm_calc.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace brevant::pwm {
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+// Every column as the window shows it, after calcPwm and then calcDuty.
+struct Columns {
+    std::string minFreq, maxFreq, calc, prescaler, resolution, maxDuty, dutyStep, pr2, dutyRegister, calcDuty;
+};
+
+struct PwmCase {
+    const char* name;
+    PwmInputs in;
+    double duty;
+    int matchCount;
+    Columns out;
+};
+
+class CalcPwm : public testing::TestWithParam<PwmCase> { };
+
+TEST_P(CalcPwm, FillsEveryColumnPerMatchingPrescaler)
+{
+    const PwmCase& c = GetParam();
+    const PwmResult r = calcPwm(c.in);
+    const DutyResult d = calcDuty(r.slots, c.duty, c.in.oscMHz);
+    EXPECT_EQ(r.matchCount, c.matchCount);
+    EXPECT_EQ(r.minFreq, c.out.minFreq);
+    EXPECT_EQ(r.maxFreq, c.out.maxFreq);
+    EXPECT_EQ(r.calc, c.out.calc);
+    EXPECT_EQ(r.prescaler, c.out.prescaler);
+    EXPECT_EQ(r.resolution, c.out.resolution);
+    EXPECT_EQ(r.maxDuty, c.out.maxDuty);
+    EXPECT_EQ(r.dutyStep, c.out.dutyStep);
+    EXPECT_EQ(r.pr2, c.out.pr2);
+    EXPECT_EQ(d.dutyRegister, c.out.dutyRegister);
+    EXPECT_EQ(d.calcDuty, c.out.calcDuty);
+}
+
+const Columns FourMHzOneKHz {"244.141 Hz", "500.0 KHz", " 1.0 KHz\r\n 0.992 KHz\r\n", "1:4\r\n1:16\r\n",
+    "10 Bit\r\n8 Bit\r\n", "1000\r\n250\r\n", "0.1 %\r\n0.4 %\r\n", "  249\r\n  62\r\n", "500\r\n126\r\n",
+    "50.0 %\r\n50.0 %\r\n"};
+
+Columns with(Columns c, std::string calc, std::string dutyRegister, std::string calcDuty)
+{
+    c.calc = std::move(calc);
+    c.dutyRegister = std::move(dutyRegister);
+    c.calcDuty = std::move(calcDuty);
+    return c;
+}
+
+// Only the reachable range is shown; every column is empty.
+Columns nothing(std::string minFreq, std::string maxFreq)
+{
+    Columns c;
+    c.minFreq = std::move(minFreq);
+    c.maxFreq = std::move(maxFreq);
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalcPwm,
+    testing::Values(
+        // 1:1 would need PR2 = 999; 1:16 gives PR2 = 61.5, rounded to the even 62,
+        // while its 250 duty steps come from the unrounded value.
+        PwmCase {"StartValues", {4, 1, true}, 50, 2, FourMHzOneKHz},
+        PwmCase {"HertzOptionChangesOnlyTheFrequencyLines", {4, 1000, false}, 50, 2,
+            with(FourMHzOneKHz, " 1000.0 Hz\r\n 992.063 Hz\r\n", "500\r\n126\r\n", "50.0 %\r\n50.0 %\r\n")},
+        // 4 * 63 = 252 on-time steps do not fit in the 250 steps of the period.
+        PwmCase {"FullDutyClampedToTheSteps", {4, 1, true}, 100, 2,
+            with(FourMHzOneKHz, FourMHzOneKHz.calc, "1000\r\n250\r\n", "100.0 %\r\n99.21 %\r\n")},
+        PwmCase {"ZeroDutyHasNoLeadingDigit", {4, 1, true}, 0, 2,
+            with(FourMHzOneKHz, FourMHzOneKHz.calc, "0\r\n0\r\n", ".0 %\r\n.0 %\r\n")},
+        // All three prescalers reach it; 1:16 rounds PR2 = 11.5 to 12.
+        PwmCase {"EightMHzTenKHzThirtyPercent", {8, 10, true}, 30, 3,
+            {"488.281 Hz", "1.0 MHz", " 10.0 KHz\r\n 10.0 KHz\r\n 9.615 KHz\r\n", "1:1\r\n1:4\r\n1:16\r\n",
+                "10 Bit\r\n8 Bit\r\n6 Bit\r\n", "800\r\n200\r\n50\r\n", "0.125 %\r\n0.5 %\r\n2.0 %\r\n",
+                "  199\r\n  49\r\n  12\r\n", "240\r\n60\r\n16\r\n", "30.0 %\r\n30.0 %\r\n30.77 %\r\n"}},
+        // 1:16 gives PR2 = 12.5 exactly, which rounds to the even 12.
+        PwmCase {"HalfwayPr2RoundsToEven", {8.64, 10, true}, 50, 3,
+            {"527.344 Hz", "1.08 MHz", " 10.0 KHz\r\n 10.0 KHz\r\n 10.385 KHz\r\n", "1:1\r\n1:4\r\n1:16\r\n",
+                "10 Bit\r\n8 Bit\r\n6 Bit\r\n", "864\r\n216\r\n54\r\n", "0.116 %\r\n0.463 %\r\n1.852 %\r\n",
+                "  215\r\n  53\r\n  12\r\n", "432\r\n108\r\n26\r\n", "50.0 %\r\n50.0 %\r\n50.0 %\r\n"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(RangeEdges, CalcPwm,
+    testing::Values(
+        PwmCase {"NothingReaches100Hz", {4, 100, false}, 50, 0, nothing("244.141 Hz", "500.0 KHz")},
+        // PR2 = 0 exactly still matches: a period of four oscillator clocks.
+        PwmCase {"OneMHzOnlyWithPrescalerOne", {4, 1000, true}, 50, 1,
+            {"244.141 Hz", "500.0 KHz", " 1000.0 KHz\r\n", "1:1\r\n", "2 Bit\r\n", "4\r\n", "25.0 %\r\n",
+                "  0\r\n", "2\r\n", "50.0 %\r\n"}},
+        // PR2 = 255 with 1:16 is the slowest reachable frequency and matches.
+        PwmCase {"SlowestFrequencyMatches", {4, 244.140625, false}, 50, 1,
+            {"244.141 Hz", "500.0 KHz", " 244.141 Hz\r\n", "1:16\r\n", "10 Bit\r\n", "1024\r\n",
+                "0.098 %\r\n", "  255\r\n", "512\r\n", "50.0 %\r\n"}},
+        PwmCase {"JustBelowTheSlowest", {4, 244, false}, 50, 0, nothing("244.141 Hz", "500.0 KHz")},
+        // The range units follow the size: 1220.703125 Hz is shown in kHz.
+        PwmCase {"TwentyMHzRangeUnits", {20, 5, true}, 50, 2,
+            {"1.221 KHz", "2.5 MHz", " 5.0 KHz\r\n 4.96 KHz\r\n", "1:4\r\n1:16\r\n", "10 Bit\r\n8 Bit\r\n",
+                "1000\r\n250\r\n", "0.1 %\r\n0.4 %\r\n", "  249\r\n  62\r\n", "500\r\n126\r\n",
+                "50.0 %\r\n50.0 %\r\n"}},
+        // A pasted run of digits reads as infinity: no "inf", nothing matches.
+        PwmCase {"InfiniteOscillator", {Inf, 1, true}, 50, 0, nothing("", "")},
+        PwmCase {"InfiniteFrequency", {4, Inf, true}, 50, 0, nothing("244.141 Hz", "500.0 KHz")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The duty columns read the oscillator field again; a text not yet
+// validated must not show "nan" or a negative register.
+TEST(CalcDuty, OscillatorChangedSinceThePeriodStaysDefined)
+{
+    const PwmResult r = calcPwm({4, 1, true});
+    EXPECT_EQ(calcDuty(r.slots, 50, 0).dutyRegister, "0\r\n0\r\n");
+    EXPECT_EQ(calcDuty(r.slots, 50, 0).calcDuty, "\r\n\r\n");
+    EXPECT_EQ(calcDuty(r.slots, -20, 4).dutyRegister, "0\r\n0\r\n");
+    EXPECT_EQ(calcDuty(r.slots, 50, Inf).dutyRegister, "1000\r\n250\r\n");
+}
+
+struct DutyCase {
+    const char* name;
+    double typed;
+    std::optional<std::string> text;
+    int position;
+};
+
+class ValidateDuty : public testing::TestWithParam<DutyCase> { };
+
+TEST_P(ValidateDuty, RepairsTheFieldAndPlacesTheBar)
+{
+    const DutyRepair r = validateDuty(GetParam().typed);
+    EXPECT_EQ(r.text, GetParam().text);
+    EXPECT_EQ(r.scrollPosition, GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValidateDuty,
+    testing::Values(DutyCase {"InRange", 30, std::nullopt, 30}, DutyCase {"Top", 100, std::nullopt, 100},
+        DutyCase {"AboveTop", 150, "100", 100}, DutyCase {"Empty", 0, std::nullopt, 0},
+        DutyCase {"HalfToEven", 2.5, std::nullopt, 2}, DutyCase {"PastedNegative", -5, "0", 0},
+        DutyCase {"Infinite", Inf, "100", 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace brevant::pwm
