@@ -107,6 +107,7 @@ AdWindow::AdWindow(QWidget* parent)
 
     cCopyClip = new QPushButton(tr("Copy PBP DEFINEs to clipboard"));
     cCopyClip->setObjectName(QStringLiteral("cCopyClip"));
+    cCopyClip->setMinimumSize(cCopyClip->sizeHint() + QSize(24, 8)); // room around the caption
 
     auto* top = new QHBoxLayout;
     top->addWidget(fOSC);

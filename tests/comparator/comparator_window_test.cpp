@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "comparator/comparator_window.hpp"
+
+#include "support/ui_support.hpp"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+using brevant::test::child;
+using brevant::test::retype;
+
+namespace {
+
+const QStringList LowFive {"0.000", "0.208", "0.417", "0.625", "0.833", "1.042", "1.250", "1.458", "1.667",
+    "1.875", "2.083", "2.292", "2.500", "2.708", "2.917", "3.125"};
+const QStringList HighFive {"1.250", "1.406", "1.563", "1.719", "1.875", "2.031", "2.188", "2.344", "2.500",
+    "2.656", "2.813", "2.969", "3.125", "3.281", "3.438", "3.594"};
+const QStringList SpansFive {"0.000 - 3.125 Volt", "1.250 - 3.594 Volt"};
+
+} // namespace
+
+class ComparatorWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        window = std::make_unique<brevant::comparator::ComparatorWindow>();
+        QVERIFY(brevant::test::showActive(*window));
+    }
+    void cleanup() { window.reset(); }
+
+    void opensWithFiveVoltsInTheLowRange()
+    {
+        QCOMPARE(window->objectName(), QStringLiteral("fComparator"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Comparator Vref"));
+        QCOMPARE(vdd()->text(), QStringLiteral("5"));
+        QCOMPARE(range(1)->text(), QStringLiteral("Low  (CVRR=1)"));
+        QCOMPARE(range(2)->text(), QStringLiteral("High (CVRR=0)"));
+        QVERIFY(range(1)->isChecked());
+        QVERIFY(!range(2)->isChecked());
+        QCOMPARE(spans(), SpansFive);
+        QCOMPARE(rows("tVref"), LowFive);
+        QCOMPARE(rows("tCVR"),
+            QStringList({"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111", "1000", "1001",
+                "1010", "1011", "1100", "1101", "1110", "1111"}));
+        for (const char* name : {"tLabelLowRange", "tLabelHighRange"}) {
+            const QLineEdit* span = child<QLineEdit>(*window, name);
+            QVERIFY(span->font().bold());
+            QCOMPARE(span->palette().color(QPalette::Text), QColor(Qt::blue));
+            QVERIFY(span->isReadOnly());
+        }
+        // Each code stands level with its voltage.
+        const auto* codes = child<QPlainTextEdit>(*window, "tCVR");
+        const auto* vrefs = child<QPlainTextEdit>(*window, "tVref");
+        QCOMPARE(codes->mapTo(window.get(), QPoint()).y(), vrefs->mapTo(window.get(), QPoint()).y());
+    }
+
+    void rangeOptionsChangeOnlyTheTable()
+    {
+        QTest::mouseClick(range(2), Qt::LeftButton);
+        QCOMPARE(rows("tVref"), HighFive);
+        QCOMPARE(spans(), SpansFive);
+        QTest::mouseClick(range(1), Qt::LeftButton);
+        QCOMPARE(rows("tVref"), LowFive);
+        QCOMPARE(spans(), SpansFive);
+    }
+
+    void validVddRecalculates_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("high");
+        QTest::addColumn<QStringList>("spans");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        const QStringList spans33 {"0.000 - 2.063 Volt", "0.825 - 2.372 Volt"};
+        QTest::newRow("3.3 V low") << "3.3" << false << spans33 << "0.000"
+                                   << "2.063";
+        QTest::newRow("3.3 V high") << "3.3" << true << spans33 << "0.825"
+                                    << "2.372";
+        QTest::newRow("5.25 V accepted")
+            << "5.25" << false << QStringList {"0.000 - 3.281 Volt", "1.313 - 3.773 Volt"} << "0.000"
+            << "3.281";
+    }
+    void validVddRecalculates()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, high);
+        QFETCH(QStringList, spans);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        if (high)
+            QTest::mouseClick(range(2), Qt::LeftButton);
+        retype(vdd(), typed);
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::keyClick(vdd(), Qt::Key_Return);
+        QVERIFY(!seen->shown);
+        QCOMPARE(this->spans(), spans);
+        QCOMPARE(rows("tVref").first(), first);
+        QCOMPARE(rows("tVref").last(), last);
+        QCOMPARE(rows("tVref").size(), 16);
+    }
+
+    void invalidVddIsReportedAndKept_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("leave"); // 0 Enter, 1 Tab, 2 click on the high option
+        QTest::newRow("5.26 Enter") << "5.26" << 0;
+        QTest::newRow("5.26 Tab") << "5.26" << 1;
+        QTest::newRow("empty Enter") << "" << 0;
+        QTest::newRow("empty Tab") << "" << 1;
+        QTest::newRow("zero Enter") << "0" << 0;
+        QTest::newRow("6 click on High") << "6" << 2;
+    }
+    void invalidVddIsReportedAndKept()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, leave);
+        retype(vdd(), typed);
+        const auto seen = brevant::test::answerNextMessageBox();
+        if (leave == 0)
+            QTest::keyClick(vdd(), Qt::Key_Return);
+        else if (leave == 1)
+            QTest::keyClick(vdd(), Qt::Key_Tab);
+        else
+            QTest::mouseClick(range(2), Qt::LeftButton);
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->text, QStringLiteral("Invalid Vdd"));
+        QCOMPARE(seen->title, QStringLiteral("Talvik Brevant"));
+        QCOMPARE(seen->icon, QMessageBox::Critical);
+        QCOMPARE(vdd()->text(), typed);
+        QCOMPARE(spans(), SpansFive);
+        QCOMPARE(rows("tVref"), LowFive);
+        // The offscreen platform does not hand the activation back after a
+        // modal box as a window manager does.
+        QCOMPARE(window->focusWidget(), vdd());
+        QVERIFY(brevant::test::showActive(*window));
+        QVERIFY(vdd()->hasFocus());
+    }
+
+    void pointFlagClearedOnFocusAndAfterTheMessage()
+    {
+        retype(vdd(), QStringLiteral("1.2."));
+        QCOMPARE(vdd()->text(), QStringLiteral("1.2"));
+        QTest::keyClick(vdd(), Qt::Key_Tab);
+        vdd()->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(vdd(), Qt::Key_End);
+        QTest::keyClicks(vdd(), QStringLiteral("5."));
+        QCOMPARE(vdd()->text(), QStringLiteral("1.25."));
+
+        // 9.1 is refused with the focus kept, and one more point may be
+        // typed at once.
+        QTest::keyClick(vdd(), Qt::Key_Tab);
+        retype(vdd(), QStringLiteral("9.1"));
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::keyClick(vdd(), Qt::Key_Return);
+        QVERIFY(seen->shown);
+        QTest::keyClicks(vdd(), QStringLiteral("."));
+        QCOMPARE(vdd()->text(), QStringLiteral("9.1."));
+    }
+
+private:
+    QLineEdit* vdd() const { return child<QLineEdit>(*window, "tVdd"); }
+    QRadioButton* range(int i) const
+    {
+        return child<QRadioButton>(*window, QStringLiteral("oVrefRange[%1]").arg(i));
+    }
+    QStringList spans() const
+    {
+        return {child<QLineEdit>(*window, "tLabelLowRange")->text(),
+            child<QLineEdit>(*window, "tLabelHighRange")->text()};
+    }
+    QStringList rows(const char* name) const
+    {
+        return child<QPlainTextEdit>(*window, name)->toPlainText().split(u'\n');
+    }
+
+    std::unique_ptr<brevant::comparator::ComparatorWindow> window;
+};
+
+QTEST_MAIN(ComparatorWindowTest)
+#include "comparator_window_test.moc"
