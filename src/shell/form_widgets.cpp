@@ -75,6 +75,8 @@ QScrollBar* scrollBar(const QString& objectName, QWidget* parent)
     // A scroll bar inverts its keys by default (Down scrolls a page down);
     // for a value slider Right must mean more.
     bar->setInvertedControls(false);
+    // Reachable with Tab, so the arrow keys can move it.
+    bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/build_settings.hpp"
 #include "shell/desktop.hpp"
 #include "shell/oscillator.hpp"
+#include "timer/timer_helper_window.hpp"
 #include "timer/timer_window.hpp"
 
 #include <QAction>
@@ -36,7 +37,8 @@ std::array<Tool, 9> tools()
     return {{
         {"cTimer", QT_TRANSLATE_NOOP("brevant", "Timer calc"), "fTimer",
             [] { return new timer::TimerWindow; }},
-        {"cTimerHelper", QT_TRANSLATE_NOOP("brevant", "Timer helper"), "fTimerHelper", {}},
+        {"cTimerHelper", QT_TRANSLATE_NOOP("brevant", "Timer helper"), "fTimerHelper",
+            [] { return new timer::TimerHelperWindow; }},
         {"cUSART", QT_TRANSLATE_NOOP("brevant", "USART calc"), "fUSART", {}},
         {"cEUSART", QT_TRANSLATE_NOOP("brevant", "EUSART calc"), "fEUSART", {}},
         {"cSerinSerout2", QT_TRANSLATE_NOOP("brevant", "SERIN/OUT2"), "fSerinSerout2", {}},
