@@ -111,6 +111,8 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
         field->setAlignment(Qt::AlignCenter);
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
     }
+    uTleft->setAccessibleName(tr("Lead"));
+    uTright->setAccessibleName(tr("Follow"));
     textLayout->addWidget(caption(tr("Lead")), 0, 0);
     textLayout->addWidget(uTleft, 0, 1);
     textLayout->addWidget(caption(tr("Follow")), 1, 0);
@@ -178,7 +180,9 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
                                       QStringLiteral(" $00, $00, $00, $00, $00, $00, $00, $00"))
             + 12);
         tName[k] = textField(indexed("tName", k), 20);
+        tName[k]->setAccessibleName(tr("Description of character %1").arg(k));
         tConstant[k] = textField(indexed("tConstant", k), 20);
+        tConstant[k]->setAccessibleName(tr("Constant alias of character %1").arg(k));
         slotTable->addWidget(oChar[k], k + 1, 0);
         slotTable->addWidget(Char[k], k + 1, 1);
         slotTable->addWidget(tChar[k], k + 1, 2);
@@ -264,8 +268,10 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
 void CustomCharacterWindow::ShowDesigner()
 {
     const Pattern& grid = designer_.grid();
-    for (int i = 0; i < CellCount; ++i)
+    for (int i = 0; i < CellCount; ++i) {
         chk[i]->setPixel(0, grid[i]);
+        chk[i]->setAccessibleDescription(grid[i] ? tr("on") : tr("off"));
+    }
     Preview->setPattern(grid);
     for (int r = 0; r < RowCount; ++r)
         lLine[r]->setText(text(designer_.rowLabel(r)));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "lcdchar/lcd_code.hpp"
 
+#include <array>
+
 namespace brevant::lcdchar {
 namespace {
 
@@ -24,28 +26,35 @@ std::string heading(const std::string& title, std::size_t rule)
         + Eol;
 }
 
-std::string define(const char* before, const std::string& value, const char* after)
-{
-    return before + value + after + Eol;
-}
+// One DEFINE line: the fixed text, the setting's text, the fixed comment.
+struct DefineLine {
+    const char* before;
+    std::string LcdSettings::*value;
+    const char* after;
+    bool readWrite; // written only when the R/W line is wired
+};
+
+const std::array<DefineLine, 12> defineLines {{
+    {"DEFINE LCD_DREG ", &LcdSettings::portData, "     ' LCD data port", false},
+    {"DEFINE LCD_DBIT ", &LcdSettings::bitData, "         ' LCD data starting bit", false},
+    {"DEFINE LCD_RSREG ", &LcdSettings::portRS, "    ' LCD register select port", false},
+    {"DEFINE LCD_RSBIT ", &LcdSettings::bitRS, "        ' LCD register select bit", false},
+    {"DEFINE LCD_EREG ", &LcdSettings::portE, "     ' LCD enable port", false},
+    {"DEFINE LCD_EBIT ", &LcdSettings::bitE, "         ' LCD enable bit", false},
+    {"DEFINE LCD_RWREG ", &LcdSettings::portRW, "    ' LCD read/write port", true},
+    {"DEFINE LCD_RWBIT ", &LcdSettings::bitRW, "        ' LCD read/write bit", true},
+    {"DEFINE LCD_BITS ", &LcdSettings::bits, "         ' LCD data bus size", false},
+    {"DEFINE LCD_LINES ", &LcdSettings::lines, "        ' Number lines on LCD", false},
+    {"DEFINE LCD_COMMANDUS ", &LcdSettings::commandUS, " ' Command delay time in us", false},
+    {"DEFINE LCD_DATAUS ", &LcdSettings::dataUS, "      ' Data delay time in us", false},
+}};
 
 std::string setupBlock(const LcdSettings& s)
 {
     std::string text = heading("LCD setup", 9);
-    text += define("DEFINE LCD_DREG ", s.portData, "     ' LCD data port");
-    text += define("DEFINE LCD_DBIT ", s.bitData, "         ' LCD data starting bit");
-    text += define("DEFINE LCD_RSREG ", s.portRS, "    ' LCD register select port");
-    text += define("DEFINE LCD_RSBIT ", s.bitRS, "        ' LCD register select bit");
-    text += define("DEFINE LCD_EREG ", s.portE, "     ' LCD enable port");
-    text += define("DEFINE LCD_EBIT ", s.bitE, "         ' LCD enable bit");
-    if (!s.portRW.empty()) {
-        text += define("DEFINE LCD_RWREG ", s.portRW, "    ' LCD read/write port");
-        text += define("DEFINE LCD_RWBIT ", s.bitRW, "        ' LCD read/write bit");
-    }
-    text += define("DEFINE LCD_BITS ", s.bits, "         ' LCD data bus size");
-    text += define("DEFINE LCD_LINES ", s.lines, "        ' Number lines on LCD");
-    text += define("DEFINE LCD_COMMANDUS ", s.commandUS, " ' Command delay time in us");
-    text += define("DEFINE LCD_DATAUS ", s.dataUS, "      ' Data delay time in us");
+    for (const DefineLine& line : defineLines)
+        if (!line.readWrite || !s.portRW.empty())
+            text += line.before + s.*line.value + line.after + Eol;
     return text + Eol;
 }
 

@@ -104,7 +104,11 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     const std::array<QString, 4> rowCaptions {tr("Data"), tr("RS"), tr("E"), tr("R/W ")};
+    const std::array<QString, 4> wires {
+        tr("LCD data"), tr("LCD register select"), tr("LCD enable"), tr("LCD read/write")};
     for (int row = 0; row < 4; ++row) {
+        ports_[row]->setAccessibleName(tr("%1 port").arg(wires[row]));
+        bits_[row]->setAccessibleName(tr("%1 bit").arg(wires[row]));
         layout->addWidget(caption(rowCaptions[row]), row + 1, 0);
         layout->addWidget(ports_[row], row + 1, 1);
         layout->addWidget(bits_[row], row + 1, 2);
@@ -124,6 +128,11 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     layout->addWidget(tCommandUS, 3, 5, Qt::AlignLeft);
     layout->addWidget(caption(tr("Data (uSec)")), 4, 4);
     layout->addWidget(tDataUS, 4, 5, Qt::AlignLeft);
+
+    Bits->setAccessibleName(tr("LCD data bus size in bits"));
+    Lines->setAccessibleName(tr("Number of lines on the LCD"));
+    tCommandUS->setAccessibleName(tr("Command delay in microseconds"));
+    tDataUS->setAccessibleName(tr("Data delay in microseconds"));
 
     for (int row = 0; row < 4; ++row)
         connect(ports_[row], &QComboBox::editTextChanged, this, [this, row] { portCheck(row); });

@@ -41,18 +41,22 @@ TEST(SlotCommand, PointsCgramAtTheSlotsFirstRow)
     EXPECT_EQ(slotCommand(7), "LCDOUT $FE, $78");
 }
 
-TEST(CharDesigner, StartsWithEverySlotEmptyAndSlotZeroSelected)
+// Slot 0 selected and every slot empty, as the window opens.
+void expectAllEmpty(const CharDesigner& designer)
 {
-    const CharDesigner designer;
     EXPECT_EQ(designer.curSlot(), 0);
     for (int r = 0; r < RowCount; ++r)
         EXPECT_EQ(designer.rowLabel(r), "$00");
     for (int k = 0; k < SlotCount; ++k) {
         EXPECT_EQ(designer.slotData(k), "");
         EXPECT_EQ(designer.charText(k), "");
+        EXPECT_EQ(designer.name(k), "");
+        EXPECT_EQ(designer.alias(k), "");
         EXPECT_FALSE(designer.fieldsEnabled(k));
     }
 }
+
+TEST(CharDesigner, StartsWithEverySlotEmptyAndSlotZeroSelected) { expectAllEmpty(CharDesigner()); }
 
 TEST(CharDesigner, OnePixelEnablesTheFieldsAndTheLastOneEmptiesThem)
 {
@@ -163,12 +167,7 @@ TEST(CharDesigner, DeleteAllEmptiesEverySlotAndSelectsSlotZero)
         designer.setAlias(k, "A" + std::to_string(k));
     }
     designer.deleteAll();
-    EXPECT_EQ(designer.curSlot(), 0);
-    for (int k = 0; k < SlotCount; ++k) {
-        EXPECT_EQ(designer.slotData(k), "");
-        EXPECT_EQ(designer.alias(k), "");
-        EXPECT_FALSE(designer.fieldsEnabled(k));
-    }
+    expectAllEmpty(designer);
 }
 
 TEST(CharDesigner, IgnoresIndexesOutOfRangeAndTextsForAnEmptySlot)

@@ -3,6 +3,7 @@
 #include "lcdchar/custom_character_window.hpp"
 
 #include "lcdchar/pixel_matrix.hpp"
+#include "lcdchar/worked_example.hpp"
 #include "support/ui_support.hpp"
 
 #include <QCheckBox>
@@ -18,15 +19,7 @@ using brevant::lcdchar::PixelMatrix;
 using brevant::test::child;
 using brevant::test::retype;
 
-namespace {
-
-// Row bytes of the worked example: a bell, and a face without texts.
-const QList<int> bell {0x04, 0x0E, 0x0E, 0x0E, 0x1F, 0x00, 0x04, 0x00};
-const QList<int> face {0x00, 0x0A, 0x00, 0x11, 0x0E, 0x00, 0x00, 0x00};
-
-QString crlf(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
-
-} // namespace
+namespace example = brevant::lcdchar::example;
 
 class CustomCharacterWindowTest : public QObject {
     Q_OBJECT
@@ -96,7 +89,7 @@ private slots:
 
     void slotsKeepTheirPatternsAndTexts()
     {
-        draw(bell);
+        draw(example::bell);
         type(field("tName", 0), QStringLiteral("bell"));
         type(field("tConstant", 0), QStringLiteral("BellChar"));
         brevant::test::click(option(4));
@@ -144,10 +137,10 @@ private slots:
 
     void clearEmptiesOnlyTheSelectedSlotAndDeleteAllEveryOne()
     {
-        draw(bell);
+        draw(example::bell);
         type(field("tConstant", 0), QStringLiteral("BellChar"));
         brevant::test::click(option(3));
-        draw(face);
+        draw(example::face);
         type(field("tName", 3), QStringLiteral("face"));
 
         brevant::test::click(button("cClear"));
@@ -157,7 +150,7 @@ private slots:
         QVERIFY(!matrix("Char3")->pixel(11));
         QCOMPARE(field("tConstant", 0)->text(), QStringLiteral("BellChar"));
 
-        draw(face);
+        draw(example::face);
         brevant::test::click(button("cDeletedAll"));
         QVERIFY(option(0)->isChecked());
         for (int k = 0; k < 8; ++k) {
@@ -171,39 +164,13 @@ private slots:
 
     void copiesTheDrawnCharactersWithTheSetup()
     {
-        draw(bell);
+        draw(example::bell);
         type(field("tName", 0), QStringLiteral("bell"));
         type(field("tConstant", 0), QStringLiteral("BellChar"));
         brevant::test::click(option(3));
-        draw(face);
+        draw(example::face);
         brevant::test::click(child<QCheckBox>(*window, QStringLiteral("cInclude")));
-        const QString expected = crlf({
-            "    '",
-            "    '    LCD setup",
-            "    '    =========",
-            "DEFINE LCD_DREG PORTB     ' LCD data port",
-            "DEFINE LCD_DBIT 0         ' LCD data starting bit",
-            "DEFINE LCD_RSREG PORTB    ' LCD register select port",
-            "DEFINE LCD_RSBIT 4        ' LCD register select bit",
-            "DEFINE LCD_EREG PORTB     ' LCD enable port",
-            "DEFINE LCD_EBIT 5         ' LCD enable bit",
-            "DEFINE LCD_BITS 4         ' LCD data bus size",
-            "DEFINE LCD_LINES 2        ' Number lines on LCD",
-            "DEFINE LCD_COMMANDUS 2000 ' Command delay time in us",
-            "DEFINE LCD_DATAUS 50      ' Data delay time in us",
-            "",
-            "    '",
-            "    '    Custom character definition",
-            "    '    ===========================",
-            "LCDOUT $FE, $40, $04, $0E, $0E, $0E, $1F, $00, $04, $00 ' bell",
-            "LCDOUT $FE, $58, $00, $0A, $00, $11, $0E, $00, $00, $00 ' ",
-            "",
-            "    '",
-            "    '    Custom character constant(s)",
-            "    '    ============================",
-            "BellChar             CON 0",
-            "",
-        });
+        const QString expected = QString::fromStdString(example::text());
         for (int twice = 0; twice < 2; ++twice) {
             brevant::test::click(button("cCopyClip"));
             QCOMPARE(QGuiApplication::clipboard()->text(), expected);
@@ -310,7 +277,7 @@ private:
     }
 
     // Clicks the cells of the given row bytes into the empty selected slot.
-    void draw(const QList<int>& rows) const
+    void draw(const std::array<int, 8>& rows) const
     {
         for (int r = 0; r < 8; ++r)
             for (int column = 0; column < 5; ++column)

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "lcdchar/lcd_code.hpp"
 
+#include "lcdchar/worked_example.hpp"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brevant::lcdchar {
@@ -17,7 +21,7 @@ LcdSettings startSettings()
 }
 
 // Draws the given row bytes into the selected slot.
-void draw(CharDesigner& designer, const std::vector<int>& rows)
+void draw(CharDesigner& designer, const std::array<int, RowCount>& rows)
 {
     for (int r = 0; r < RowCount; ++r)
         for (int column = 0; column < RowWidth; ++column)
@@ -25,62 +29,32 @@ void draw(CharDesigner& designer, const std::vector<int>& rows)
                 designer.toggleCell(r * RowWidth + column);
 }
 
-std::string crlf(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-const std::vector<std::string> setupLines {
-    "    '",
-    "    '    LCD setup",
-    "    '    =========",
-    "DEFINE LCD_DREG PORTB     ' LCD data port",
-    "DEFINE LCD_DBIT 0         ' LCD data starting bit",
-    "DEFINE LCD_RSREG PORTB    ' LCD register select port",
-    "DEFINE LCD_RSBIT 4        ' LCD register select bit",
-    "DEFINE LCD_EREG PORTB     ' LCD enable port",
-    "DEFINE LCD_EBIT 5         ' LCD enable bit",
-    "DEFINE LCD_BITS 4         ' LCD data bus size",
-    "DEFINE LCD_LINES 2        ' Number lines on LCD",
-    "DEFINE LCD_COMMANDUS 2000 ' Command delay time in us",
-    "DEFINE LCD_DATAUS 50      ' Data delay time in us",
-    "",
-};
-
 TEST(CopyClipText, BellAndAnUnnamedSlotWithTheSetup)
 {
     CharDesigner designer;
-    draw(designer, {0x04, 0x0E, 0x0E, 0x0E, 0x1F, 0x00, 0x04, 0x00});
+    draw(designer, example::bell);
     designer.setName(0, "bell");
     designer.setAlias(0, "BellChar");
     designer.selectSlot(3);
-    draw(designer, {0x00, 0x0A, 0x00, 0x11, 0x0E, 0x00, 0x00, 0x00});
+    draw(designer, example::face);
+    EXPECT_EQ(copyClipText(true, startSettings(), designer.slotLines()), example::text());
+}
 
-    std::vector<std::string> lines = setupLines;
-    lines.insert(lines.end(),
-        {
-            "    '",
-            "    '    Custom character definition",
-            "    '    ===========================",
-            "LCDOUT $FE, $40, $04, $0E, $0E, $0E, $1F, $00, $04, $00 ' bell",
-            "LCDOUT $FE, $58, $00, $0A, $00, $11, $0E, $00, $00, $00 ' ",
-            "",
-            "    '",
-            "    '    Custom character constant(s)",
-            "    '    ============================",
-            "BellChar             CON 0",
-            "",
-        });
-    EXPECT_EQ(copyClipText(true, startSettings(), designer.slotLines()), crlf(lines));
+// The setup block with some lines replaced (index, text) and some inserted.
+std::vector<std::string> setupWith(const std::vector<std::pair<int, std::string>>& replaced, int insertAt = 0,
+    const std::vector<std::string>& inserted = {})
+{
+    std::vector<std::string> lines = example::setupLines;
+    for (const auto& [index, text] : replaced)
+        lines[index] = text;
+    lines.insert(lines.begin() + insertAt, inserted.begin(), inserted.end());
+    return lines;
 }
 
 struct SetupCase {
     const char* name;
     void (*change)(LcdSettings&);
-    std::vector<std::string> lines; // the setup block from its fourth line
+    std::vector<std::string> lines;
 };
 
 class SetupBlock : public testing::TestWithParam<SetupCase> { };
@@ -89,32 +63,20 @@ TEST_P(SetupBlock, CopiesEachTextBetweenItsFixedParts)
 {
     LcdSettings settings = startSettings();
     GetParam().change(settings);
-    std::vector<std::string> lines(setupLines.begin(), setupLines.begin() + 3);
-    lines.insert(lines.end(), GetParam().lines.begin(), GetParam().lines.end());
-    EXPECT_EQ(copyClipText(true, settings, CharDesigner().slotLines()), crlf(lines));
+    EXPECT_EQ(copyClipText(true, settings, CharDesigner().slotLines()), example::text(GetParam().lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SetupBlock,
-    testing::Values(SetupCase {"ReadWriteWired",
-                        [](LcdSettings& s) {
-                            s.portRW = "PORTB";
-                            s.bitRW = "6";
-                        },
-                        {
-                            "DEFINE LCD_DREG PORTB     ' LCD data port",
-                            "DEFINE LCD_DBIT 0         ' LCD data starting bit",
-                            "DEFINE LCD_RSREG PORTB    ' LCD register select port",
-                            "DEFINE LCD_RSBIT 4        ' LCD register select bit",
-                            "DEFINE LCD_EREG PORTB     ' LCD enable port",
-                            "DEFINE LCD_EBIT 5         ' LCD enable bit",
-                            "DEFINE LCD_RWREG PORTB    ' LCD read/write port",
-                            "DEFINE LCD_RWBIT 6        ' LCD read/write bit",
-                            "DEFINE LCD_BITS 4         ' LCD data bus size",
-                            "DEFINE LCD_LINES 2        ' Number lines on LCD",
-                            "DEFINE LCD_COMMANDUS 2000 ' Command delay time in us",
-                            "DEFINE LCD_DATAUS 50      ' Data delay time in us",
-                            "",
-                        }},
+    testing::Values(SetupCase {"NothingDrawn", [](LcdSettings&) {}, example::setupLines},
+        // The R/W lines come between the enable bit and the bus size.
+        SetupCase {"ReadWriteWired",
+            [](LcdSettings& s) {
+                s.portRW = "PORTB";
+                s.bitRW = "6";
+            },
+            setupWith({}, 9,
+                {"DEFINE LCD_RWREG PORTB    ' LCD read/write port",
+                    "DEFINE LCD_RWBIT 6        ' LCD read/write bit"})},
         // Empty and odd texts are copied as they are, shifting the comments.
         SetupCase {"EmptiedAndOddTexts",
             [](LcdSettings& s) {
@@ -125,19 +87,12 @@ INSTANTIATE_TEST_SUITE_P(Settings, SetupBlock,
                 s.commandUS = "";
                 s.dataUS = "";
             },
-            {
-                "DEFINE LCD_DREG      ' LCD data port",
-                "DEFINE LCD_DBIT x         ' LCD data starting bit",
-                "DEFINE LCD_RSREG PORTB    ' LCD register select port",
-                "DEFINE LCD_RSBIT 4        ' LCD register select bit",
-                "DEFINE LCD_EREG PORTB     ' LCD enable port",
-                "DEFINE LCD_EBIT 5         ' LCD enable bit",
-                "DEFINE LCD_BITS 8         ' LCD data bus size",
-                "DEFINE LCD_LINES         ' Number lines on LCD",
-                "DEFINE LCD_COMMANDUS  ' Command delay time in us",
-                "DEFINE LCD_DATAUS       ' Data delay time in us",
-                "",
-            }}),
+            setupWith({{3, "DEFINE LCD_DREG      ' LCD data port"},
+                {4, "DEFINE LCD_DBIT x         ' LCD data starting bit"},
+                {9, "DEFINE LCD_BITS 8         ' LCD data bus size"},
+                {10, "DEFINE LCD_LINES         ' Number lines on LCD"},
+                {11, "DEFINE LCD_COMMANDUS  ' Command delay time in us"},
+                {12, "DEFINE LCD_DATAUS       ' Data delay time in us"}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CopyClipText, NothingDrawnAndNoSetupGivesAnEmptyText)
@@ -182,7 +137,7 @@ TEST(CopyClipText, SlotsInAscendingOrderWithoutConstantsWhenNoAlias)
     designer.selectSlot(2);
     designer.toggleCell(0);
     EXPECT_EQ(copyClipText(false, startSettings(), designer.slotLines()),
-        crlf({
+        example::text({
             "    '",
             "    '    Custom character definition",
             "    '    ===========================",
