@@ -23,6 +23,8 @@ QGroupBox* oscillatorFrame(EntryField*& fOSC)
     fOSC = shell::entry(EntryField::Kind::Decimal, QStringLiteral("fOSC"), 8);
     fOSC->setFixedWidth(fOSC->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 24);
     (new QVBoxLayout(box))->addWidget(fOSC);
+    // The baud-rate group beside it takes the spare width.
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return box;
 }
 

@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "serial/eusart_window.hpp"
+
+#include "serial/baud_rate_group.hpp"
+#include "serial/eusart_calc.hpp"
+#include "serial/serial_form.hpp"
+#include "shell/clipboard.hpp"
+#include "shell/form_widgets.hpp"
+#include "shell/numtext.hpp"
+#include "shell/tool_windows.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brevant::serial {
+
+namespace {
+
+const QString ByteSample = QStringLiteral("00000");
+const QString BaudSample = QStringLiteral("0000.000 K");
+const QString ErrorSample = QStringLiteral("-00000.00%");
+
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+EusartWindow::EusartWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("fEUSART"));
+
+    QGroupBox* oscFrame = oscillatorFrame(fOSC);
+    baudGroup = new BaudRateGroup(eusartBaudRules());
+    auto* top = new QHBoxLayout;
+    top->addWidget(oscFrame);
+    top->addWidget(baudGroup);
+    auto* results = new QHBoxLayout;
+    results->addWidget(results8Frame());
+    results->addWidget(results16Frame());
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(results);
+    layout->addWidget(finalFrame());
+
+    setTabOrder(fOSC, baudGroup->field());
+    setTabOrder(baudGroup->field(), baudGroup->kbaudBox());
+
+    connectOscillator(fOSC, baudGroup->field(), [this] { CalcEUSART(); });
+    connect(baudGroup, &BaudRateGroup::recalculate, this, &EusartWindow::CalcEUSART);
+    connect(dropBRG16, &QComboBox::activated, this, &EusartWindow::brg16LocationPicked);
+    connect(cCopyRegister, &QPushButton::clicked, this,
+        [this] { shell::putOnClipboard(eusartRegisterText(shown())); });
+    connect(
+        CopyClip, &QPushButton::clicked, this, [this] { shell::putOnClipboard(eusartDefineText(shown())); });
+
+    // Start-up: the buttons wait for a calculation to enable them.
+    setWindowTitle(tr("EUSART Calc"));
+    setCopyButtonsEnabled(false);
+    fOSC->clearPointTyped();
+    baudGroup->field()->clearPointTyped();
+    fOSC->setText(QStringLiteral("20"));
+    baudGroup->selectItem(DefaultBaudItem);
+    CalcEUSART();
+
+    shell::fixSizeAndCentre(this);
+}
+
+QGroupBox* EusartWindow::results8Frame()
+{
+    auto* box = shell::frame(QStringLiteral("Results8Frame"), tr("Results BRG16=0"));
+    auto* rows = new QGridLayout;
+    headings(rows, {tr("SPBRG"), tr("Calc baud"), tr("Error %")});
+    rowCaption(rows, 1, tr("BRGH = 0"));
+    rows->addWidget(tSPBRG0 = resultCell(QStringLiteral("tSPBRG0"), ByteSample), 1, 1);
+    rows->addWidget(tCalcBaud0 = resultCell(QStringLiteral("tCalcBaud0"), BaudSample), 1, 2);
+    rows->addWidget(tERR0 = resultCell(QStringLiteral("tERR0"), ErrorSample), 1, 3);
+    rowCaption(rows, 2, tr("BRGH = 1"));
+    rows->addWidget(tSPBRG1 = resultCell(QStringLiteral("tSPBRG1"), ByteSample), 2, 1);
+    rows->addWidget(tCalcBaud1 = resultCell(QStringLiteral("tCalcBaud1"), BaudSample), 2, 2);
+    rows->addWidget(tERR1 = resultCell(QStringLiteral("tERR1"), ErrorSample), 2, 3);
+
+    auto* best = shell::frame(QStringLiteral("BestMatch8Frame"), tr("Best match"));
+    auto* grid = new QGridLayout(best);
+    trERR = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR"));
+    trCalcBaud = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud"));
+    trSPBRG = captionedResult(grid, 1, 0, tr("SPBRG :"), QStringLiteral("trSPBRG"));
+    trSPBRGH = captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("trSPBRGH"));
+
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(rows);
+    layout->addStretch();
+    layout->addWidget(best);
+    return box;
+}
+
+QGroupBox* EusartWindow::results16Frame()
+{
+    auto* box = shell::frame(QStringLiteral("Results16Frame"), tr("Results BRG16=1"));
+    auto* rows = new QGridLayout;
+    headings(rows, {tr("SPBRGH"), tr("SPBRG"), tr("Calc baud"), tr("Error %")});
+    rowCaption(rows, 1, tr("BRGH = 0"));
+    rowCaption(rows, 2, tr("BRGH = 1"));
+    for (int i = 0; i < 2; ++i) {
+        // The high byte stands left of the low byte, as SPBRGH:SPBRG is read.
+        rows->addWidget(tSPBRG16_0[i] = resultCell(indexed("tSPBRG16_0", i), ByteSample), 1, 2 - i);
+        rows->addWidget(tSPBRG16_1[i] = resultCell(indexed("tSPBRG16_1", i), ByteSample), 2, 2 - i);
+    }
+    rows->addWidget(tCalcBaud16_0 = resultCell(QStringLiteral("tCalcBaud16_0"), BaudSample), 1, 3);
+    rows->addWidget(tERR16_0 = resultCell(QStringLiteral("tERR16_0"), ErrorSample), 1, 4);
+    rows->addWidget(tCalcBaud16_1 = resultCell(QStringLiteral("tCalcBaud16_1"), BaudSample), 2, 3);
+    rows->addWidget(tERR16_1 = resultCell(QStringLiteral("tERR16_1"), ErrorSample), 2, 4);
+
+    auto* best = shell::frame(QStringLiteral("BestMatch16Frame"), tr("Best match"));
+    auto* grid = new QGridLayout(best);
+    trERR16 = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR16"));
+    trCalcBaud16 = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud16"));
+    trSPBRG16[0] = captionedResult(grid, 1, 0, tr("SPBRG :"), indexed("trSPBRG16", 0));
+    trSPBRG16[1] = captionedResult(grid, 1, 2, tr("SPBRGH :"), indexed("trSPBRG16", 1));
+    trSPBRGH16 = captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"));
+
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(rows);
+    layout->addStretch();
+    layout->addWidget(best);
+    return box;
+}
+
+QGroupBox* EusartWindow::finalFrame()
+{
+    auto* box = shell::frame(QStringLiteral("FinalBestMatchFrame"), tr("Final best match"));
+    auto* grid = new QGridLayout;
+    tfERR = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("tfERR"));
+    tfCalcBaud = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("tfCalcBaud"));
+    tfSPBRG = captionedResult(grid, 0, 4, tr("SPBRG :"), QStringLiteral("tfSPBRG"));
+    TSPBRGH = captionedResult(grid, 1, 0, tr("SPBRGH :"), QStringLiteral("TSPBRGH"));
+    tfBRGH = captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"));
+    tfBRG16 = captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"));
+
+    dropBRG16 = new QComboBox;
+    dropBRG16->setObjectName(QStringLiteral("dropBRG16"));
+    dropBRG16->setEditable(true);
+    // A typed location is only used by the next copy; it is not added to the list.
+    dropBRG16->setInsertPolicy(QComboBox::NoInsert);
+    dropBRG16->setMinimumContentsLength(12);
+    dropBRG16->addItems({QStringLiteral("BAUDCON.3"), QStringLiteral("BAUDCTL.3")});
+    dropBRG16->setCurrentIndex(0);
+    QLabel* location = shell::caption(tr("BRG16 location"));
+    location->setBuddy(dropBRG16);
+    cCopyRegister = new QPushButton(tr("Copy register settings to clipboard"));
+    cCopyRegister->setObjectName(QStringLiteral("cCopyRegister"));
+    CopyClip = new QPushButton(tr("Copy PBP DEFINEs to clipboard"));
+    CopyClip->setObjectName(QStringLiteral("CopyClip"));
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(location);
+    controls->addWidget(dropBRG16);
+    controls->addStretch();
+    controls->addWidget(cCopyRegister);
+    controls->addWidget(CopyClip);
+
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(grid);
+    layout->addLayout(controls);
+    return box;
+}
+
+void EusartWindow::CalcEUSART()
+{
+    fOSC->clearPointTyped();
+    baudGroup->field()->clearPointTyped();
+    const EusartResult r = calculateEusart(
+        shell::readNumber(fOSC->text().toStdString()), baudGroup->wantedBaud(), baudGroup->kbaud());
+
+    // Every outcome writes every field: without a result they all empty.
+    const std::array<std::array<QLineEdit*, 4>, 4> rows {{
+        {nullptr, tSPBRG0, tCalcBaud0, tERR0},
+        {nullptr, tSPBRG1, tCalcBaud1, tERR1},
+        {tSPBRG16_0[1], tSPBRG16_0[0], tCalcBaud16_0, tERR16_0},
+        {tSPBRG16_1[1], tSPBRG16_1[0], tCalcBaud16_1, tERR16_1},
+    }};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const EusartMode& m = r.modes[i];
+        if (rows[i][0] != nullptr)
+            rows[i][0]->setText(qtext(m.spbrghText));
+        rows[i][1]->setText(qtext(m.spbrgText));
+        rows[i][2]->setText(qtext(m.calcBaudText));
+        rows[i][3]->setText(qtext(m.errorText));
+    }
+    trERR->setText(qtext(r.best8.err));
+    trCalcBaud->setText(qtext(r.best8.calcBaud));
+    trSPBRG->setText(qtext(r.best8.spbrg));
+    trSPBRGH->setText(qtext(r.best8.brgh));
+    trERR16->setText(qtext(r.best16.err));
+    trCalcBaud16->setText(qtext(r.best16.calcBaud));
+    trSPBRG16[0]->setText(qtext(r.best16.spbrg));
+    trSPBRG16[1]->setText(qtext(r.best16.spbrgh));
+    trSPBRGH16->setText(qtext(r.best16.brgh));
+    tfERR->setText(qtext(r.final.err));
+    tfCalcBaud->setText(qtext(r.final.calcBaud));
+    tfSPBRG->setText(qtext(r.final.spbrg));
+    TSPBRGH->setText(qtext(r.final.spbrgh));
+    tfBRGH->setText(qtext(r.final.brgh));
+    tfBRG16->setText(qtext(r.final.brg16));
+
+    const EusartEnabling enabling = enablingAfter(r.outcome, dropBRG16->currentText().isEmpty());
+    dropBRG16->setEnabled(enabling.dropBRG16);
+    if (enabling.copyButtons)
+        setCopyButtonsEnabled(*enabling.copyButtons);
+}
+
+void EusartWindow::brg16LocationPicked()
+{
+    if (!dropBRG16->currentText().isEmpty())
+        setCopyButtonsEnabled(true);
+}
+
+void EusartWindow::setCopyButtonsEnabled(bool enabled)
+{
+    cCopyRegister->setEnabled(enabled);
+    CopyClip->setEnabled(enabled);
+}
+
+EusartShown EusartWindow::shown() const
+{
+    return {.tfBRGH = tfBRGH->text().toStdString(),
+        .tfBRG16 = tfBRG16->text().toStdString(),
+        .tfSPBRG = tfSPBRG->text().toStdString(),
+        .TSPBRGH = TSPBRGH->text().toStdString(),
+        .tfERR = tfERR->text().toStdString(),
+        .dropBRG16 = dropBRG16->currentText().toStdString(),
+        .baudText = baudGroup->baudText(),
+        .oscText = fOSC->text().toStdString(),
+        .kbaud = baudGroup->kbaud()};
+}
+
+} // namespace brevant::serial

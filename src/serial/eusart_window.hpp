@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "shell/entry_field.hpp"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace brevant::serial {
+
+class BaudRateGroup;
+struct EusartShown;
+
+// fEUSART: the four BRG16/BRGH modes of the enhanced USART. Every input ends
+// in CalcEUSART, which reads the field texts, calls calculateEusart and shows
+// its texts; the copy buttons build their text from what the final best
+// match shows at the moment of the click.
+class EusartWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit EusartWindow(QWidget* parent = nullptr);
+
+private:
+    void CalcEUSART();
+    void brg16LocationPicked();
+    EusartShown shown() const;
+    void setCopyButtonsEnabled(bool enabled);
+
+    QGroupBox* results8Frame();
+    QGroupBox* results16Frame();
+    QGroupBox* finalFrame();
+
+    shell::EntryField* fOSC = nullptr;
+    BaudRateGroup* baudGroup = nullptr;
+    // Modes 1 and 2.
+    QLineEdit* tSPBRG0 = nullptr;
+    QLineEdit* tCalcBaud0 = nullptr;
+    QLineEdit* tERR0 = nullptr;
+    QLineEdit* tSPBRG1 = nullptr;
+    QLineEdit* tCalcBaud1 = nullptr;
+    QLineEdit* tERR1 = nullptr;
+    QLineEdit* trERR = nullptr;
+    QLineEdit* trCalcBaud = nullptr;
+    QLineEdit* trSPBRG = nullptr;
+    QLineEdit* trSPBRGH = nullptr;
+    // Modes 3 and 4: index 0 the low byte SPBRG, index 1 the high byte SPBRGH.
+    std::array<QLineEdit*, 2> tSPBRG16_0 {};
+    QLineEdit* tCalcBaud16_0 = nullptr;
+    QLineEdit* tERR16_0 = nullptr;
+    std::array<QLineEdit*, 2> tSPBRG16_1 {};
+    QLineEdit* tCalcBaud16_1 = nullptr;
+    QLineEdit* tERR16_1 = nullptr;
+    QLineEdit* trERR16 = nullptr;
+    QLineEdit* trCalcBaud16 = nullptr;
+    std::array<QLineEdit*, 2> trSPBRG16 {};
+    QLineEdit* trSPBRGH16 = nullptr;
+    // The final best match.
+    QLineEdit* tfERR = nullptr;
+    QLineEdit* tfCalcBaud = nullptr;
+    QLineEdit* tfSPBRG = nullptr;
+    QLineEdit* TSPBRGH = nullptr;
+    QLineEdit* tfBRGH = nullptr;
+    QLineEdit* tfBRG16 = nullptr;
+    QComboBox* dropBRG16 = nullptr;
+    QPushButton* cCopyRegister = nullptr;
+    QPushButton* CopyClip = nullptr;
+};
+
+} // namespace brevant::serial

@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "serial/eusart_window.hpp"
+#include "shell/oscillator.hpp"
+#include "window_test_support.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace brevant::serial::testing;
+
+namespace {
+
+const QStringList ModeRows {"tSPBRG0", "tCalcBaud0", "tERR0", "tSPBRG1", "tCalcBaud1", "tERR1",
+    "tSPBRG16_0[1]", "tSPBRG16_0[0]", "tCalcBaud16_0", "tERR16_0", "tSPBRG16_1[1]", "tSPBRG16_1[0]",
+    "tCalcBaud16_1", "tERR16_1"};
+const QStringList BestFields {"trERR", "trCalcBaud", "trSPBRG", "trSPBRGH", "trERR16", "trCalcBaud16",
+    "trSPBRG16[0]", "trSPBRG16[1]", "trSPBRGH16"};
+const QStringList FinalFields {"tfERR", "tfCalcBaud", "tfSPBRG", "TSPBRGH", "tfBRGH", "tfBRG16"};
+
+QStringList texts(const QWidget& w, const QStringList& names)
+{
+    QStringList out;
+    for (const QString& name : names)
+        out << text(w, name);
+    return out;
+}
+
+QPushButton* button(const QWidget& w, const char* name) { return child<QPushButton>(w, name); }
+
+bool copyButtonsEnabled(const QWidget& w)
+{
+    return button(w, "cCopyRegister")->isEnabled() && button(w, "CopyClip")->isEnabled();
+}
+
+// Types a baud rate and takes it over with Enter.
+void enterBaud(const QWidget& w, const QString& keys)
+{
+    retype(field(w, "BaudRate"), keys);
+    QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
+}
+
+void pickFromList(QComboBox* list, Qt::Key key)
+{
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, key);
+}
+
+} // namespace
+
+class EusartWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { brevant::shell::setMaxOsc(64); }
+
+    void opensWithTheWorkedExample()
+    {
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        QCOMPARE(w.objectName(), QStringLiteral("fEUSART"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("EUSART Calc"));
+        QCOMPARE(texts(w, ModeRows),
+            QStringList({"32", "9470", "-1.35%", "129", "9615", "0.16%", "0", "129", "9615", "0.16%", "2",
+                "8", "9597", "-0.03%"}));
+        QCOMPARE(texts(w, BestFields),
+            QStringList({"0.16%", "9615", "129", "1", "-0.03%", "9597", "8", "2", "1"}));
+        QCOMPARE(texts(w, FinalFields), QStringList({"-0.03%", "9597", "8", "2", "1", "1"}));
+        QCOMPARE(child<QComboBox>(w, "dropBRG16")->currentText(), QStringLiteral("BAUDCON.3"));
+        QVERIFY(copyButtonsEnabled(w));
+    }
+
+    void copyButtonsPutTheSnippets()
+    {
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        click(button(w, "cCopyRegister"));
+        QCOMPARE(clipboardText(),
+            QStringLiteral("RCSTA = $90   ' Enable serial port & continuous receive\r\n"
+                           "TXSTA = $24   ' Enable transmit, BRGH = 1\r\n"
+                           "SPBRG = 8     ' 9600 Baud @ 20MHz, -0.03%\r\n"
+                           "SPBRGH = 2\r\n"
+                           "BAUDCON.3 = 1 ' Enable 16 bit baudrate generator\r\n"));
+        click(button(w, "CopyClip"));
+        QCOMPARE(clipboardText(),
+            QStringLiteral("DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive\r\n"
+                           "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1\r\n"
+                           "DEFINE HSER_CLROERR 1 ' Clear overflow automatically\r\n"
+                           "DEFINE HSER_SPBRG 8   ' 9600 Baud @ 20MHz, -0.03%\r\n"
+                           "SPBRGH = 2\r\n"
+                           "BAUDCON.3 = 1         ' Enable 16 bit baudrate generator\r\n"));
+    }
+
+    void fourMhzTiesGoToMode3()
+    {
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        retype(field(w, "fOSC"), QStringLiteral("4"));
+        QTest::keyClick(field(w, "fOSC"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), field(w, "BaudRate"));
+        QCOMPARE(texts(w, FinalFields), QStringList({"0.16%", "9615", "25", "0", "0", "1"}));
+        click(button(w, "cCopyRegister"));
+        QVERIFY(clipboardText().contains(QStringLiteral("TXSTA = $20   ' Enable transmit, BRGH = 0\r\n"
+                                                        "SPBRG = 25    ' 9600 Baud @ 4MHz, 0.16%\r\n"
+                                                        "SPBRGH = 0\r\n")));
+    }
+
+    void onlyModeFourReachesTwoMegabaud()
+    {
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        enterBaud(w, QStringLiteral("2000000"));
+        QCOMPARE(texts(w, ModeRows).mid(0, 10), QStringList(10, QString()));
+        QCOMPARE(texts(w, BestFields).mid(0, 4), QStringList(4, QString()));
+        QCOMPARE(texts(w, FinalFields), QStringList({"-16.67%", "1666667", "2", "0", "1", "1"}));
+    }
+
+    // Without a result nothing of an older rate stays on show.
+    void withoutAResultEverythingEmpties_data()
+    {
+        QTest::addColumn<QString>("baud");
+        QTest::addColumn<bool>("kbaud");
+        QTest::newRow("no mode reaches 4 Mbaud") << QStringLiteral("4000") << true;
+        QTest::newRow("pasted digits read as infinity") << QString(400, u'9') << false;
+    }
+
+    void withoutAResultEverythingEmpties()
+    {
+        QFETCH(QString, baud);
+        QFETCH(bool, kbaud);
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        if (kbaud)
+            click(child<QCheckBox>(w, "cKBaud"));
+        QApplication::clipboard()->setText(baud);
+        retype(field(w, "BaudRate"), QString());
+        QTest::keyClick(field(w, "BaudRate"), Qt::Key_V, Qt::ControlModifier);
+        const auto seen = answerNextMessageBox();
+        QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
+        QCOMPARE(text(w, "BaudRate"), baud);
+        QCOMPARE(texts(w, ModeRows + BestFields + FinalFields),
+            QStringList(ModeRows.size() + BestFields.size() + FinalFields.size(), QString()));
+        QVERIFY(!copyButtonsEnabled(w));
+        QVERIFY(!child<QComboBox>(w, "dropBRG16")->isEnabled());
+        QVERIFY(!seen->shown);
+        // A reachable rate brings everything back.
+        pickFromList(child<QComboBox>(w, "BaudDropList"), Qt::Key_Down);
+        QCOMPARE(text(w, "tfCalcBaud"), QStringLiteral("19231"));
+        QVERIFY(copyButtonsEnabled(w));
+        QVERIFY(child<QComboBox>(w, "dropBRG16")->isEnabled());
+    }
+
+    void brg16LocationIsCopiedAsItStands_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("typed") << QStringLiteral("BAUDCON,3")
+                               << QStringLiteral("BAUDCON,3 = 1 ' Enable 16 bit baudrate generator\r\n");
+        QTest::newRow("emptied") << QString()
+                                 << QStringLiteral(" = 1 ' Enable 16 bit baudrate generator\r\n");
+    }
+
+    // Typing neither enables nor disables the copy buttons.
+    void brg16LocationIsCopiedAsItStands()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, lastLine);
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        auto* drop = child<QComboBox>(w, "dropBRG16");
+        retype(drop, typed);
+        QCOMPARE(drop->currentText(), typed);
+        QVERIFY(copyButtonsEnabled(w));
+        click(button(w, "cCopyRegister"));
+        QVERIFY(clipboardText().endsWith(QStringLiteral("\r\nSPBRGH = 2\r\n") + lastLine));
+    }
+
+    void pickingTheOtherLocation()
+    {
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        pickFromList(child<QComboBox>(w, "dropBRG16"), Qt::Key_Down);
+        click(button(w, "cCopyRegister"));
+        QVERIFY(clipboardText().endsWith(
+            QStringLiteral("\r\nBAUDCTL.3 = 1 ' Enable 16 bit baudrate generator\r\n")));
+    }
+
+    // A calculation enables the copy buttons only while BRG16 location holds a text.
+    void emptiedLocationKeepsTheButtonsDisabled()
+    {
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        retype(child<QComboBox>(w, "dropBRG16"), QString());
+        click(child<QCheckBox>(w, "cKBaud")); // 9600 KBaud: no mode
+        QVERIFY(!copyButtonsEnabled(w));
+        click(child<QCheckBox>(w, "cKBaud"));
+        QCOMPARE(text(w, "tfCalcBaud"), QStringLiteral("9597"));
+        QVERIFY(child<QComboBox>(w, "dropBRG16")->isEnabled());
+        QVERIFY(!copyButtonsEnabled(w));
+    }
+
+    void baudField()
+    {
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        auto* baud = field(w, "BaudRate");
+        enterBaud(w, QStringLiteral("0000000009600"));
+        QCOMPARE(baud->text(), QStringLiteral("0000000009600")); // no length limit
+        QVERIFY(baud->hasFocus());
+        enterBaud(w, QString());
+        QCOMPARE(baud->text(), QStringLiteral("9600"));
+        enterBaud(w, QStringLiteral("0"));
+        QCOMPARE(baud->text(), QStringLiteral("1"));
+        // 1 baud: every mode clamps and is possible.
+        QCOMPARE(text(w, "tfBRG16"), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(EusartWindowTest)
+#include "eusart_window_test.moc"
