@@ -2,9 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "shell/tool_windows.hpp"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 
 namespace brevant::shell {
 
@@ -34,8 +42,72 @@ void ToolWindows::closeInOrder(const QStringList& formNames)
             window->close();
 }
 
+namespace {
+
+bool isInput(const QWidget* w)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(w))
+        return !line->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(w))
+        return !rich->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QAbstractSlider*>(w);
+}
+
+// The line edit of an editable list or spin box, and the scroll bars of a
+// text area, are parts of that control, which carries the name.
+bool isPartOfAnotherControl(const QWidget* w, const QWidget* window)
+{
+    const QWidget* child = w;
+    for (const QWidget* p = w->parentWidget(); p && p != window; child = p, p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(p);
+        if (area && child != area->viewport())
+            return true;
+    }
+    return false;
+}
+
+// The group box title as spoken: "&&" is a literal ampersand, a single "&"
+// only marks the mnemonic.
+QString spokenTitle(const QGroupBox* box)
+{
+    QString spoken;
+    const QString title = box->title();
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] == u'&' && i + 1 < title.size())
+            ++i;
+        spoken += title[i];
+    }
+    return spoken;
+}
+
+const QGroupBox* enclosingFrame(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (const auto* box = qobject_cast<const QGroupBox*>(p))
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
+void nameInputsByFrame(QWidget* window)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->accessibleName().isEmpty() || !isInput(w) || isPartOfAnotherControl(w, window))
+            continue;
+        if (const QGroupBox* box = enclosingFrame(w, window))
+            w->setAccessibleName(spokenTitle(box));
+    }
+}
+
 void fixSizeAndCentre(QWidget* window)
 {
+    nameInputsByFrame(window);
     if (QLayout* layout = window->layout())
         layout->setSizeConstraint(QLayout::SetFixedSize);
     window->adjustSize();

@@ -34,8 +34,16 @@ private:
     std::map<QString, QPointer<QWidget>> windows_;
 };
 
-// Fixed size from the window's layout, then centred on its screen. Call once
+// Fixed size from the window's layout, then centred on its screen; the
+// window's inputs get their accessible names (nameInputsByFrame). Call once
 // the window's widgets are in place.
 void fixSizeAndCentre(QWidget* window);
+
+// Gives every input of the window (an editable text field, list, spin box,
+// scroll bar or slider) that has no accessible name the caption of the frame
+// around it, so a screen reader says "OSC(MHz)" rather than "edit". Buttons,
+// options and check boxes carry their own captions and are left alone, as are
+// read-only results and inputs outside any frame.
+void nameInputsByFrame(QWidget* window);
 
 } // namespace brevant::shell
