@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "shell/launcher_window.hpp"
 
+#include "adc/ad_window.hpp"
+#include "comparator/comparator_window.hpp"
+#include "lcdchar/custom_character_window.hpp"
 #include "shell/about_window.hpp"
 #include "shell/app_info.hpp"
 #include "shell/build_settings.hpp"
@@ -43,9 +46,11 @@ std::array<Tool, 9> tools()
         {"cEUSART", QT_TRANSLATE_NOOP("brevant", "EUSART calc"), "fEUSART", {}},
         {"cSerinSerout2", QT_TRANSLATE_NOOP("brevant", "SERIN/OUT2"), "fSerinSerout2", {}},
         {"cPWM", QT_TRANSLATE_NOOP("brevant", "PWM calc"), "fPWM", {}},
-        {"cAD", QT_TRANSLATE_NOOP("brevant", "A/D Calc"), "fMinADTime", {}},
-        {"Command1", QT_TRANSLATE_NOOP("brevant", "Comparator Vref"), "fComparator", {}},
-        {"cCustomChar", QT_TRANSLATE_NOOP("brevant", "LCD custom character"), "fCustomCharacter", {}},
+        {"cAD", QT_TRANSLATE_NOOP("brevant", "A/D Calc"), "fMinADTime", [] { return new adc::AdWindow; }},
+        {"Command1", QT_TRANSLATE_NOOP("brevant", "Comparator Vref"), "fComparator",
+            [] { return new comparator::ComparatorWindow; }},
+        {"cCustomChar", QT_TRANSLATE_NOOP("brevant", "LCD custom character"), "fCustomCharacter",
+            [] { return new lcdchar::CustomCharacterWindow; }},
     }};
 }
 
