@@ -23,10 +23,6 @@ namespace brevant::serial {
 
 namespace {
 
-const QString ByteSample = QStringLiteral("00000");
-const QString BaudSample = QStringLiteral("0000.000 K");
-const QString ErrorSample = QStringLiteral("-00000.00%");
-
 QString indexed(const char* name, int index)
 {
     return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
@@ -78,23 +74,9 @@ EusartWindow::EusartWindow(QWidget* parent)
 QGroupBox* EusartWindow::results8Frame()
 {
     auto* box = shell::frame(QStringLiteral("Results8Frame"), tr("Results BRG16=0"));
-    auto* rows = new QGridLayout;
-    headings(rows, {tr("SPBRG"), tr("Calc baud"), tr("Error %")});
-    rowCaption(rows, 1, tr("BRGH = 0"));
-    rows->addWidget(tSPBRG0 = resultCell(QStringLiteral("tSPBRG0"), ByteSample), 1, 1);
-    rows->addWidget(tCalcBaud0 = resultCell(QStringLiteral("tCalcBaud0"), BaudSample), 1, 2);
-    rows->addWidget(tERR0 = resultCell(QStringLiteral("tERR0"), ErrorSample), 1, 3);
-    rowCaption(rows, 2, tr("BRGH = 1"));
-    rows->addWidget(tSPBRG1 = resultCell(QStringLiteral("tSPBRG1"), ByteSample), 2, 1);
-    rows->addWidget(tCalcBaud1 = resultCell(QStringLiteral("tCalcBaud1"), BaudSample), 2, 2);
-    rows->addWidget(tERR1 = resultCell(QStringLiteral("tERR1"), ErrorSample), 2, 3);
-
+    QGridLayout* rows = brg16Off.buildRows();
     auto* best = shell::frame(QStringLiteral("BestMatch8Frame"), tr("Best match"));
-    auto* grid = new QGridLayout(best);
-    trERR = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR"));
-    trCalcBaud = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud"));
-    trSPBRG = captionedResult(grid, 1, 0, tr("SPBRG :"), QStringLiteral("trSPBRG"));
-    trSPBRGH = captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("trSPBRGH"));
+    best->setLayout(brg16Off.buildBest(tr("Calc baud :")));
 
     auto* layout = new QVBoxLayout(box);
     layout->addLayout(rows);
@@ -156,16 +138,11 @@ QGroupBox* EusartWindow::finalFrame()
     dropBRG16->setCurrentIndex(0);
     QLabel* location = shell::caption(tr("BRG16 location"));
     location->setBuddy(dropBRG16);
-    cCopyRegister = new QPushButton(tr("Copy register settings to clipboard"));
-    cCopyRegister->setObjectName(QStringLiteral("cCopyRegister"));
-    CopyClip = new QPushButton(tr("Copy PBP DEFINEs to clipboard"));
-    CopyClip->setObjectName(QStringLiteral("CopyClip"));
     auto* controls = new QHBoxLayout;
     controls->addWidget(location);
     controls->addWidget(dropBRG16);
     controls->addStretch();
-    controls->addWidget(cCopyRegister);
-    controls->addWidget(CopyClip);
+    controls->addLayout(copyButtons(cCopyRegister, CopyClip));
 
     auto* layout = new QVBoxLayout(box);
     layout->addLayout(grid);
@@ -181,24 +158,22 @@ void EusartWindow::CalcEUSART()
         shell::readNumber(fOSC->text().toStdString()), baudGroup->wantedBaud(), baudGroup->kbaud());
 
     // Every outcome writes every field: without a result they all empty.
-    const std::array<std::array<QLineEdit*, 4>, 4> rows {{
-        {nullptr, tSPBRG0, tCalcBaud0, tERR0},
-        {nullptr, tSPBRG1, tCalcBaud1, tERR1},
+    for (int i = 0; i < 2; ++i) {
+        const EusartMode& m = r.modes[static_cast<std::size_t>(i)];
+        brg16Off.showRow(i, m.spbrgText, m.calcBaudText, m.errorText);
+    }
+    const std::array<std::array<QLineEdit*, 4>, 2> rows16 {{
         {tSPBRG16_0[1], tSPBRG16_0[0], tCalcBaud16_0, tERR16_0},
         {tSPBRG16_1[1], tSPBRG16_1[0], tCalcBaud16_1, tERR16_1},
     }};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const EusartMode& m = r.modes[i];
-        if (rows[i][0] != nullptr)
-            rows[i][0]->setText(qtext(m.spbrghText));
-        rows[i][1]->setText(qtext(m.spbrgText));
-        rows[i][2]->setText(qtext(m.calcBaudText));
-        rows[i][3]->setText(qtext(m.errorText));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const EusartMode& m = r.modes[i + 2];
+        rows16[i][0]->setText(qtext(m.spbrghText));
+        rows16[i][1]->setText(qtext(m.spbrgText));
+        rows16[i][2]->setText(qtext(m.calcBaudText));
+        rows16[i][3]->setText(qtext(m.errorText));
     }
-    trERR->setText(qtext(r.best8.err));
-    trCalcBaud->setText(qtext(r.best8.calcBaud));
-    trSPBRG->setText(qtext(r.best8.spbrg));
-    trSPBRGH->setText(qtext(r.best8.brgh));
+    brg16Off.showBest(r.best8.err, r.best8.calcBaud, r.best8.spbrg, r.best8.brgh);
     trERR16->setText(qtext(r.best16.err));
     trCalcBaud16->setText(qtext(r.best16.calcBaud));
     trSPBRG16[0]->setText(qtext(r.best16.spbrg));

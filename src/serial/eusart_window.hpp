@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "serial/serial_form.hpp"
 #include "shell/entry_field.hpp"
 
 #include <QWidget>
@@ -39,17 +40,7 @@ private:
 
     shell::EntryField* fOSC = nullptr;
     BaudRateGroup* baudGroup = nullptr;
-    // Modes 1 and 2.
-    QLineEdit* tSPBRG0 = nullptr;
-    QLineEdit* tCalcBaud0 = nullptr;
-    QLineEdit* tERR0 = nullptr;
-    QLineEdit* tSPBRG1 = nullptr;
-    QLineEdit* tCalcBaud1 = nullptr;
-    QLineEdit* tERR1 = nullptr;
-    QLineEdit* trERR = nullptr;
-    QLineEdit* trCalcBaud = nullptr;
-    QLineEdit* trSPBRG = nullptr;
-    QLineEdit* trSPBRGH = nullptr;
+    BrghPair brg16Off; // modes 1 and 2 and their "Best match"
     // Modes 3 and 4: index 0 the low byte SPBRG, index 1 the high byte SPBRGH.
     std::array<QLineEdit*, 2> tSPBRG16_0 {};
     QLineEdit* tCalcBaud16_0 = nullptr;

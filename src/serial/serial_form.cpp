@@ -8,13 +8,21 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace brevant::serial {
 
 using shell::EntryField;
+
+const QString ByteSample = QStringLiteral("00000");
+const QString BaudSample = QStringLiteral("0000.000 K");
+const QString ErrorSample = QStringLiteral("-00000.00%");
 
 QGroupBox* oscillatorFrame(EntryField*& fOSC)
 {
@@ -74,5 +82,70 @@ void rowCaption(QGridLayout* grid, int row, const QString& text)
 }
 
 QString qtext(const std::string& s) { return QString::fromStdString(s); }
+
+namespace {
+
+QString translated(const char* text) { return QCoreApplication::translate("brevant::serial", text); }
+
+} // namespace
+
+QGridLayout* BrghPair::buildRows()
+{
+    auto* grid = new QGridLayout;
+    headings(grid, {translated("SPBRG"), translated("Calc baud"), translated("Error %")});
+    const std::array<std::array<QLineEdit**, 3>, 2> cells {
+        {{&tSPBRG0, &tCalcBaud0, &tERR0}, {&tSPBRG1, &tCalcBaud1, &tERR1}}};
+    const std::array<QString, 3> samples {ByteSample, BaudSample, ErrorSample};
+    for (int brgh = 0; brgh < 2; ++brgh) {
+        rowCaption(grid, brgh + 1, translated(brgh == 0 ? "BRGH = 0" : "BRGH = 1"));
+        for (int c = 0; c < 3; ++c) {
+            static const std::array<const char*, 3> names {"tSPBRG%1", "tCalcBaud%1", "tERR%1"};
+            QLineEdit*& cell = *cells[static_cast<std::size_t>(brgh)][static_cast<std::size_t>(c)];
+            cell = resultCell(QString::fromLatin1(names[static_cast<std::size_t>(c)]).arg(brgh),
+                samples[static_cast<std::size_t>(c)]);
+            grid->addWidget(cell, brgh + 1, c + 1);
+        }
+    }
+    return grid;
+}
+
+QGridLayout* BrghPair::buildBest(const QString& calcBaudCaption)
+{
+    auto* grid = new QGridLayout;
+    trERR = captionedResult(grid, 0, 0, translated("Error % :"), QStringLiteral("trERR"));
+    trCalcBaud = captionedResult(grid, 0, 2, calcBaudCaption, QStringLiteral("trCalcBaud"));
+    trSPBRG = captionedResult(grid, 1, 0, translated("SPBRG :"), QStringLiteral("trSPBRG"));
+    trSPBRGH = captionedResult(grid, 1, 2, translated("BRGH :"), QStringLiteral("trSPBRGH"));
+    return grid;
+}
+
+void BrghPair::showRow(
+    int brgh, const std::string& spbrg, const std::string& calcBaud, const std::string& error) const
+{
+    (brgh == 0 ? tSPBRG0 : tSPBRG1)->setText(qtext(spbrg));
+    (brgh == 0 ? tCalcBaud0 : tCalcBaud1)->setText(qtext(calcBaud));
+    (brgh == 0 ? tERR0 : tERR1)->setText(qtext(error));
+}
+
+void BrghPair::showBest(const std::string& error, const std::string& calcBaud, const std::string& spbrg,
+    const std::string& brgh) const
+{
+    trERR->setText(qtext(error));
+    trCalcBaud->setText(qtext(calcBaud));
+    trSPBRG->setText(qtext(spbrg));
+    trSPBRGH->setText(qtext(brgh));
+}
+
+QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip)
+{
+    cCopyRegister = new QPushButton(translated("Copy register settings to clipboard"));
+    cCopyRegister->setObjectName(QStringLiteral("cCopyRegister"));
+    CopyClip = new QPushButton(translated("Copy PBP DEFINEs to clipboard"));
+    CopyClip->setObjectName(QStringLiteral("CopyClip"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(cCopyRegister);
+    row->addWidget(CopyClip);
+    return row;
+}
 
 } // namespace brevant::serial

@@ -15,9 +15,16 @@
 
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 
 namespace brevant::serial {
+
+// Widths of the result columns: a generator byte, a rate, an error.
+extern const QString ByteSample;
+extern const QString BaudSample;
+extern const QString ErrorSample;
 
 // The "OSC (MHz)" frame holding the oscillator field fOSC (at most 8 characters).
 QGroupBox* oscillatorFrame(shell::EntryField*& fOSC);
@@ -40,5 +47,33 @@ void headings(QGridLayout* grid, const QStringList& texts);
 void rowCaption(QGridLayout* grid, int row, const QString& text);
 
 QString qtext(const std::string& s);
+
+// The two BRGH rows under "SPBRG", "Calc baud", "Error %" and their "Best
+// match" fields, alike in fUSART and in the BRG16 = 0 pair of fEUSART.
+struct BrghPair {
+    QLineEdit* tSPBRG0 = nullptr;
+    QLineEdit* tCalcBaud0 = nullptr;
+    QLineEdit* tERR0 = nullptr;
+    QLineEdit* tSPBRG1 = nullptr;
+    QLineEdit* tCalcBaud1 = nullptr;
+    QLineEdit* tERR1 = nullptr;
+    QLineEdit* trERR = nullptr;
+    QLineEdit* trCalcBaud = nullptr;
+    QLineEdit* trSPBRG = nullptr;
+    QLineEdit* trSPBRGH = nullptr; // the BRGH of the best match
+
+    // The rows with their headings; then the best-match grid, whose
+    // calculated-baud caption differs between the windows.
+    QGridLayout* buildRows();
+    QGridLayout* buildBest(const QString& calcBaudCaption);
+
+    void showRow(
+        int brgh, const std::string& spbrg, const std::string& calcBaud, const std::string& error) const;
+    void showBest(const std::string& error, const std::string& calcBaud, const std::string& spbrg,
+        const std::string& brgh) const;
+};
+
+// cCopyRegister and CopyClip side by side.
+QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip);
 
 } // namespace brevant::serial

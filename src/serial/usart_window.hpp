@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "serial/serial_form.hpp"
 #include "serial/usart_calc.hpp"
 #include "shell/entry_field.hpp"
 
 #include <QWidget>
 
-#include <array>
-
-class QLineEdit;
 class QPushButton;
 
 namespace brevant::serial {
@@ -27,21 +25,10 @@ public:
 private:
     void CalcUSART();
     UsartSnippetInput snippet() const;
-    // Per BRGH: SPBRG, calculated baud, error.
-    std::array<std::array<QLineEdit*, 3>, 2> rowFields() const;
 
     shell::EntryField* fOSC = nullptr;
     BaudRateGroup* baudGroup = nullptr;
-    QLineEdit* tSPBRG0 = nullptr;
-    QLineEdit* tCalcBaud0 = nullptr;
-    QLineEdit* tERR0 = nullptr;
-    QLineEdit* tSPBRG1 = nullptr;
-    QLineEdit* tCalcBaud1 = nullptr;
-    QLineEdit* tERR1 = nullptr;
-    QLineEdit* trERR = nullptr;
-    QLineEdit* trCalcBaud = nullptr;
-    QLineEdit* trSPBRG = nullptr;
-    QLineEdit* trSPBRGH = nullptr;
+    BrghPair brghPair; // the rows and the "Best match" fields
     QPushButton* cCopyRegister = nullptr;
     QPushButton* CopyClip = nullptr;
 
