@@ -14,12 +14,12 @@ namespace brevant::serial {
 
 namespace {
 
-struct ModeSpec {
+struct Generator {
     double divisor;
     double top;
 };
 
-constexpr std::array<ModeSpec, 4> Modes {{{64, 255}, {16, 255}, {16, 65535}, {4, 65535}}};
+constexpr std::array<Generator, 4> Modes {{{64, 255}, {16, 255}, {16, 65535}, {4, 65535}}};
 
 // Errors are kept at 15 significant digits, so that modes giving the same
 // rate compare as equal and the tie rules decide.
@@ -33,16 +33,16 @@ double significant15(double x)
 // Fills one mode; false when a value on the way is not finite.
 bool calculateMode(EusartMode& m, int index, double f, double baud, bool kbaud)
 {
-    const ModeSpec& spec = Modes[static_cast<std::size_t>(index)];
-    double n = shell::roundEven(f / (baud * spec.divisor) - 1);
+    const Generator& generator = Modes[static_cast<std::size_t>(index)];
+    double n = shell::roundEven(f / (baud * generator.divisor) - 1);
     if (!std::isfinite(n))
         return false;
-    n = std::min(n, spec.top);
+    n = std::min(n, generator.top);
     if (n <= 0)
         return true; // impossible: a value of 0 or less is not clamped
     m.possible = true;
     m.n = static_cast<long long>(n);
-    m.calcBaud = shell::roundEven(f / (spec.divisor * (n + 1)));
+    m.calcBaud = shell::roundEven(f / (generator.divisor * (n + 1)));
     m.error = significant15((m.calcBaud - baud) / baud);
     if (!std::isfinite(m.calcBaud) || !std::isfinite(m.error))
         return false;
