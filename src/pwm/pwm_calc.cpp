@@ -68,17 +68,17 @@ PwmResult calcPwm(const PwmInputs& in)
         out.pr2 += "  " + plainText(pr2r) + LineEnd;
         out.resolution += plainText(resolutionBits(steps)) + " Bit" + LineEnd;
         out.prescaler += "1:" + plainText(Prescalers[i]) + LineEnd;
-        out.slots[i] = {Prescalers[i], fcalcK, static_cast<double>(steps)};
+        out.slotTable[i] = {Prescalers[i], fcalcK, static_cast<double>(steps)};
         out.calc
             += " " + (in.kHz ? maskText(fcalcK, "0.0## KHz") : maskText(fcalcK * 1000, "0.0## Hz")) + LineEnd;
     }
     return out;
 }
 
-DutyResult calcDuty(const SlotTable& slots, double duty, double oscMHz)
+DutyResult calcDuty(const SlotTable& table, double duty, double oscMHz)
 {
     DutyResult out;
-    for (const Slot& slot : slots) {
+    for (const Slot& slot : table) {
         if (slot.prescaler == 0)
             continue;
         const double fcalcHz = slot.freqKHz * 1000;

@@ -39,7 +39,7 @@ struct PwmInputs {
 
 struct PwmResult {
     int matchCount = 0;
-    SlotTable slots {};
+    SlotTable slotTable {};
     std::string minFreq; // "244.141 Hz", "1.221 KHz"
     std::string maxFreq; // "500.0 KHz", "2.5 MHz"
     std::string calc; // " 1.0 KHz" or " 1000.0 Hz", by the unit option
@@ -58,7 +58,7 @@ struct DutyResult {
 };
 
 // duty in percent; the oscillator is read again, as its field now stands.
-DutyResult calcDuty(const SlotTable& slots, double duty, double oscMHz);
+DutyResult calcDuty(const SlotTable& table, double duty, double oscMHz);
 
 struct DutyRepair {
     std::optional<std::string> text; // replacement text of the duty field, if any

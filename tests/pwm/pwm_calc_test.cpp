@@ -33,7 +33,7 @@ TEST_P(CalcPwm, FillsEveryColumnPerMatchingPrescaler)
 {
     const PwmCase& c = GetParam();
     const PwmResult r = calcPwm(c.in);
-    const DutyResult d = calcDuty(r.slots, c.duty, c.in.oscMHz);
+    const DutyResult d = calcDuty(r.slotTable, c.duty, c.in.oscMHz);
     EXPECT_EQ(r.matchCount, c.matchCount);
     EXPECT_EQ(r.minFreq, c.out.minFreq);
     EXPECT_EQ(r.maxFreq, c.out.maxFreq);
@@ -119,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(RangeEdges, CalcPwm,
 TEST(CalcDuty, OscillatorChangedSinceThePeriodStaysDefined)
 {
     const PwmResult r = calcPwm({4, 1, true});
-    EXPECT_EQ(calcDuty(r.slots, 50, 0).dutyRegister, "0\r\n0\r\n");
-    EXPECT_EQ(calcDuty(r.slots, 50, 0).calcDuty, "\r\n\r\n");
-    EXPECT_EQ(calcDuty(r.slots, -20, 4).dutyRegister, "0\r\n0\r\n");
-    EXPECT_EQ(calcDuty(r.slots, 50, Inf).dutyRegister, "1000\r\n250\r\n");
+    EXPECT_EQ(calcDuty(r.slotTable, 50, 0).dutyRegister, "0\r\n0\r\n");
+    EXPECT_EQ(calcDuty(r.slotTable, 50, 0).calcDuty, "\r\n\r\n");
+    EXPECT_EQ(calcDuty(r.slotTable, -20, 4).dutyRegister, "0\r\n0\r\n");
+    EXPECT_EQ(calcDuty(r.slotTable, 50, Inf).dutyRegister, "1000\r\n250\r\n");
 }
 
 struct DutyCase {

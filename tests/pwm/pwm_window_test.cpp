@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "pwm/pwm_window.hpp"
+
+#include "shell/oscillator.hpp"
+#include "support/ui_support.hpp"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <memory>
+
+using brevant::test::child;
+using brevant::test::retype;
+
+namespace {
+
+const QStringList PeriodColumns {
+    "tCalc", "tPrescaler", "tResolution", "trMaxPR2", "trDutyStep", "tPrescaler2", "tPR2"};
+
+// The nine columns with the lines of the start values, 4 MHz and 1 kHz at 50 %.
+const QStringList StartColumns {"1.0 KHz|0.992 KHz", "1:4|1:16", "10 Bit|8 Bit", "1000|250", "0.1 %|0.4 %",
+    "1:4|1:16", "249|62", "500|126", "50.0 %|50.0 %"};
+
+} // namespace
+
+class PwmWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        brevant::shell::setMaxOsc(64);
+        window = std::make_unique<brevant::pwm::PwmWindow>();
+        QVERIFY(brevant::test::showActive(*window));
+    }
+    void cleanup() { window.reset(); }
+
+    void opensWithTheStartValuesCalculated()
+    {
+        QCOMPARE(window->objectName(), QStringLiteral("fPWM"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("PWM Calc"));
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("4"));
+        QCOMPARE(field("tFreq")->text(), QStringLiteral("1"));
+        QCOMPARE(field("tDuty")->text(), QStringLiteral("50"));
+        QVERIFY(option("oHzKhz[1]")->isChecked());
+        QVERIFY(!option("oHzKhz[0]")->isChecked());
+        QCOMPARE(bar("scrollduty")->value(), 50);
+        QCOMPARE(bar("scrollduty")->minimum(), 0);
+        QCOMPARE(bar("scrollduty")->maximum(), 100);
+        QCOMPARE(field("tDuty")->maxLength(), 3);
+        QVERIFY(field("tDuty")->isEnabled());
+        QVERIFY(bar("scrollduty")->isEnabled());
+        QCOMPARE(field("tMinFreq")->text(), QStringLiteral("244.141 Hz"));
+        QCOMPARE(field("tMaxFreq")->text(), QStringLiteral("500.0 KHz"));
+        QCOMPARE(columns(), StartColumns);
+        // The leading blanks of the frequency and PR2 lines are part of them.
+        QCOMPARE(list("tCalc")->toPlainText(), QStringLiteral(" 1.0 KHz\n 0.992 KHz"));
+        QCOMPARE(list("tPR2")->toPlainText(), QStringLiteral("  249\n  62"));
+    }
+
+    void tabOrderRunsThroughTheInputs()
+    {
+        QStringList chain;
+        for (QWidget* w = field("tOSC")->nextInFocusChain(); w != field("tOSC"); w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus)
+                chain << w->objectName();
+        QCOMPARE(chain, QStringList({"tFreq", "oHzKhz[0]", "oHzKhz[1]", "tDuty", "scrollduty"}));
+
+        // By the keyboard the two unit options are one stop, as any option group.
+        field("tFreq")->setFocus(Qt::MouseFocusReason);
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName().section(u'[', 0, 0);
+        }
+        QCOMPARE(visited, QStringList({"oHzKhz", "tDuty", "scrollduty", "tOSC"}));
+    }
+
+    // The oscillator's validation always ends in the frequency field, and so
+    // does a frequency out of reach, even when the user was going elsewhere.
+    void focusReturnsToTheFrequency_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matched");
+        QTest::newRow("oscillator") << "tOSC"
+                                    << "8" << true;
+        QTest::newRow("frequency out of reach") << "tFreq"
+                                                << "1000000" << false;
+    }
+    void focusReturnsToTheFrequency()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, typed);
+        QFETCH(bool, matched);
+        retype(field(left), typed);
+        QTest::mouseClick(field("tDuty"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field("tFreq"));
+        QCOMPARE(field("tDuty")->isEnabled(), matched);
+        QCOMPARE(list("tCalc")->toPlainText().isEmpty(), !matched);
+    }
+
+    // Each row sets the unit first (by a click), then types the frequency
+    // and presses Enter, unless the row types nothing.
+    void frequencyRecalculatesEverything_data()
+    {
+        QTest::addColumn<bool>("hertz");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList none(9, QString());
+        QTest::newRow("nothing reaches 100 Hz") << true << "100"
+                                                << "100" << none;
+        QTest::newRow("1 means 1 Hz after the switch") << true << QString() << "1" << none;
+        QTest::newRow("1000 kHz only with 1:1 and PR2 0")
+            << false << "1000"
+            << "1000" << QStringList {"1000.0 KHz", "1:1", "2 Bit", "4", "25.0 %", "1:1", "0", "2", "50.0 %"};
+        QTest::newRow("1000 Hz shows hertz lines")
+            << true << "1000"
+            << "1000"
+            << QStringList {"1000.0 Hz|992.063 Hz", "1:4|1:16", "10 Bit|8 Bit", "1000|250", "0.1 %|0.4 %",
+                   "1:4|1:16", "249|62", "500|126", "50.0 %|50.0 %"};
+        QTest::newRow("empty becomes 1") << false << ""
+                                         << "1" << StartColumns;
+        QTest::newRow("zero becomes 1") << false << "0"
+                                        << "1" << StartColumns;
+    }
+    void frequencyRecalculatesEverything()
+    {
+        QFETCH(bool, hertz);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, expected);
+        if (hertz)
+            brevant::test::click(option("oHzKhz[0]"));
+        if (!typed.isNull()) {
+            retype(field("tFreq"), typed);
+            QTest::keyClick(field("tFreq"), Qt::Key_Return);
+        }
+        QCOMPARE(field("tFreq")->text(), shown);
+        QCOMPARE(columns(), expected);
+        const bool matched = !expected.first().isEmpty();
+        QCOMPARE(field("tDuty")->isEnabled(), matched);
+        QCOMPARE(bar("scrollduty")->isEnabled(), matched);
+        if (!matched)
+            QCOMPARE(QApplication::focusWidget(), field("tFreq"));
+        QCOMPARE(field("tMinFreq")->text(), QStringLiteral("244.141 Hz"));
+    }
+
+    void oscillatorIsStoredThenFocusGoesToTheFrequency_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("message");
+        QTest::addColumn<QString>("minFreq");
+        QTest::addColumn<QString>("maxFreq");
+        QTest::newRow("zero becomes 1") << "0"
+                                        << "1" << false << "61.035 Hz"
+                                        << "125.0 KHz";
+        QTest::newRow("20 MHz range in kHz and MHz") << "20"
+                                                     << "20" << false << "1.221 KHz"
+                                                     << "2.5 MHz";
+        QTest::newRow("above the limit") << "80"
+                                         << "64" << true << "3.906 KHz"
+                                         << "8.0 MHz";
+    }
+    void oscillatorIsStoredThenFocusGoesToTheFrequency()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, message);
+        QFETCH(QString, minFreq);
+        QFETCH(QString, maxFreq);
+        retype(field("tOSC"), typed);
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        QCOMPARE(seen->shown, message);
+        QCOMPARE(field("tOSC")->text(), shown);
+        QCOMPARE(brevant::shell::SharedOsc(), shown.toDouble());
+        QCOMPARE(field("tMinFreq")->text(), minFreq);
+        QCOMPARE(field("tMaxFreq")->text(), maxFreq);
+        // The message box has taken the activation; the focus waits in tFreq.
+        QCOMPARE(window->focusWidget(), field("tFreq"));
+    }
+
+    void dutyIsRepairedAndMovesTheBar_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("leaveKey");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("registers");
+        QTest::addColumn<QString>("duties");
+        QTest::newRow("150 left by Tab") << "150" << int(Qt::Key_Tab) << "100" << 100 << "1000\n250"
+                                         << "100.0 %\n99.21 %";
+        QTest::newRow("0 by Enter") << "0" << int(Qt::Key_Return) << "0" << 0 << "0\n0"
+                                    << ".0 %\n.0 %";
+        QTest::newRow("25 by Enter") << "25" << int(Qt::Key_Return) << "25" << 25 << "250\n63"
+                                     << "25.0 %\n25.0 %";
+        QTest::newRow("empty reads as 0") << "" << int(Qt::Key_Tab) << "0" << 0 << "0\n0"
+                                          << ".0 %\n.0 %";
+    }
+    void dutyIsRepairedAndMovesTheBar()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, leaveKey);
+        QFETCH(QString, shown);
+        QFETCH(int, position);
+        QFETCH(QString, registers);
+        QFETCH(QString, duties);
+        field("tFreq")->setFocus(Qt::MouseFocusReason);
+        retype(field("tDuty"), typed);
+        QTest::keyClick(field("tDuty"), Qt::Key(leaveKey));
+        QCOMPARE(field("tDuty")->text(), shown);
+        QCOMPARE(bar("scrollduty")->value(), position);
+        QCOMPARE(list("tDecimal")->toPlainText(), registers);
+        QCOMPARE(list("tCalcDuty")->toPlainText(), duties);
+        // The period columns are not recalculated by the duty.
+        QCOMPARE(columns().mid(0, 7), StartColumns.mid(0, 7));
+    }
+
+    void barWritesTheDutyField()
+    {
+        bar("scrollduty")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bar("scrollduty"), Qt::Key_Right);
+        QCOMPARE(field("tDuty")->text(), QStringLiteral("51"));
+        QCOMPARE(list("tDecimal")->toPlainText(), QStringLiteral("510\n129"));
+        QCOMPARE(list("tCalcDuty")->toPlainText(), QStringLiteral("51.0 %\n51.19 %"));
+    }
+
+    // Only the start-up, a full recalculation and the validation of the
+    // frequency let a second point through; deleting the point does not.
+    void onePointUntilRecalculation_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("second point refused") << "tFreq"
+                                              << "2.53";
+        QTest::newRow("deleted point not given back") << "tOSC"
+                                                      << "45";
+    }
+    void onePointUntilRecalculation()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        EntryFieldPtr f = field(name);
+        retype(f, QString());
+        if (name == QLatin1String("tFreq")) {
+            QTest::keyClicks(f, QStringLiteral("2.5.3"));
+        } else {
+            QTest::keyClicks(f, QStringLiteral("4."));
+            QTest::keyClick(f, Qt::Key_Backspace);
+            QTest::keyClicks(f, QStringLiteral(".5"));
+        }
+        QCOMPARE(f->text(), shown);
+        QTest::keyClick(f, Qt::Key_Return);
+        f->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(f, Qt::Key_End);
+        QTest::keyClick(f, Qt::Key_Period);
+        QCOMPARE(f->text(), shown + QLatin1Char('.'));
+    }
+
+private:
+    using EntryFieldPtr = QLineEdit*;
+
+    QLineEdit* field(const QString& name) const { return found(child<QLineEdit>(*window, name), name); }
+    QPlainTextEdit* list(const QString& name) const
+    {
+        return found(child<QPlainTextEdit>(*window, name), name);
+    }
+    QRadioButton* option(const QString& name) const
+    {
+        return found(child<QRadioButton>(*window, name), name);
+    }
+    QScrollBar* bar(const QString& name) const { return found(child<QScrollBar>(*window, name), name); }
+
+    template <class T> static T* found(T* widget, const QString& name)
+    {
+        if (widget == nullptr)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+
+    // Every column's lines without their leading blanks, joined by "|".
+    QStringList columns() const
+    {
+        QStringList out;
+        for (const QString& name : PeriodColumns + QStringList {"tDecimal", "tCalcDuty"}) {
+            QStringList lines = list(name)->toPlainText().split(u'\n');
+            for (QString& line : lines)
+                line = line.trimmed();
+            out << lines.join(u'|');
+        }
+        return out;
+    }
+
+    std::unique_ptr<brevant::pwm::PwmWindow> window;
+};
+
+QTEST_MAIN(PwmWindowTest)
+#include "pwm_window_test.moc"
