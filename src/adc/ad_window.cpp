@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,39 +23,6 @@ using shell::EntryField;
 namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
-
-// Enter in a field validates it (the field's own handling) and then hands
-// the focus on to the next input, as a user filling the form top to bottom
-// expects. Leaving the field that way validates it once more, which changes
-// nothing.
-class EnterMovesFocus : public QObject {
-public:
-    EnterMovesFocus(EntryField* field, QWidget* next)
-        : QObject(field)
-        , field_(field)
-        , next_(next)
-    {
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == field_ && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                field_->runValidation();
-                next_->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    EntryField* field_;
-    QWidget* next_;
-};
 
 } // namespace
 
@@ -129,10 +95,10 @@ AdWindow::AdWindow(QWidget* parent)
 
     connect(tOSC, &EntryField::validate, this, &AdWindow::onOscValidate);
     connect(tOSC, &EntryField::gainedFocus, tOSC, &EntryField::clearPointTyped);
-    new EnterMovesFocus(tOSC, tImpedance);
+    tOSC->setEnterMovesFocusTo(tImpedance);
     connect(tImpedance, &EntryField::validate, this, &AdWindow::onImpedanceValidate);
     connect(tImpedance, &EntryField::gainedFocus, tImpedance, &EntryField::clearPointTyped);
-    new EnterMovesFocus(tImpedance, cKohm);
+    tImpedance->setEnterMovesFocusTo(cKohm);
     connect(cKohm, &QCheckBox::clicked, this, &AdWindow::CalcAD);
     connect(cCopyClip, &QPushButton::clicked, this, &AdWindow::copyClicked);
 

@@ -9,39 +9,19 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace brevant::lcdchar {
 namespace {
 
-// A delay in microseconds: the digit filter of the whole-number fields, but
-// Enter only hands the focus on; there is no validation or repair.
-class DelayField : public shell::EntryField {
-public:
-    explicit DelayField(const QString& name, int maxLength)
-        : shell::EntryField(Kind::Whole)
-    {
-        setObjectName(name);
-        setMaxLength(maxLength);
-        setAlignment(Qt::AlignCenter);
-        setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    }
-
-    QWidget* next = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            event->accept();
-            if (next)
-                next->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        shell::EntryField::keyPressEvent(event);
-    }
-};
+// A delay in microseconds: the digit filter of the whole-number fields;
+// Enter only hands the focus on, there is no validation or repair.
+shell::EntryField* delayField(const QString& name, int maxLength)
+{
+    auto* field = shell::entry(shell::EntryField::Kind::Whole, name, maxLength);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    return field;
+}
 
 QComboBox* list(const QString& name, const QStringList& items)
 {
@@ -88,10 +68,10 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     Bits = list(QStringLiteral("Bits"), {QStringLiteral("4"), QStringLiteral("8")});
     Lines = list(QStringLiteral("Lines"), {QStringLiteral("2"), QStringLiteral("4")});
     // Created in the order Tab visits them.
-    auto* commandField = new DelayField(QStringLiteral("tCommandUS"), 4);
-    auto* dataField = new DelayField(QStringLiteral("tDataUS"), 3);
-    commandField->next = dataField;
-    dataField->next = commandField;
+    auto* commandField = delayField(QStringLiteral("tCommandUS"), 4);
+    auto* dataField = delayField(QStringLiteral("tDataUS"), 3);
+    commandField->setEnterMovesFocusTo(dataField);
+    dataField->setEnterMovesFocusTo(commandField);
     tCommandUS = commandField;
     tDataUS = dataField;
     ports_ = {PortData, PortRS, PortE, PortRW};

@@ -28,6 +28,11 @@ void EntryField::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         runValidation();
+        if (enterNext_ && window()->focusWidget() == this) {
+            leavingByEnter_ = true;
+            enterNext_->setFocus(Qt::OtherFocusReason);
+            leavingByEnter_ = false;
+        }
         return;
     }
     const QString text = event->text();
@@ -64,7 +69,7 @@ void EntryField::focusInEvent(QFocusEvent* event)
 void EntryField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!movesWithinWindow(event))
+    if (leavingByEnter_ || !movesWithinWindow(event))
         return;
     runValidation();
     emit lostFocus();

@@ -16,6 +16,7 @@
 // validate(), gainedFocus() and lostFocus() as its own rules say.
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace brevant::shell {
 
@@ -35,6 +36,11 @@ public:
     // Runs the validate() handlers unless they are already running.
     void runValidation();
 
+    // After Enter has validated, the focus goes on to next (a form filled
+    // from top to bottom). Leaving this field that way validates nothing more:
+    // the Enter already did.
+    void setEnterMovesFocusTo(QWidget* next) { enterNext_ = next; }
+
 signals:
     void validate();
     void gainedFocus();
@@ -49,8 +55,10 @@ private:
     bool movesWithinWindow(const QFocusEvent* event) const;
 
     Kind kind_;
+    QPointer<QWidget> enterNext_;
     bool pointTyped_ = false;
     bool validating_ = false;
+    bool leavingByEnter_ = false;
 };
 
 } // namespace brevant::shell

@@ -79,6 +79,17 @@ private slots:
         QVERIFY(decimal->hasFocus());
     }
 
+    void enterCanHandTheFocusOnAfterValidating()
+    {
+        decimal->setEnterMovesFocusTo(whole);
+        QSignalSpy validated(decimal, &EntryField::validate);
+        QSignalSpy lost(decimal, &EntryField::lostFocus);
+        QTest::keyClick(decimal, Qt::Key_Return);
+        QVERIFY(whole->hasFocus());
+        QCOMPARE(validated.count(), 1);
+        QCOMPARE(lost.count(), 0);
+    }
+
     void pasteIsNotFiltered()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("-1,5 kHz"));
