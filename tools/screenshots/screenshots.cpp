@@ -1,0 +1,244 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// Draws every window of Brevant and Kyrlo, with its start values, into PNG
+// files for the README and the metainfo:
+//
+//   QT_QPA_PLATFORM=offscreen brevant_screenshots docs/screenshots
+//
+// The tool windows are opened through the launcher's buttons, as a user
+// would, so each picture shows exactly what the button opens. A window whose
+// button is still disabled is listed and skipped. Each picture gets a plain
+// title bar with the window's icon and caption, and a soft shadow, since an
+// offscreen window has no decoration of its own.
+
+#include "cyrillic/kyrlo_window.hpp"
+#include "shell/launcher_window.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr int TitleBarHeight = 30;
+constexpr int ShadowMargin = 22;
+
+// The window with a title bar of the usual kind above it.
+QPixmap withTitleBar(QWidget* window)
+{
+    const QPixmap content = window->grab();
+    const QSize size(content.width(), content.height() + TitleBarHeight);
+    QPixmap framed(size);
+    framed.fill(Qt::transparent);
+
+    QPainter p(&framed);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 7, 7);
+    p.setClipPath(outline);
+
+    QLinearGradient bar(0, 0, 0, TitleBarHeight);
+    bar.setColorAt(0, QColor(0xfa, 0xfa, 0xfa));
+    bar.setColorAt(1, QColor(0xe4, 0xe4, 0xe4));
+    p.fillRect(QRect(0, 0, size.width(), TitleBarHeight), bar);
+    p.drawPixmap(0, TitleBarHeight, content);
+    p.setPen(QColor(0xc0, 0xc0, 0xc0));
+    p.drawLine(0, TitleBarHeight - 1, size.width(), TitleBarHeight - 1);
+
+    const int iconSize = 18;
+    const QIcon icon = window->windowIcon();
+    p.drawPixmap(9, (TitleBarHeight - iconSize) / 2, icon.pixmap(iconSize, iconSize));
+
+    QFont font = QApplication::font();
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    p.drawText(QRect(36, 0, size.width() - 72, TitleBarHeight), Qt::AlignCenter, window->windowTitle());
+
+    // The close box.
+    const QPointF centre(size.width() - 17.5, TitleBarHeight / 2.0);
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre + QPointF(-4, -4), centre + QPointF(4, 4));
+    p.drawLine(centre + QPointF(-4, 4), centre + QPointF(4, -4));
+
+    p.setClipping(false);
+    p.setPen(QPen(QColor(0x8c, 0x8c, 0x8c), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(outline);
+    return framed;
+}
+
+// The framed window on a transparent ground with a soft shadow below it.
+QImage withShadow(const QPixmap& framed)
+{
+    QGraphicsScene scene;
+    QGraphicsPixmapItem* item = scene.addPixmap(framed);
+    auto* shadow = new QGraphicsDropShadowEffect;
+    shadow->setBlurRadius(ShadowMargin);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 110));
+    item->setGraphicsEffect(shadow);
+
+    const QRectF area
+        = QRectF(framed.rect()).adjusted(-ShadowMargin, -ShadowMargin, ShadowMargin, ShadowMargin);
+    QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    scene.render(&p, QRectF(image.rect()), area);
+    return image;
+}
+
+bool save(QWidget* window, const QDir& dir, const char* file)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    const QString path = dir.filePath(QString::fromLatin1(file));
+    if (!withShadow(withTitleBar(window)).save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+QWidget* topLevel(const QString& formName)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == formName && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// A left click in the middle of a control, as the mouse gives it.
+void click(QWidget* w)
+{
+    const QPointF at = QRectF(w->rect()).center();
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+// A bell drawn on the designer's grid, rows from the top, pixels from the
+// left; cell 5 r + c has its column 0 at the right.
+void drawBell(QWidget* designer)
+{
+    static constexpr std::string_view bell[]
+        = {"00100", "01110", "01110", "01110", "11111", "00000", "00100", "00000"};
+    for (int row = 0; row < 8; ++row)
+        for (int left = 0; left < 5; ++left)
+            if (bell[row][left] == '1')
+                if (auto* cell
+                    = designer->findChild<QWidget*>(QStringLiteral("chk[%1]").arg(row * 5 + 4 - left)))
+                    click(cell);
+    if (auto* name = designer->findChild<QLineEdit*>(QStringLiteral("tName[0]")))
+        name->setText(QStringLiteral("Bell"));
+    if (auto* alias = designer->findChild<QLineEdit*>(QStringLiteral("tConstant[0]")))
+        alias->setText(QStringLiteral("BELL"));
+}
+
+struct Tool {
+    const char* button;
+    const char* form;
+    const char* file;
+    void (*prepare)(QWidget*);
+};
+
+constexpr Tool Tools[] = {
+    {"cTimer", "fTimer", "timer.png", nullptr},
+    {"cTimerHelper", "fTimerHelper", "timer-helper.png", nullptr},
+    {"cUSART", "fUSART", "usart.png", nullptr},
+    {"cEUSART", "fEUSART", "eusart.png", nullptr},
+    {"cSerinSerout2", "fSerinSerout2", "serin-serout2.png", nullptr},
+    {"cPWM", "fPWM", "pwm.png", nullptr},
+    {"cAD", "fMinADTime", "ad.png", nullptr},
+    {"Command1", "fComparator", "comparator.png", nullptr},
+    {"cCustomChar", "fCustomCharacter", "lcd-character.png", drawBell},
+};
+
+bool shootBrevant(const QDir& dir)
+{
+    brevant::shell::LauncherWindow launcher;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brevant/brevant.png")));
+    bool ok = save(&launcher, dir, "launcher.png");
+
+    if (auto* about = launcher.findChild<QAction*>(QStringLiteral("About")))
+        about->trigger();
+    if (QWidget* window = topLevel(QStringLiteral("fAbout"))) {
+        ok = save(window, dir, "about.png") && ok;
+        window->close();
+    } else {
+        std::fprintf(stderr, "the About command opened no fAbout window\n");
+        ok = false;
+    }
+
+    for (const Tool& tool : Tools) {
+        auto* button = launcher.findChild<QPushButton*>(QString::fromLatin1(tool.button));
+        if (!button || !button->isEnabled()) {
+            std::fprintf(stderr, "skipped %s: its launcher button is not wired yet\n", tool.form);
+            continue;
+        }
+        button->click();
+        QWidget* window = topLevel(QString::fromLatin1(tool.form));
+        if (!window) {
+            std::fprintf(stderr, "%s opened no %s window\n", tool.button, tool.form);
+            ok = false;
+            continue;
+        }
+        if (tool.prepare)
+            tool.prepare(window);
+        ok = save(window, dir, tool.file) && ok;
+        window->close();
+    }
+    return ok;
+}
+
+// Kyrlo after one conversion; the input box is answered as the user would.
+bool shootKyrlo(const QDir& dir)
+{
+    kyrlo::KyrloWindow window;
+    window.setWindowIcon(QIcon(QStringLiteral(KYRLO_ICON)));
+    window.show();
+    QTimer::singleShot(0, [] {
+        if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            input->setTextValue(QStringLiteral("Привет, мир!"));
+            input->accept();
+        }
+    });
+    if (auto* convert = window.findChild<QPushButton*>(QStringLiteral("cInput")))
+        convert->click();
+    return save(&window, dir, "kyrlo.png");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0); // the caret is drawn, never caught mid-blink
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
+    if (!dir.exists() && !QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    const bool brevantOk = shootBrevant(dir);
+    const bool kyrloOk = shootKyrlo(dir);
+    return brevantOk && kyrloOk ? 0 : 1;
+}
