@@ -96,6 +96,13 @@ DutyResult calcDuty(const SlotTable& table, double duty, double oscMHz)
     return out;
 }
 
+std::optional<std::string> repairFrequency(double freq)
+{
+    if (freq > 0)
+        return std::nullopt;
+    return "1";
+}
+
 DutyRepair validateDuty(double duty)
 {
     DutyRepair r;

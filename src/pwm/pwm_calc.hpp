@@ -60,6 +60,9 @@ struct DutyResult {
 // duty in percent; the oscillator is read again, as its field now stands.
 DutyResult calcDuty(const SlotTable& table, double duty, double oscMHz);
 
+// A wanted frequency of 0 or less (an empty field included) becomes "1".
+std::optional<std::string> repairFrequency(double freq);
+
 struct DutyRepair {
     std::optional<std::string> text; // replacement text of the duty field, if any
     int scrollPosition = 0; // where the duty scroll bar goes

@@ -243,8 +243,8 @@ void PwmWindow::CalcDuty()
 
 void PwmWindow::onFreqValidate()
 {
-    if (!(number(tFreq) > 0))
-        tFreq->setText(QStringLiteral("1"));
+    if (const auto repaired = repairFrequency(number(tFreq)))
+        tFreq->setText(text(*repaired));
     tOSC->clearPointTyped();
     tFreq->clearPointTyped();
     CalcPWM();

@@ -125,6 +125,14 @@ TEST(CalcDuty, OscillatorChangedSinceThePeriodStaysDefined)
     EXPECT_EQ(calcDuty(r.slotTable, 50, Inf).dutyRegister, "1000\r\n250\r\n");
 }
 
+TEST(RepairFrequency, OnlyAPositiveFrequencyIsKept)
+{
+    EXPECT_EQ(repairFrequency(0), "1");
+    EXPECT_EQ(repairFrequency(-3), "1");
+    EXPECT_EQ(repairFrequency(0.001), std::nullopt);
+    EXPECT_EQ(repairFrequency(Inf), std::nullopt);
+}
+
 struct DutyCase {
     const char* name;
     double typed;
