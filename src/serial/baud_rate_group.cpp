@@ -42,6 +42,8 @@ BaudRateGroup::BaudRateGroup(const BaudGroupRules& rules, QWidget* parent)
     setTabOrder(cKBaud, BaudDropList);
 
     connect(baud_, &EntryField::validate, this, &BaudRateGroup::validateBaud);
+    if (rules_.enterMovesToKBaud)
+        baud_->setEnterMovesFocusTo(cKBaud);
     if (rules_.clearPointOnLeave)
         connect(baud_, &EntryField::lostFocus, baud_, &EntryField::clearPointTyped);
     if (rules_.clearPointOnFocus)
@@ -80,15 +82,11 @@ void BaudRateGroup::itemSelected(int index)
 
 void BaudRateGroup::validateBaud()
 {
-    // Still focused: the validation came from Enter, not from leaving the field.
-    const bool byEnter = baud_->hasFocus();
     const auto repaired
         = repairBaudText(baudText(), BaudDropList->currentText().toStdString(), rules_.repair);
     if (repaired)
         baud_->setText(QString::fromStdString(*repaired));
     emit recalculate();
-    if (byEnter && rules_.enterMovesToKBaud)
-        cKBaud->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace brevant::serial

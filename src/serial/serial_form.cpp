@@ -38,14 +38,11 @@ QGroupBox* oscillatorFrame(EntryField*& fOSC)
 
 void connectOscillator(EntryField* fOSC, QWidget* next, const std::function<void()>& recalculate)
 {
-    QObject::connect(fOSC, &EntryField::validate, fOSC, [fOSC, next, recalculate] {
-        // Still focused: the validation came from Enter, not from leaving the field.
-        const bool byEnter = fOSC->hasFocus();
+    QObject::connect(fOSC, &EntryField::validate, fOSC, [fOSC, recalculate] {
         shell::validateOscillator(*fOSC);
         recalculate();
-        if (byEnter)
-            next->setFocus(Qt::OtherFocusReason);
     });
+    fOSC->setEnterMovesFocusTo(next);
     QObject::connect(fOSC, &EntryField::gainedFocus, fOSC, &EntryField::clearPointTyped);
 }
 

@@ -5,6 +5,9 @@
 #include "adc/ad_window.hpp"
 #include "comparator/comparator_window.hpp"
 #include "lcdchar/custom_character_window.hpp"
+#include "serial/eusart_window.hpp"
+#include "serial/serin_serout2_window.hpp"
+#include "serial/usart_window.hpp"
 #include "shell/about_window.hpp"
 #include "shell/app_info.hpp"
 #include "shell/build_settings.hpp"
@@ -42,9 +45,12 @@ std::array<Tool, 9> tools()
             [] { return new timer::TimerWindow; }},
         {"cTimerHelper", QT_TRANSLATE_NOOP("brevant", "Timer helper"), "fTimerHelper",
             [] { return new timer::TimerHelperWindow; }},
-        {"cUSART", QT_TRANSLATE_NOOP("brevant", "USART calc"), "fUSART", {}},
-        {"cEUSART", QT_TRANSLATE_NOOP("brevant", "EUSART calc"), "fEUSART", {}},
-        {"cSerinSerout2", QT_TRANSLATE_NOOP("brevant", "SERIN/OUT2"), "fSerinSerout2", {}},
+        {"cUSART", QT_TRANSLATE_NOOP("brevant", "USART calc"), "fUSART",
+            [] { return new serial::UsartWindow; }},
+        {"cEUSART", QT_TRANSLATE_NOOP("brevant", "EUSART calc"), "fEUSART",
+            [] { return new serial::EusartWindow; }},
+        {"cSerinSerout2", QT_TRANSLATE_NOOP("brevant", "SERIN/OUT2"), "fSerinSerout2",
+            [] { return new serial::SerinSerout2Window; }},
         {"cPWM", QT_TRANSLATE_NOOP("brevant", "PWM calc"), "fPWM", {}},
         {"cAD", QT_TRANSLATE_NOOP("brevant", "A/D Calc"), "fMinADTime", [] { return new adc::AdWindow; }},
         {"Command1", QT_TRANSLATE_NOOP("brevant", "Comparator Vref"), "fComparator",
