@@ -46,16 +46,14 @@ std::optional<std::string> repairBaudText(
             return "9600";
         return std::nullopt;
     }
-    std::optional<std::string> repaired;
-    if (text.empty()) {
-        repaired = std::string(selectedItem);
-        text = *repaired;
-    }
+    // An empty field takes the selected list item.
+    const std::string_view used = text.empty() ? selectedItem : text;
     // A NaN cannot come from readNumber, but would divide as badly as 0.
-    const double value = shell::readNumber(text);
-    if (!(value > 0))
-        repaired = "1";
-    return repaired;
+    if (!(shell::readNumber(used) > 0))
+        return std::string("1");
+    if (text.empty())
+        return std::string(selectedItem);
+    return std::nullopt;
 }
 
 double wantedBaud(double fieldValue, bool kbaud) { return kbaud ? fieldValue * 1000 : fieldValue; }

@@ -5,6 +5,7 @@
 #include "adc/ad_window.hpp"
 #include "comparator/comparator_window.hpp"
 #include "lcdchar/custom_character_window.hpp"
+#include "pwm/pwm_window.hpp"
 #include "serial/eusart_window.hpp"
 #include "serial/serin_serout2_window.hpp"
 #include "serial/usart_window.hpp"
@@ -51,7 +52,7 @@ std::array<Tool, 9> tools()
             [] { return new serial::EusartWindow; }},
         {"cSerinSerout2", QT_TRANSLATE_NOOP("brevant", "SERIN/OUT2"), "fSerinSerout2",
             [] { return new serial::SerinSerout2Window; }},
-        {"cPWM", QT_TRANSLATE_NOOP("brevant", "PWM calc"), "fPWM", {}},
+        {"cPWM", QT_TRANSLATE_NOOP("brevant", "PWM calc"), "fPWM", [] { return new pwm::PwmWindow; }},
         {"cAD", QT_TRANSLATE_NOOP("brevant", "A/D Calc"), "fMinADTime", [] { return new adc::AdWindow; }},
         {"Command1", QT_TRANSLATE_NOOP("brevant", "Comparator Vref"), "fComparator",
             [] { return new comparator::ComparatorWindow; }},

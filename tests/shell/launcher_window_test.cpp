@@ -122,6 +122,38 @@ private slots:
             QStringLiteral("4"));
     }
 
+    void everyButtonOpensItsWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("timer") << "cTimer"
+                               << "fTimer";
+        QTest::newRow("timer helper") << "cTimerHelper"
+                                      << "fTimerHelper";
+        QTest::newRow("usart") << "cUSART"
+                               << "fUSART";
+        QTest::newRow("eusart") << "cEUSART"
+                                << "fEUSART";
+        QTest::newRow("serin2/serout2") << "cSerinSerout2"
+                                        << "fSerinSerout2";
+        QTest::newRow("pwm") << "cPWM"
+                             << "fPWM";
+        QTest::newRow("a/d") << "cAD"
+                             << "fMinADTime";
+        QTest::newRow("comparator") << "Command1"
+                                    << "fComparator";
+        QTest::newRow("lcd") << "cCustomChar"
+                             << "fCustomCharacter";
+    }
+    void everyButtonOpensItsWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, form);
+        brevant::test::click(child<QPushButton>(*launcher, button));
+        QCOMPARE(openCount(form), 1);
+        QVERIFY(launcher->isVisible());
+    }
+
     void aboutShowsItsTextsAndOkClosesIt()
     {
         launcher->findChild<QAction*>(QStringLiteral("About"))->trigger();
