@@ -9,5 +9,6 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$tool" "$out"
 for picture in launcher about timer kyrlo; do
-    file "$out/$picture.png" | grep -q 'PNG image data' || { echo "FAIL: no $picture.png" >&2; exit 1; }
+    # A PNG file begins with 0x89 "PNG".
+    [ "$(head -c 4 "$out/$picture.png" 2>/dev/null | tail -c 3)" = PNG ] || { echo "FAIL: no $picture.png" >&2; exit 1; }
 done
