@@ -7,8 +7,8 @@
 //   QT_QPA_PLATFORM=offscreen brevant_screenshots docs/screenshots
 //
 // The tool windows are opened through the launcher's buttons, as a user
-// would, so each picture shows exactly what the button opens. A window whose
-// button is still disabled is listed and skipped. Each picture gets a plain
+// would, so each picture shows exactly what the button opens; a button that
+// opens nothing fails the run. Each picture gets a plain
 // title bar with the window's icon and caption, and a soft shadow, since an
 // offscreen window has no decoration of its own.
 
@@ -192,7 +192,8 @@ bool shootBrevant(const QDir& dir)
     for (const Tool& tool : Tools) {
         auto* button = launcher.findChild<QPushButton*>(QString::fromLatin1(tool.button));
         if (!button || !button->isEnabled()) {
-            std::fprintf(stderr, "skipped %s: its launcher button is not wired yet\n", tool.form);
+            std::fprintf(stderr, "no enabled launcher button %s for %s\n", tool.button, tool.form);
+            ok = false;
             continue;
         }
         button->click();
