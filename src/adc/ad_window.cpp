@@ -20,12 +20,6 @@ namespace brevant::adc {
 
 using shell::EntryField;
 
-namespace {
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 AdWindow::AdWindow(QWidget* parent)
     : QWidget(parent)
 {
@@ -115,13 +109,13 @@ AdWindow::AdWindow(QWidget* parent)
 void AdWindow::CalcAD()
 {
     last_ = adc::CalcAD({
-        .oscMHz = shell::readNumber(tOSC->text().toStdString()),
-        .impedance = shell::readNumber(tImpedance->text().toStdString()),
+        .oscMHz = shell::numberIn(tOSC),
+        .impedance = shell::numberIn(tImpedance),
         .kiloOhm = cKohm->isChecked(),
     });
-    tADClock->setText(text(last_.adClock));
-    tMinTad->setText(text(last_.minTad));
-    tMinTaq->setText(text(last_.minTaq));
+    tADClock->setText(shell::qtext(last_.adClock));
+    tMinTad->setText(shell::qtext(last_.minTad));
+    tMinTaq->setText(shell::qtext(last_.minTaq));
 }
 
 void AdWindow::onOscValidate()
@@ -132,8 +126,8 @@ void AdWindow::onOscValidate()
 
 void AdWindow::onImpedanceValidate()
 {
-    if (const auto repaired = repairImpedance(shell::readNumber(tImpedance->text().toStdString())))
-        tImpedance->setText(text(*repaired));
+    if (const auto repaired = repairImpedance(shell::numberIn(tImpedance)))
+        tImpedance->setText(shell::qtext(*repaired));
     CalcAD();
 }
 

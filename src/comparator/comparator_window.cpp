@@ -23,8 +23,6 @@ using shell::EntryField;
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
 QLineEdit* spanField(const QString& name)
 {
     QLineEdit* field = shell::resultField(name);
@@ -124,10 +122,9 @@ void ComparatorWindow::CalcVref()
 {
     tLabelLowRange->clear();
     tLabelHighRange->clear();
-    const VrefTexts out
-        = comparator::CalcVref(shell::readNumber(tVdd->text().toStdString()), oVrefRange[2]->isChecked());
-    tLabelLowRange->setText(text(out.lowRange));
-    tLabelHighRange->setText(text(out.highRange));
+    const VrefTexts out = comparator::CalcVref(shell::numberIn(tVdd), oVrefRange[2]->isChecked());
+    tLabelLowRange->setText(shell::qtext(out.lowRange));
+    tLabelHighRange->setText(shell::qtext(out.highRange));
     shell::setListText(tVref, out.table);
 }
 

@@ -28,8 +28,6 @@ const QColor LcdPanel(0x00, 0x00, 0x80);
 constexpr int CellSize = 20;
 constexpr int DotSize = 3; // preview and thumbnail pixels
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
 QString indexed(const char* name, int index)
 {
     return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
@@ -38,7 +36,7 @@ QString indexed(const char* name, int index)
 // Sets a text only when it differs, so the caret of a field being typed in stays put.
 void showText(QLineEdit* field, const std::string& value)
 {
-    const QString t = text(value);
+    const QString t = shell::qtext(value);
     if (field->text() != t)
         field->setText(t);
 }
@@ -274,7 +272,7 @@ void CustomCharacterWindow::ShowDesigner()
     }
     Preview->setPattern(grid);
     for (int r = 0; r < RowCount; ++r)
-        lLine[r]->setText(text(designer_.rowLabel(r)));
+        lLine[r]->setText(shell::qtext(designer_.rowLabel(r)));
     for (int k = 0; k < SlotCount; ++k) {
         Char[k]->setPattern(designer_.pattern(k));
         showText(tChar[k], designer_.charText(k));

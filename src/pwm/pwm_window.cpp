@@ -26,10 +26,6 @@ using shell::EntryField;
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
-double number(const QLineEdit* field) { return shell::readNumber(field->text().toStdString()); }
-
 struct Column {
     QString heading;
     const char* name;
@@ -196,7 +192,7 @@ PwmWindow::PwmWindow(QWidget* parent)
     tFreq->clearPointTyped();
     tDuty->setEnabled(false);
     tDuty->setText(QStringLiteral("50"));
-    scrollduty->setValue(static_cast<int>(shell::clampWhole(number(tDuty), 0, 100)));
+    scrollduty->setValue(static_cast<int>(shell::clampWhole(shell::numberIn(tDuty), 0, 100)));
     scrollduty->setEnabled(false);
     CalcPWM();
 
@@ -208,14 +204,14 @@ void PwmWindow::CalcPWM()
     tOSC->clearPointTyped();
     tFreq->clearPointTyped();
     const PwmResult r = calcPwm({
-        .oscMHz = number(tOSC),
-        .freq = number(tFreq),
+        .oscMHz = shell::numberIn(tOSC),
+        .freq = shell::numberIn(tFreq),
         .kHz = oHzKhz[1]->isChecked(),
     });
     MatchCount = r.matchCount;
     Slots = r.slotTable;
-    tMinFreq->setText(text(r.minFreq));
-    tMaxFreq->setText(text(r.maxFreq));
+    tMinFreq->setText(shell::qtext(r.minFreq));
+    tMaxFreq->setText(shell::qtext(r.maxFreq));
     shell::setListText(trDutyStep, r.dutyStep);
     shell::setListText(trMaxPR2, r.maxDuty);
     shell::setListText(tPR2, r.pr2);
@@ -236,15 +232,15 @@ void PwmWindow::CalcPWM()
 
 void PwmWindow::CalcDuty()
 {
-    const DutyResult r = calcDuty(Slots, number(tDuty), number(tOSC));
+    const DutyResult r = calcDuty(Slots, shell::numberIn(tDuty), shell::numberIn(tOSC));
     shell::setListText(tDecimal, r.dutyRegister);
     shell::setListText(tCalcDuty, r.calcDuty);
 }
 
 void PwmWindow::onFreqValidate()
 {
-    if (const auto repaired = repairFrequency(number(tFreq)))
-        tFreq->setText(text(*repaired));
+    if (const auto repaired = repairFrequency(shell::numberIn(tFreq)))
+        tFreq->setText(shell::qtext(*repaired));
     tOSC->clearPointTyped();
     tFreq->clearPointTyped();
     CalcPWM();
@@ -252,16 +248,16 @@ void PwmWindow::onFreqValidate()
 
 void PwmWindow::onDutyValidate()
 {
-    const DutyRepair r = validateDuty(number(tDuty));
+    const DutyRepair r = validateDuty(shell::numberIn(tDuty));
     if (r.text)
-        tDuty->setText(text(*r.text));
+        tDuty->setText(shell::qtext(*r.text));
     // Rewrites the field and recalculates the duty only if the bar moves.
     scrollduty->setValue(r.scrollPosition);
 }
 
 void PwmWindow::dutyScrolled(int position)
 {
-    tDuty->setText(text(shell::plainText(position)));
+    tDuty->setText(shell::qtext(shell::plainText(position)));
     CalcDuty();
 }
 

@@ -154,8 +154,8 @@ void EusartWindow::CalcEUSART()
 {
     fOSC->clearPointTyped();
     baudGroup->field()->clearPointTyped();
-    const EusartResult r = calculateEusart(
-        shell::readNumber(fOSC->text().toStdString()), baudGroup->wantedBaud(), baudGroup->kbaud());
+    const EusartResult r
+        = calculateEusart(shell::numberIn(fOSC), baudGroup->wantedBaud(), baudGroup->kbaud());
 
     // Every outcome writes every field: without a result they all empty.
     for (int i = 0; i < 2; ++i) {

@@ -69,7 +69,7 @@ void UsartWindow::CalcUSART()
     fOSC->clearPointTyped();
     baudGroup->field()->clearPointTyped();
     const bool kbaud = baudGroup->kbaud();
-    last_ = calculateUsart(shell::readNumber(fOSC->text().toStdString()), baudGroup->wantedBaud(), kbaud);
+    last_ = calculateUsart(shell::numberIn(fOSC), baudGroup->wantedBaud(), kbaud);
     for (int i = 0; i < 2; ++i) {
         const UsartSetting& row = last_.brgh[static_cast<std::size_t>(i)];
         brghPair.showRow(i, row.spbrgText, row.calcBaudText, row.errorText);

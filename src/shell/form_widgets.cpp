@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/form_widgets.hpp"
 
+#include "shell/numtext.hpp"
+
 #include <QFontMetrics>
 #include <QTextOption>
 
@@ -87,6 +89,8 @@ QLabel* caption(const QString& text, const QString& objectName, QWidget* parent)
         label->setObjectName(objectName);
     return label;
 }
+
+double numberIn(const QLineEdit* field) { return readNumber(field->text().toStdString()); }
 
 void setListText(QPlainTextEdit* list, const std::string& crlfText)
 {

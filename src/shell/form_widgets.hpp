@@ -38,6 +38,12 @@ QScrollBar* scrollBar(const QString& objectName, QWidget* parent = nullptr);
 
 QLabel* caption(const QString& text, const QString& objectName = {}, QWidget* parent = nullptr);
 
+// A core text as the field shows it.
+inline QString qtext(const std::string& text) { return QString::fromStdString(text); }
+
+// The number a field's text begins with (readNumber of its text).
+double numberIn(const QLineEdit* field);
+
 // Shows a core text whose lines end in CR LF, one line per row.
 void setListText(QPlainTextEdit* list, const std::string& crlfText);
 

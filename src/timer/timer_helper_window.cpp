@@ -24,10 +24,6 @@ namespace {
 // Up to nine prescalers can be accepted; every one of them gets a row.
 constexpr int ListLines = 9;
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
-double valueOf(const QLineEdit* field) { return shell::readNumber(field->text().toStdString()); }
-
 // Wide enough for the longest text the column can show, the same in both
 // results frames so that their columns line up.
 void fitWidth(QWidget* w, const QString& longest)
@@ -170,9 +166,9 @@ void TimerHelperWindow::showPass(const ResultColumns& columns, const PassResult&
     shell::setListText(columns.prescaler, pass.prescalerList);
     shell::setListText(columns.calc, pass.calcList);
     shell::setListText(columns.err, pass.errList);
-    columns.bestPreload->setText(text(pass.bestPreload));
-    columns.bestPrescaler->setText(text(pass.bestPrescaler));
-    columns.bestErr->setText(text(pass.bestErr));
+    columns.bestPreload->setText(shell::qtext(pass.bestPreload));
+    columns.bestPrescaler->setText(shell::qtext(pass.bestPrescaler));
+    columns.bestErr->setText(shell::qtext(pass.bestErr));
 }
 
 void TimerHelperWindow::DoCalc()
@@ -182,15 +178,15 @@ void TimerHelperWindow::DoCalc()
         if (omSecuSec[i]->isChecked())
             unit = static_cast<DelayUnit>(i);
     const HelperResult out = searchTimer({
-        .oscMHz = valueOf(tOSC),
-        .reload = valueOf(tReload),
-        .delay = valueOf(tDelay),
+        .oscMHz = shell::numberIn(tOSC),
+        .reload = shell::numberIn(tReload),
+        .delay = shell::numberIn(tDelay),
         .unit = unit,
     });
     // The search already ran on the moved frequency, so the new unit is only
     // shown: its click would search once more for the same result.
     if (out.delayText) {
-        tDelay->setText(text(*out.delayText));
+        tDelay->setText(shell::qtext(*out.delayText));
         omSecuSec[static_cast<int>(out.unit)]->setChecked(true);
     }
     showPass(results[0], out.bits8);
@@ -200,8 +196,8 @@ void TimerHelperWindow::DoCalc()
 
 void TimerHelperWindow::onReloadValidate()
 {
-    const Repair r = validateHelperReload(valueOf(tReload));
-    tReload->setText(text(r.text.value_or(std::string())));
+    const Repair r = validateHelperReload(shell::numberIn(tReload));
+    tReload->setText(shell::qtext(r.text.value_or(std::string())));
     // Searches through reloadScrolled only if the position changes.
     HScroll1->setValue(r.scrollPosition);
     // Without a 16-bit match another search would show nothing new: the user
@@ -214,14 +210,14 @@ void TimerHelperWindow::onReloadValidate()
 
 void TimerHelperWindow::onDelayValidate()
 {
-    if (const auto repaired = validateDelay(valueOf(tDelay)))
-        tDelay->setText(text(*repaired));
+    if (const auto repaired = validateDelay(shell::numberIn(tDelay)))
+        tDelay->setText(shell::qtext(*repaired));
     DoCalc();
 }
 
 void TimerHelperWindow::reloadScrolled(int position)
 {
-    tReload->setText(text(shell::plainText(position)));
+    tReload->setText(shell::qtext(shell::plainText(position)));
     DoCalc();
 }
 

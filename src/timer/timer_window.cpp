@@ -19,12 +19,6 @@ namespace brevant::timer {
 
 using shell::EntryField;
 
-namespace {
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
-} // namespace
-
 TimerWindow::TimerWindow(QWidget* parent)
     : QWidget(parent)
 {
@@ -142,23 +136,23 @@ TimerWindow::TimerWindow(QWidget* parent)
 void TimerWindow::DoCalc()
 {
     const TimerTexts out = calculateTimer({
-        .oscMHz = shell::readNumber(tOSC->text().toStdString()),
+        .oscMHz = shell::numberIn(tOSC),
         .is8Bit = Is8Bit,
         .prescaleDiv = static_cast<double>(PrescaleDiv),
-        .preload = shell::readNumber(tPreLoad->text().toStdString()),
-        .reload = shell::readNumber(tReload->text().toStdString()),
+        .preload = shell::numberIn(tPreLoad),
+        .reload = shell::numberIn(tReload),
     });
-    tFosc->setText(text(out.fosc));
-    tTicks->setText(text(out.ticks));
-    tResults->setText(text(out.interruptEach));
-    tFreq->setText(text(out.frequency));
+    tFosc->setText(shell::qtext(out.fosc));
+    tTicks->setText(shell::qtext(out.ticks));
+    tResults->setText(shell::qtext(out.interruptEach));
+    tFreq->setText(shell::qtext(out.frequency));
 }
 
 void TimerWindow::onPreLoadValidate()
 {
-    const Repair r = validatePreload(shell::readNumber(tPreLoad->text().toStdString()), Is8Bit);
+    const Repair r = validatePreload(shell::numberIn(tPreLoad), Is8Bit);
     if (r.text)
-        tPreLoad->setText(text(*r.text));
+        tPreLoad->setText(shell::qtext(*r.text));
     // Rewrites the text through preloadScrolled only if the position changes.
     scrollpreload->setValue(r.scrollPosition);
     DoCalc();
@@ -166,9 +160,9 @@ void TimerWindow::onPreLoadValidate()
 
 void TimerWindow::onReloadValidate()
 {
-    const Repair r = validateReload(shell::readNumber(tReload->text().toStdString()));
+    const Repair r = validateReload(shell::numberIn(tReload));
     if (r.text)
-        tReload->setText(text(*r.text));
+        tReload->setText(shell::qtext(*r.text));
     scrollreload->setValue(r.scrollPosition);
     DoCalc();
 }
@@ -195,13 +189,13 @@ void TimerWindow::typeClicked()
 
 void TimerWindow::preloadScrolled(int position)
 {
-    tPreLoad->setText(text(shell::plainText(preloadFromScroll(position, Is8Bit))));
+    tPreLoad->setText(shell::qtext(shell::plainText(preloadFromScroll(position, Is8Bit))));
     DoCalc();
 }
 
 void TimerWindow::reloadScrolled(int position)
 {
-    tReload->setText(text(shell::plainText(position)));
+    tReload->setText(shell::qtext(shell::plainText(position)));
     DoCalc();
 }
 
