@@ -117,6 +117,10 @@ std::string plainText(double value)
     if (value == 0.0)
         return "0";
     Decimal d = toDecimal(value);
+    // The largest doubles round up at 15 digits to a text above the double
+    // range, which would read back as infinity: they are cut instead.
+    if (d.exponent == 308 && d.digits > "179769313486231")
+        d.digits = "179769313486231";
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
 

@@ -63,13 +63,24 @@ INSTANTIATE_TEST_SUITE_P(Examples, PlainText,
         PlainCase {"FifteenDigits", 0.1 + 0.2, "0.3"},
         PlainCase {"RoundsUpToExponentForm", 999999999999999.9, "1E+15"},
         PlainCase {"ExponentMantissa", -2.5e-7, "-2.5E-07"},
-        PlainCase {"ThreeDigitExponent", 1e300, "1E+300"}, PlainCase {"Kilohertz", 2.5, "2.5"}),
+        PlainCase {"ThreeDigitExponent", 1e300, "1E+300"}, PlainCase {"Kilohertz", 2.5, "2.5"},
+        PlainCase {"LargestDoubleIsCut", std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+        PlainCase {"LowestDoubleIsCut", std::numeric_limits<double>::lowest(), "-1.79769313486231E+308"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlainText, NotFiniteIsEmpty)
 {
     EXPECT_EQ(plainText(std::numeric_limits<double>::infinity()), "");
     EXPECT_EQ(plainText(std::nan("")), "");
+}
+
+// A plain text put into a field reads back as the same text, up to the
+// ends of the double range.
+TEST(PlainText, ReadsBackAsItself)
+{
+    for (const double x : {std::numeric_limits<double>::max(), 1.797693134862315e308,
+             std::numeric_limits<double>::denorm_min(), 0.1 + 0.2, -2.5e-7, 1e15})
+        EXPECT_EQ(plainText(readNumber(plainText(x))), plainText(x)) << plainText(x);
 }
 
 TEST(PlainText, WholeNumbersAreTheirDigits)
