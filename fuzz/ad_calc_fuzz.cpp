@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// A/D calculator core and its DEFINE lines, fed the field texts as typed or
+// pasted and as the window's validation repairs them.
+//
+// Input lines: tOSC, tImpedance, the "K Ohm" box, the 8-bit option.
+
+#include "adc/ad_calc.hpp"
+#include "fuzz_support.hpp"
+#include "shell/oscillator.hpp"
+
+namespace {
+
+using namespace brevant;
+using fuzz::expectShown;
+
+void calc(const adc::AdInputs& in, bool eightBits)
+{
+    const adc::AdResult out = adc::CalcAD(in);
+    expectShown(out.adClock, out.minTad, out.minTaq, adc::clipboardText(out, eightBits));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::Fields fields(data, size);
+    adc::AdInputs in;
+    in.oscMHz = fields.number();
+    in.impedance = fields.number();
+    in.kiloOhm = fields.flag();
+    const bool eightBits = fields.flag();
+    calc(in, eightBits);
+
+    shell::SetOscillator(in.oscMHz, [](const std::string& prompt) { expectShown(prompt); });
+    in.oscMHz = shell::readNumber(shell::plainText(shell::SharedOsc()));
+    if (const auto impedance = adc::repairImpedance(in.impedance))
+        in.impedance = shell::readNumber(*impedance);
+    calc(in, eightBits);
+    return 0;
+}

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// Timer calculator core, fed the field texts as typed or pasted and as the
+// window's validation repairs them.
+//
+// Input lines: tOSC, the 16-bit option, the prescaler option, tPreLoad, tReload.
+
+#include "fuzz_support.hpp"
+#include "shell/oscillator.hpp"
+#include "timer/timer_calc.hpp"
+
+namespace {
+
+using namespace brevant;
+using fuzz::expectShown;
+using fuzz::fail;
+
+void show(const timer::TimerInputs& in)
+{
+    const timer::TimerTexts out = timer::calculateTimer(in);
+    expectShown(out.fosc, out.ticks, out.interruptEach, out.frequency);
+}
+
+// The repaired text, or the text as it was.
+double repaired(const timer::Repair& r, double typed) { return r.text ? shell::readNumber(*r.text) : typed; }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::Fields fields(data, size);
+    timer::TimerInputs in;
+    in.oscMHz = fields.number();
+    in.is8Bit = !fields.flag();
+    in.prescaleDiv = 1 << fields.choice(9);
+    in.preload = fields.number();
+    in.reload = fields.number();
+    show(in);
+
+    shell::SetOscillator(in.oscMHz, [](const std::string& prompt) { expectShown(prompt); });
+    in.oscMHz = shell::readNumber(shell::plainText(shell::SharedOsc()));
+    const timer::Repair preload = timer::validatePreload(in.preload, in.is8Bit);
+    if (preload.scrollPosition < timer::preloadScrollMin(in.is8Bit)
+        || preload.scrollPosition > timer::preloadScrollMax(in.is8Bit))
+        fail("preload scroll position out of range", shell::plainText(preload.scrollPosition));
+    const timer::Repair reload = timer::validateReload(in.reload);
+    if (reload.scrollPosition < 1 || reload.scrollPosition > 15)
+        fail("reload scroll position out of range", shell::plainText(reload.scrollPosition));
+    in.preload = repaired(preload, in.preload);
+    in.reload = repaired(reload, in.reload);
+    show(in);
+    return 0;
+}
