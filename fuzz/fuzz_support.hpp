@@ -67,14 +67,19 @@ private:
     std::abort();
 }
 
-// A text a window shows in a result field or puts on the clipboard: a value
-// that is not finite must give an empty text, never "nan" or "inf".
-inline void expectShown(std::string_view text)
+inline bool holdsNanOrInf(std::string_view text)
 {
     std::string lower(text);
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos)
+    return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
+}
+
+// A text a window shows in a result field or puts on the clipboard: a value
+// that is not finite must give an empty text, never "nan" or "inf".
+inline void expectShown(std::string_view text)
+{
+    if (holdsNanOrInf(text))
         fail("shown text holds nan or inf", text);
 }
 
