@@ -3,11 +3,14 @@
 #include "cyrillic/kyrlo_window.hpp"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kyrlo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kyrlo/kyrlo.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.talvik.Kyrlo"));
     kyrlo::KyrloWindow window;
     window.show();
     return QApplication::exec();

@@ -174,9 +174,10 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
         tChar[k]->setReadOnly(true);
         tChar[k]->setFocusPolicy(Qt::NoFocus);
         tChar[k]->setFont(dataFont);
+        // Wide enough for the whole data text with room to spare.
         tChar[k]->setMinimumWidth(tChar[k]->fontMetrics().horizontalAdvance(
-                                      QStringLiteral(" $00, $00, $00, $00, $00, $00, $00, $00"))
-            + 12);
+                                      QStringLiteral(", $00, $00, $00, $00, $00, $00, $00, $00"))
+            + 16);
         tName[k] = textField(indexed("tName", k), 20);
         tName[k]->setAccessibleName(tr("Description of character %1").arg(k));
         tConstant[k] = textField(indexed("tConstant", k), 20);
