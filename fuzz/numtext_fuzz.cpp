@@ -110,7 +110,11 @@ void checkMask(double x, std::string_view mask)
         && fraction.find_first_not_of('0') == std::string_view::npos)
         fail("masked zero has a sign", out);
 
-    // Rounded at the mask's last decimal, on 15 significant digits.
+    // Rounded at the mask's last decimal, on 15 significant digits; the
+    // largest doubles round to 15 digits above the double range, which reads
+    // back as infinity.
+    if (std::fabs(value) >= 1.797693134862315e308)
+        return;
     const double error = std::fabs(readNumber(shown) - value);
     const double bound = 0.5 * std::pow(10.0, -static_cast<double>(m.fracMax)) * (1 + 1e-9)
         + std::fabs(value) * 1e-14 + 4 * std::numeric_limits<double>::denorm_min();
