@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// Start-up, in one process and one run, offscreen:
+//   1. from main() to a bare QWidget shown: what any Qt program pays;
+//   2. then the launcher shown;
+//   3. then every tool window opened through its launcher button, each with
+//      its first calculation.
+// The times are cumulative from main(), so the launcher's ratio also carries
+// the bare window before it. Budgets: the launcher within 1.5 times the bare
+// window, all tool windows open within 2 times, and the peak memory with all
+// of them open within 1.6 times the bare window's process.
+//
+// Google Benchmark then repeats each show on its own, warm, for the figures
+// that are not start-up: how long the launcher and each window take to open
+// once the program runs.
+
+#include "bench_table.hpp"
+#include "shell/launcher_window.hpp"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using brevant::bench::format;
+using brevant::bench::Row;
+using brevant::bench::verdict;
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// The peak resident set of the process so far (VmHWM), in KiB.
+long peakKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+void showAndPaint(QWidget* w)
+{
+    w->show();
+    (void)QTest::qWaitForWindowExposed(w);
+    QCoreApplication::processEvents();
+}
+
+// A tool window deletes itself on close; a bare one is deleted here.
+void closeAndDelete(QWidget* w)
+{
+    const QPointer<QWidget> left(w);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete left.data();
+}
+
+QWidget* bareWidget()
+{
+    auto* w = new QWidget;
+    w->resize(313, 262); // the launcher's size
+    return w;
+}
+
+// The launcher's enabled tool buttons, top to bottom.
+QList<QPushButton*> toolButtons(const QWidget& launcher)
+{
+    QList<QPushButton*> buttons;
+    for (QPushButton* b : launcher.findChildren<QPushButton*>())
+        if (b->isEnabled())
+            buttons.append(b);
+    return buttons;
+}
+
+// The top-level window a button click has just opened.
+QWidget* openedBy(QPushButton* button)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    button->click();
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !before.contains(w))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Clock::time_point start = Clock::now();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    // 1. The bare window.
+    QWidget* bare = bareWidget();
+    showAndPaint(bare);
+    const double bareS = secondsSince(start);
+    const long bareKiB = peakKiB();
+    closeAndDelete(bare);
+
+    // 2. The launcher.
+    auto launcher = std::make_unique<brevant::shell::LauncherWindow>();
+    showAndPaint(launcher.get());
+    const double launcherS = secondsSince(start);
+    const long launcherKiB = peakKiB();
+
+    // 3. Every tool window, each through its button.
+    std::vector<Row> rows {
+        {"bare QWidget shown, from main()", format("%.1f ms", bareS * 1e3), "1.00", "", ""},
+        {"+ launcher shown", format("%.1f ms", launcherS * 1e3), format("%.2f", launcherS / bareS), "≤ 1.5",
+            verdict(launcherS <= 1.5 * bareS)}};
+    std::vector<std::pair<std::string, QString>> opened; // form, button
+
+    for (QPushButton* button : toolButtons(*launcher)) {
+        const Clock::time_point t = Clock::now();
+        QWidget* w = openedBy(button);
+        const double s = secondsSince(t);
+        if (w == nullptr)
+            continue;
+        opened.emplace_back(w->objectName().toStdString(), button->objectName());
+        rows.push_back(
+            {"  " + w->objectName().toStdString() + " opened", format("+%.1f ms", s * 1e3), "", "", ""});
+    }
+    const double allS = secondsSince(start);
+    const long allKiB = peakKiB();
+    rows.push_back(
+        {"+ " + std::to_string(opened.size()) + " of 9 tool windows open", format("%.1f ms", allS * 1e3),
+            format("%.2f", allS / bareS), "≤ 2", verdict(opened.size() == 9 && allS <= 2 * bareS)});
+    rows.push_back({"peak memory, bare window", format("%.1f MiB", bareKiB / 1024.0), "1.00", "", ""});
+    rows.push_back({"peak memory, launcher shown", format("%.1f MiB", launcherKiB / 1024.0),
+        format("%.2f", static_cast<double>(launcherKiB) / bareKiB), "", ""});
+    rows.push_back({"peak memory, all windows open", format("%.1f MiB", allKiB / 1024.0),
+        format("%.2f", static_cast<double>(allKiB) / bareKiB), "≤ 1.6", verdict(allKiB <= 1.6 * bareKiB)});
+    launcher->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Warm figures: each show repeated on its own.
+    benchmark::Initialize(&argc, argv);
+    const auto timed = [](benchmark::State& state, const std::function<QWidget*()>& open,
+                           const std::function<void(QWidget*)>& close) {
+        for (auto _ : state) {
+            const Clock::time_point t = Clock::now();
+            QWidget* w = open();
+            state.SetIterationTime(secondsSince(t));
+            close(w);
+        }
+    };
+    const auto repeat = [&timed](const std::string& name, std::function<QWidget*()> open,
+                            std::function<void(QWidget*)> close) {
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { timed(s, open, close); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    const auto shown = [](QWidget* w) {
+        showAndPaint(w);
+        return w;
+    };
+    repeat(
+        "bare QWidget", [&] { return shown(bareWidget()); }, closeAndDelete);
+    repeat(
+        "launcher", [&] { return shown(new brevant::shell::LauncherWindow); }, closeAndDelete);
+    launcher = std::make_unique<brevant::shell::LauncherWindow>();
+    showAndPaint(launcher.get());
+    for (const auto& [form, button] : opened)
+        repeat(
+            form, [b = launcher->findChild<QPushButton*>(button)] { return openedBy(b); }, closeAndDelete);
+    brevant::bench::Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    const auto warm = [&collector, &rows](const std::string& what, const std::string& benchmark) {
+        rows.push_back({"warm: " + what,
+            format("%.2f ms", collector.seconds(benchmark + "/manual_time") * 1e3), "", "", ""});
+    };
+    warm("bare QWidget shown", "bare QWidget");
+    warm("launcher shown", "launcher");
+    for (const auto& entry : opened)
+        warm(entry.first + " opened", entry.first);
+    brevant::bench::printTable(rows);
+    launcher.reset();
+    benchmark::Shutdown();
+    return 0;
+}
