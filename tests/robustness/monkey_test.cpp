@@ -14,7 +14,7 @@
 
 #include "monkey.hpp"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QScopeGuard>
@@ -151,5 +151,14 @@ void MonkeyTest::everyWindow()
     }
 }
 
-QTEST_MAIN(MonkeyTest)
+int main(int argc, char** argv)
+{
+    // Every window is a row of one test function, which QtTest would stop
+    // after five minutes in all; the watchdog bounds each sequence instead.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
+    QApplication app(argc, argv);
+    MonkeyTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "monkey_test.moc"
