@@ -8,7 +8,6 @@
 
 #include "adc/ad_calc.hpp"
 #include "fuzz_support.hpp"
-#include "shell/oscillator.hpp"
 
 namespace {
 
@@ -33,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool eightBits = fields.flag();
     calc(in, eightBits);
 
-    shell::SetOscillator(in.oscMHz, [](const std::string& prompt) { expectShown(prompt); });
-    in.oscMHz = shell::readNumber(shell::plainText(shell::SharedOsc()));
+    in.oscMHz = shell::readNumber(fuzz::validatedOscillator(in.oscMHz));
     if (const auto impedance = adc::repairImpedance(in.impedance))
         in.impedance = shell::readNumber(*impedance);
     calc(in, eightBits);

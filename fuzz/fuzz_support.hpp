@@ -10,6 +10,7 @@
 // hold any bytes, and a missing line is an empty field.
 
 #include "shell/numtext.hpp"
+#include "shell/oscillator.hpp"
 
 #include <cctype>
 #include <cstddef>
@@ -86,6 +87,14 @@ inline void expectShown(std::string_view text)
 template <class... Texts> void expectShown(const Texts&... texts)
 {
     (expectShown(std::string_view(texts)), ...);
+}
+
+// What an oscillator field shows once validated: SetOscillator, then
+// SharedOsc as plain number text. The limit message must be a real text too.
+inline std::string validatedOscillator(double typed)
+{
+    shell::SetOscillator(typed, [](const std::string& prompt) { expectShown(prompt); });
+    return shell::plainText(shell::SharedOsc());
 }
 
 } // namespace brevant::fuzz

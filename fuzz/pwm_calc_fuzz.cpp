@@ -8,7 +8,6 @@
 
 #include "fuzz_support.hpp"
 #include "pwm/pwm_calc.hpp"
-#include "shell/oscillator.hpp"
 
 namespace {
 
@@ -38,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double duty = fields.number();
     calc(in, duty);
 
-    shell::SetOscillator(in.oscMHz, [](const std::string& prompt) { expectShown(prompt); });
-    in.oscMHz = shell::readNumber(shell::plainText(shell::SharedOsc()));
+    in.oscMHz = shell::readNumber(fuzz::validatedOscillator(in.oscMHz));
     if (const auto freq = pwm::repairFrequency(in.freq))
         in.freq = shell::readNumber(*freq);
     const pwm::DutyRepair repaired = pwm::validateDuty(duty);

@@ -13,7 +13,6 @@
 #include "serial/eusart_calc.hpp"
 #include "serial/serin_serout2_calc.hpp"
 #include "serial/usart_calc.hpp"
-#include "shell/oscillator.hpp"
 
 namespace {
 
@@ -102,8 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     all(f);
 
     // Repaired as each window's validation does it.
-    shell::SetOscillator(shell::readNumber(f.osc), [](const std::string& prompt) { expectShown(prompt); });
-    f.osc = shell::plainText(shell::SharedOsc());
+    f.osc = fuzz::validatedOscillator(shell::readNumber(f.osc));
     for (const auto rule :
         {serial::BaudRepair::ListItemThenOne, serial::BaudRepair::NineThousandSixHundred}) {
         Fields repaired = f;

@@ -7,7 +7,6 @@
 // Input lines: tOSC, the 16-bit option, the prescaler option, tPreLoad, tReload.
 
 #include "fuzz_support.hpp"
-#include "shell/oscillator.hpp"
 #include "timer/timer_calc.hpp"
 
 namespace {
@@ -38,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.reload = fields.number();
     show(in);
 
-    shell::SetOscillator(in.oscMHz, [](const std::string& prompt) { expectShown(prompt); });
-    in.oscMHz = shell::readNumber(shell::plainText(shell::SharedOsc()));
+    in.oscMHz = shell::readNumber(fuzz::validatedOscillator(in.oscMHz));
     const timer::Repair preload = timer::validatePreload(in.preload, in.is8Bit);
     if (preload.scrollPosition < timer::preloadScrollMin(in.is8Bit)
         || preload.scrollPosition > timer::preloadScrollMax(in.is8Bit))

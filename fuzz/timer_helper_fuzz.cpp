@@ -8,7 +8,6 @@
 // Input lines: tOSC, tReload, tDelay, the unit option (uSec, mSec, Hz, KHz).
 
 #include "fuzz_support.hpp"
-#include "shell/oscillator.hpp"
 #include "timer/timer_helper.hpp"
 
 namespace {
@@ -57,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.unit = static_cast<timer::DelayUnit>(fields.choice(4));
     search(in);
 
-    shell::SetOscillator(in.oscMHz, [](const std::string& prompt) { expectShown(prompt); });
-    in.oscMHz = shell::readNumber(shell::plainText(shell::SharedOsc()));
+    in.oscMHz = shell::readNumber(fuzz::validatedOscillator(in.oscMHz));
     const timer::Repair reload = timer::validateHelperReload(in.reload);
     if (!reload.text || reload.scrollPosition < 1 || reload.scrollPosition > 15)
         fail("reload repaired out of range", reload.text.value_or(""));

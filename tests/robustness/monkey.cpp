@@ -51,6 +51,16 @@ bool drawnByProject(const QWidget* w)
         && w->findChild<QWidget*>() == nullptr;
 }
 
+// Press, move with the button held, release: a drag or a painted stroke.
+void drag(QWidget* w, QPoint from, QPoint to)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(w->mapToGlobal(to)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
 } // namespace
 
 Monkey::Monkey(QWidget& window, quint32 seed)
@@ -66,6 +76,11 @@ Monkey::Monkey(QWidget& window, quint32 seed)
 Monkey::~Monkey() { modalAnswerer_.stop(); }
 
 int Monkey::below(qsizetype n) { return static_cast<int>(rng_.bounded(static_cast<quint32>(n))); }
+
+template <class T> T* Monkey::anyOf(const QList<T*>& candidates)
+{
+    return candidates.isEmpty() ? nullptr : candidates[below(candidates.size())];
+}
 
 template <class T> QList<T*> Monkey::usable() const
 {
@@ -200,9 +215,9 @@ QWidget* Monkey::focusEditable()
     for (QLineEdit* f : usable<QLineEdit>())
         if (!f->isReadOnly())
             fields.append(f);
-    if (fields.isEmpty())
+    QLineEdit* field = anyOf(fields);
+    if (field == nullptr)
         return nullptr;
-    QLineEdit* field = fields[below(fields.size())];
     const QPoint at(1 + below(std::max(1, field->width() - 2)), field->height() / 2);
     QTest::mouseClick(field, Qt::LeftButton, {}, at);
     note(QStringLiteral("click into %1").arg(nameOf(field)));
@@ -261,10 +276,9 @@ void Monkey::pressKey(int key, Qt::KeyboardModifiers mods)
 
 void Monkey::clickButton()
 {
-    const QList<QAbstractButton*> buttons = usable<QAbstractButton>();
-    if (buttons.isEmpty())
+    QAbstractButton* b = anyOf(usable<QAbstractButton>());
+    if (b == nullptr)
         return;
-    QAbstractButton* b = buttons[below(buttons.size())];
     // Near the left edge: on an option or check box that is its indicator.
     const QPoint at(2 + below(std::max(1, std::min(16, b->width() - 4))), b->height() / 2);
     note(QStringLiteral("click %1").arg(nameOf(b)));
@@ -273,10 +287,9 @@ void Monkey::clickButton()
 
 void Monkey::moveScrollBar()
 {
-    const QList<QScrollBar*> bars = usable<QScrollBar>();
-    if (bars.isEmpty())
+    QScrollBar* bar = anyOf(usable<QScrollBar>());
+    if (bar == nullptr)
         return;
-    QScrollBar* bar = bars[below(bars.size())];
     const auto along = [bar](int t) {
         return bar->orientation() == Qt::Horizontal ? QPoint(t, bar->height() / 2)
                                                     : QPoint(bar->width() / 2, t);
@@ -304,19 +317,14 @@ void Monkey::moveScrollBar()
     const QPoint from = thumb.center();
     const QPoint to = along(below(std::max(1, length)));
     note(QStringLiteral("drag %1 to %2").arg(nameOf(bar)).arg(to.x() + to.y()));
-    QTest::mousePress(bar, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(bar->mapToGlobal(to)), Qt::NoButton,
-        Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &move);
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+    drag(bar, from, to);
 }
 
 void Monkey::pickFromList()
 {
-    const QList<QComboBox*> lists = usable<QComboBox>();
-    if (lists.isEmpty())
+    QComboBox* list = anyOf(usable<QComboBox>());
+    if (list == nullptr)
         return;
-    QComboBox* list = lists[below(lists.size())];
     // A click on the arrow opens the list; keys move in it and Enter picks.
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 6, list->height() / 2));
     const int moves = below(6);
@@ -332,10 +340,9 @@ void Monkey::pickFromList()
 
 void Monkey::clickCell()
 {
-    const QList<QAbstractItemView*> views = usable<QAbstractItemView>();
-    if (views.isEmpty())
+    QAbstractItemView* view = anyOf(usable<QAbstractItemView>());
+    if (view == nullptr)
         return;
-    QAbstractItemView* view = views[below(views.size())];
     QWidget* area = view->viewport();
     const QPoint at(below(std::max(1, area->width())), below(std::max(1, area->height())));
     note(QStringLiteral("click cell of %1 at %2,%3").arg(nameOf(view)).arg(at.x()).arg(at.y()));
@@ -348,11 +355,11 @@ void Monkey::clickDrawnControl()
     for (QWidget* w : usable<QWidget>())
         if (drawnByProject(w) && qobject_cast<QLineEdit*>(w) == nullptr)
             drawn.append(w);
-    if (drawn.isEmpty()) {
+    QWidget* w = anyOf(drawn);
+    if (w == nullptr) {
         clickButton();
         return;
     }
-    QWidget* w = drawn[below(drawn.size())];
     const auto somewhere
         = [this, w] { return QPoint(below(std::max(1, w->width())), below(std::max(1, w->height()))); };
     const QPoint from = somewhere();
@@ -369,11 +376,7 @@ void Monkey::clickDrawnControl()
              .arg(from.y())
              .arg(to.x())
              .arg(to.y()));
-    QTest::mousePress(w, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(w->mapToGlobal(to)), Qt::NoButton,
-        Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+    drag(w, from, to);
 }
 
 void Monkey::answerModal()

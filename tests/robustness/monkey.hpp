@@ -68,6 +68,7 @@ public:
 private:
     int below(qsizetype n); // 0 .. n-1
     template <class T> QList<T*> usable() const;
+    template <class T> T* anyOf(const QList<T*>& candidates); // nullptr when empty
     void note(const QString& action);
     void ensureActive();
 
