@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -56,12 +57,18 @@ inline std::string format(const char* pattern, double value)
 
 inline std::string verdict(bool within) { return within ? "pass" : "MISS"; }
 
+// The Ratio column only where some row has a ratio.
 inline void printTable(const std::vector<Row>& rows)
 {
-    std::printf("| Measure | Value | Ratio | Budget | |\n|---|---:|---:|---:|---|\n");
-    for (const Row& r : rows)
-        std::printf("| %s | %s | %s | %s | %s |\n", r.measure.c_str(), r.value.c_str(), r.ratio.c_str(),
-            r.budget.c_str(), r.verdict.c_str());
+    const bool ratios = std::any_of(rows.begin(), rows.end(), [](const Row& r) { return !r.ratio.empty(); });
+    std::printf(ratios ? "| Measure | Value | Ratio | Budget | |\n|---|---:|---:|---:|---|\n"
+                       : "| Measure | Value | Budget | |\n|---|---:|---:|---|\n");
+    for (const Row& r : rows) {
+        std::printf("| %s | %s |", r.measure.c_str(), r.value.c_str());
+        if (ratios)
+            std::printf(" %s |", r.ratio.c_str());
+        std::printf(" %s | %s |\n", r.budget.c_str(), r.verdict.c_str());
+    }
     std::fflush(stdout);
 }
 
