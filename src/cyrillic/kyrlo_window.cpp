@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace kyrlo {
 
 namespace {
@@ -45,6 +47,8 @@ KyrloWindow::KyrloWindow(QWidget* parent)
 
     tCodes = new QLineEdit(QString::fromStdString(tableLetters()));
     tCodes->setObjectName(QStringLiteral("tCodes"));
+    // Six characters a code: the default limit of 32767 would cut a long list short.
+    tCodes->setMaxLength(std::numeric_limits<int>::max());
     tCodes->setFont(timesFont(9.75, true));
     tCodes->setCursorPosition(0);
     // Wide enough to show the 66 letters it starts with, or about 17 codes.

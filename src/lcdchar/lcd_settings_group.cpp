@@ -23,15 +23,7 @@ shell::EntryField* delayField(const QString& name, int maxLength)
     return field;
 }
 
-QComboBox* list(const QString& name, const QStringList& items)
-{
-    auto* box = new QComboBox;
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert); // a typed text is used, never added to the items
-    box->addItems(items);
-    return box;
-}
+QComboBox* list(const QString& name, const QStringList& items) { return shell::editableList(name, items); }
 
 QStringList portItems()
 {

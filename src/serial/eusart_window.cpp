@@ -128,13 +128,10 @@ QGroupBox* EusartWindow::finalFrame()
     tfBRGH = captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"));
     tfBRG16 = captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"));
 
-    dropBRG16 = new QComboBox;
-    dropBRG16->setObjectName(QStringLiteral("dropBRG16"));
-    dropBRG16->setEditable(true);
-    // A typed location is only used by the next copy; it is not added to the list.
-    dropBRG16->setInsertPolicy(QComboBox::NoInsert);
+    // A typed location is used as typed by the next copy; it is not added to the list.
+    dropBRG16 = shell::editableList(
+        QStringLiteral("dropBRG16"), {QStringLiteral("BAUDCON.3"), QStringLiteral("BAUDCTL.3")});
     dropBRG16->setMinimumContentsLength(12);
-    dropBRG16->addItems({QStringLiteral("BAUDCON.3"), QStringLiteral("BAUDCTL.3")});
     dropBRG16->setCurrentIndex(0);
     QLabel* location = shell::caption(tr("BRG16 location"));
     location->setBuddy(dropBRG16);
@@ -194,6 +191,11 @@ void EusartWindow::CalcEUSART()
 
 void EusartWindow::brg16LocationPicked()
 {
+    // Leaving the editor with a typed text that equals an item makes Qt
+    // activate that item once the focus is already elsewhere: that is typing,
+    // which enables nothing, not a pick from the list.
+    if (!dropBRG16->hasFocus())
+        return;
     if (!dropBRG16->currentText().isEmpty())
         setCopyButtonsEnabled(true);
 }

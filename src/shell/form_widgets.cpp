@@ -68,6 +68,17 @@ QPlainTextEdit* resultList(const QString& objectName, int visibleLines, QWidget*
     return list;
 }
 
+QComboBox* editableList(const QString& objectName, const QStringList& items, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->setEditable(true);
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    return box;
+}
+
 QScrollBar* scrollBar(const QString& objectName, QWidget* parent)
 {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);

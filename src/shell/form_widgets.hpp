@@ -9,10 +9,12 @@
 //   resultField  a read-only one-line result, centred, skipped by Tab
 //   resultList   a read-only multi-line result column, one line per entry
 //   scrollBar    a horizontal scroll bar stepping by one
+//   editableList a list the user may also type into
 //   caption      a label drawn as the windows' captions and headings
 
 #include "shell/entry_field.hpp"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,11 @@ QLineEdit* resultField(const QString& objectName, QWidget* parent = nullptr);
 
 // visibleLines sets the height; the text is centred line by line.
 QPlainTextEdit* resultList(const QString& objectName, int visibleLines, QWidget* parent = nullptr);
+
+// An editable list whose typed text is used exactly as typed: no inline
+// completion (which would complete "BAUDC" to an item or change its case),
+// and a typed text is never added to the items.
+QComboBox* editableList(const QString& objectName, const QStringList& items, QWidget* parent = nullptr);
 
 // A horizontal scroll bar that steps by one; Right and Up increase it.
 QScrollBar* scrollBar(const QString& objectName, QWidget* parent = nullptr);

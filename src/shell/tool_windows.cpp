@@ -23,6 +23,8 @@ QWidget* ToolWindows::open(const QString& formName, const Factory& make)
         slot = make();
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
+    // A minimised window comes back as it was.
+    slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
     slot->show();
     slot->raise();
     slot->activateWindow();

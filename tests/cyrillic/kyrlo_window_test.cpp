@@ -111,6 +111,20 @@ private slots:
         QCOMPARE(length->text(), QStringLiteral("Длина строки - 2 (2h) символов"));
     }
 
+    // A long line keeps every code: six characters each, past a line edit's default limit.
+    void longTextKeepsEveryCode()
+    {
+        const QString typed(6000, u'a');
+        whenInputBoxOpens([typed](QInputDialog* box) {
+            box->setTextValue(typed);
+            box->accept();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(codes->text().size(), 6000 * 6);
+        QVERIFY(codes->text().endsWith(QStringLiteral("0x61, 0x61, ")));
+        QCOMPARE(length->text(), QStringLiteral("Длина строки - 6000 (1770h) символов"));
+    }
+
 private:
     kyrlo::KyrloWindow* window = nullptr;
     QLineEdit* codes = nullptr;

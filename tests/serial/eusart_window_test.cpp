@@ -4,6 +4,7 @@
 #include "shell/oscillator.hpp"
 #include "window_test_support.hpp"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -157,6 +158,10 @@ private slots:
         QTest::addColumn<QString>("lastLine");
         QTest::newRow("typed") << QStringLiteral("BAUDCON,3")
                                << QStringLiteral("BAUDCON,3 = 1 ' Enable 16 bit baudrate generator\r\n");
+        QTest::newRow("prefix of an item is not completed")
+            << QStringLiteral("BAUDC") << QStringLiteral("BAUDC = 1 ' Enable 16 bit baudrate generator\r\n");
+        QTest::newRow("case kept") << QStringLiteral("baudctl.3")
+                                   << QStringLiteral("baudctl.3 = 1 ' Enable 16 bit baudrate generator\r\n");
         QTest::newRow("emptied") << QString()
                                  << QStringLiteral(" = 1 ' Enable 16 bit baudrate generator\r\n");
     }
@@ -198,6 +203,31 @@ private slots:
         QCOMPARE(text(w, "tfCalcBaud"), QStringLiteral("9597"));
         QVERIFY(child<QComboBox>(w, "dropBRG16")->isEnabled());
         QVERIFY(!copyButtonsEnabled(w));
+    }
+
+    // Typing an item's exact text is still typing; a pick from the list enables.
+    void onlyAPickFromTheListEnablesTheButtons()
+    {
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        auto* drop = child<QComboBox>(w, "dropBRG16");
+        retype(drop, QString());
+        click(child<QCheckBox>(w, "cKBaud"));
+        click(child<QCheckBox>(w, "cKBaud"));
+        QVERIFY(!copyButtonsEnabled(w));
+        retype(drop, QStringLiteral("BAUDCTL.3"));
+        QTest::keyClick(drop->lineEdit(), Qt::Key_Tab);
+        QVERIFY(!drop->hasFocus());
+        QVERIFY(!copyButtonsEnabled(w));
+
+        drop->setFocus(Qt::MouseFocusReason);
+        drop->showPopup();
+        QAbstractItemView* view = drop->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QTest::mouseClick(
+            view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+        QCOMPARE(drop->currentText(), QStringLiteral("BAUDCON.3"));
+        QVERIFY(copyButtonsEnabled(w));
     }
 
     void baudField()

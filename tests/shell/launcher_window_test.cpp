@@ -112,6 +112,9 @@ private slots:
         QCOMPARE(openCount(QStringLiteral("fTimer")), 1);
         QCOMPARE(topLevel(QStringLiteral("fTimer")), timer);
         QCOMPARE(osc->text(), QStringLiteral("8"));
+        timer->showMinimized();
+        brevant::test::click(button);
+        QVERIFY(!(timer->windowState() & Qt::WindowMinimized));
 
         // Closed and opened again: built anew with its start values.
         timer->close();
