@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace brevant::shell {
@@ -45,16 +46,36 @@ void EntryField::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const QChar c = text.at(0);
-    const bool digit = text.size() == 1 && c >= u'0' && c <= u'9';
-    const bool point = text.size() == 1 && c == u'.' && kind_ == Kind::Decimal && !pointTyped_;
-    if (!digit && !point) {
+    if (text.size() != 1 || !accepts(text.at(0))) {
         event->accept();
         return;
     }
-    if (point)
-        pointTyped_ = true;
     QLineEdit::keyPressEvent(event);
+}
+
+// Characters composed by an input method (dead keys, compose, IBus) pass the
+// same filter as typed keys.
+void EntryField::inputMethodEvent(QInputMethodEvent* event)
+{
+    QString kept;
+    for (const QChar c : event->commitString())
+        if (accepts(c))
+            kept += c;
+    QInputMethodEvent filtered;
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+// Digits always; one "." per focus period in a decimal field, which it notes.
+bool EntryField::accepts(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return true;
+    if (c == u'.' && kind_ == Kind::Decimal && !pointTyped_) {
+        pointTyped_ = true;
+        return true;
+    }
+    return false;
 }
 
 void EntryField::focusInEvent(QFocusEvent* event)
@@ -69,9 +90,12 @@ void EntryField::focusInEvent(QFocusEvent* event)
 void EntryField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (leavingByEnter_ || !movesWithinWindow(event))
+    // A context menu (for Paste) is not leaving the field; moving to another
+    // window is, but only a move within the window validates.
+    if (leavingByEnter_ || event->reason() == Qt::PopupFocusReason)
         return;
-    runValidation();
+    if (movesWithinWindow(event))
+        runValidation();
     emit lostFocus();
 }
 

@@ -12,8 +12,10 @@
 // Validation: Enter emits validate() at once (the Enter never reaches the
 // text), and so does moving the focus to another control of the same
 // window. A message box shown from a validate() handler takes the focus; the
-// field does not validate a second time for that. Each window connects
-// validate(), gainedFocus() and lostFocus() as its own rules say.
+// field does not validate a second time for that. lostFocus() comes whenever
+// the focus leaves (to another window too, not to a context menu), after any
+// validation. Each window connects validate(), gainedFocus() and lostFocus()
+// as its own rules say.
 
 #include <QLineEdit>
 #include <QPointer>
@@ -48,11 +50,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool movesWithinWindow(const QFocusEvent* event) const;
+    bool accepts(QChar c);
 
     Kind kind_;
     QPointer<QWidget> enterNext_;

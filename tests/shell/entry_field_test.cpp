@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -121,12 +122,24 @@ private slots:
         QCOMPARE(lost.count(), 1);
     }
 
-    void focusToAnotherWindowDoesNotValidate()
+    void focusToAnotherWindowIsLeavingButDoesNotValidate()
     {
         QSignalSpy validated(decimal, &EntryField::validate);
+        QSignalSpy lost(decimal, &EntryField::lostFocus);
         QWidget other;
         QVERIFY(brevant::test::showActive(other));
         QCOMPARE(validated.count(), 0);
+        QCOMPARE(lost.count(), 1);
+    }
+
+    void inputMethodTextIsFilteredLikeKeys()
+    {
+        QTest::keyClicks(decimal, QStringLiteral("4"));
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("x,\u00e9.5.-"));
+        QApplication::sendEvent(decimal, &composed);
+        QCOMPARE(decimal->text(), QStringLiteral("4.5"));
+        QVERIFY(decimal->PointTyped());
     }
 
     void messageBoxDuringValidationDoesNotValidateAgain()

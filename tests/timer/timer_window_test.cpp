@@ -123,6 +123,15 @@ private slots:
         QCOMPARE(bar("scrollpreload")->value(), position);
     }
 
+    void leavingForAnotherWindowStillTakesThePreload()
+    {
+        retype(field("tPreLoad"), QStringLiteral("300"));
+        QWidget other;
+        QVERIFY(brevant::test::showActive(other));
+        QCOMPARE(field("tPreLoad")->text(), QStringLiteral("255"));
+        QCOMPARE(field("tResults")->text(), QStringLiteral("8.0 uSec"));
+    }
+
     void pastedNegativePreloadShowsZero()
     {
         field("tPreLoad")->setFocus(Qt::MouseFocusReason);
