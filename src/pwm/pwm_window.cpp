@@ -164,6 +164,16 @@ PwmWindow::PwmWindow(QWidget* parent)
     setTabOrder(oHzKhz[0], oHzKhz[1]);
     setTabOrder(oHzKhz[1], tDuty);
     setTabOrder(tDuty, scrollduty);
+    // Then the results, so they can be reached and copied from the keyboard.
+    QWidget* previous = scrollduty;
+    for (QWidget* result : std::initializer_list<QWidget*> {tMinFreq, tMaxFreq, tCalc, tPrescaler,
+             tResolution, trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty}) {
+        result->setFocusPolicy(Qt::TabFocus);
+        if (auto* list = qobject_cast<QPlainTextEdit*>(result))
+            list->setTabChangesFocus(true);
+        setTabOrder(previous, result);
+        previous = result;
+    }
 
     connect(tOSC, &EntryField::validate, this, [this] {
         shell::validateOscillator(*tOSC);

@@ -60,22 +60,29 @@ private slots:
         QCOMPARE(list("tPR2")->toPlainText(), QStringLiteral("  249\n  62"));
     }
 
-    void tabOrderRunsThroughTheInputs()
+    void tabOrderRunsThroughTheInputsThenTheResults()
     {
         QStringList chain;
         for (QWidget* w = field("tOSC")->nextInFocusChain(); w != field("tOSC"); w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus)
                 chain << w->objectName();
-        QCOMPARE(chain, QStringList({"tFreq", "oHzKhz[0]", "oHzKhz[1]", "tDuty", "scrollduty"}));
+        QCOMPARE(chain,
+            QStringList({"tFreq", "oHzKhz[0]", "oHzKhz[1]", "tDuty", "scrollduty", "tMinFreq", "tMaxFreq",
+                "tCalc", "tPrescaler", "tResolution", "trMaxPR2", "trDutyStep", "tPrescaler2", "tPR2",
+                "tDecimal", "tCalcDuty"}));
 
         // By the keyboard the two unit options are one stop, as any option group.
         field("tFreq")->setFocus(Qt::MouseFocusReason);
         QStringList visited;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName().section(u'[', 0, 0);
         }
-        QCOMPARE(visited, QStringList({"oHzKhz", "tDuty", "scrollduty", "tOSC"}));
+        QCOMPARE(visited, QStringList({"oHzKhz", "tDuty", "scrollduty", "tMinFreq", "tMaxFreq"}));
+        // A result list hands Tab on instead of taking it.
+        list("tCalcDuty")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list("tCalcDuty"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field("tOSC"));
     }
 
     // The oscillator's validation always ends in the frequency field, and so
