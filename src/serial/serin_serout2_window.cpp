@@ -55,11 +55,7 @@ SerinSerout2Window::SerinSerout2Window(QWidget* parent)
     auto* fResults = shell::frame(QStringLiteral("ResultsFrame"), tr("Results"));
     QLabel* modeCaption = shell::caption(tr("Mode :"));
     tMode = resultCell(QStringLiteral("tMode"), QStringLiteral("000000"));
-    // Drawn like the caption beside it, on the frame's own background.
-    tMode->setFrame(false);
-    QPalette clear = tMode->palette();
-    clear.setColor(QPalette::Base, Qt::transparent);
-    tMode->setPalette(clear);
+    shell::drawLikeCaption(tMode);
     cCopyClip = new QPushButton(tr("Copy the additional PBP DEFINE to clipboard"));
     cCopyClip->setObjectName(QStringLiteral("cCopyClip"));
     auto* results = new QHBoxLayout(fResults);

@@ -101,6 +101,17 @@ QLabel* caption(const QString& text, const QString& objectName, QWidget* parent)
     return label;
 }
 
+void drawLikeCaption(QWidget* result)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(result))
+        field->setFrame(false);
+    else if (auto* list = qobject_cast<QPlainTextEdit*>(result))
+        list->setFrameShape(QFrame::NoFrame);
+    QPalette palette = result->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    result->setPalette(palette);
+}
+
 double numberIn(const QLineEdit* field) { return readNumber(field->text().toStdString()); }
 
 void setListText(QPlainTextEdit* list, const std::string& crlfText)

@@ -45,6 +45,10 @@ QScrollBar* scrollBar(const QString& objectName, QWidget* parent = nullptr);
 
 QLabel* caption(const QString& text, const QString& objectName = {}, QWidget* parent = nullptr);
 
+// Takes the frame off a result field or list and lets the frame's own
+// background show through, for results drawn exactly like their captions.
+void drawLikeCaption(QWidget* result);
+
 // A core text as the field shows it.
 inline QString qtext(const std::string& text) { return QString::fromStdString(text); }
 

@@ -130,6 +130,8 @@ QGroupBox* TimerHelperWindow::resultsFrame(
     c.prescaler = shell::resultList(QStringLiteral("tPrescaler") + bits, ListLines);
     c.calc = shell::resultList(QStringLiteral("tCalc") + bits, ListLines);
     c.err = shell::resultList(QStringLiteral("tERR") + bits, ListLines);
+    for (QWidget* list : {c.preload, c.prescaler, c.calc, c.err})
+        shell::drawLikeCaption(list);
     const std::array<QLabel*, 4> headings {Text4[index], lprescaler[index], lcalc16[index], Text5[index]};
     const std::array<QPlainTextEdit*, 4> lists {c.preload, c.prescaler, c.calc, c.err};
     const std::array<QString, 4> longest {QStringLiteral("Prescaler"), QStringLiteral("Prescaler"),
@@ -146,6 +148,8 @@ QGroupBox* TimerHelperWindow::resultsFrame(
     c.bestPreload = shell::resultField(QStringLiteral("tfPreload") + bits);
     c.bestPrescaler = shell::resultField(QStringLiteral("tfPrescaler") + bits);
     c.bestErr = shell::resultField(QStringLiteral("tfERR") + bits);
+    for (QWidget* field : {c.bestPreload, c.bestPrescaler, c.bestErr})
+        shell::drawLikeCaption(field);
     const std::array<QString, 3> bestCaptions {tr("Preload :"), tr("Prescaler :"), tr("Error % :")};
     const std::array<QLineEdit*, 3> bestFields {c.bestPreload, c.bestPrescaler, c.bestErr};
     for (int row = 0; row < 3; ++row) {
