@@ -106,9 +106,10 @@ void checkMask(double x, std::string_view mask)
         : m.point && fraction.size() >= m.fracMin && fraction.size() <= m.fracMax;
     if (!decimalsFit)
         fail("masked number has the wrong decimals", out);
-    if (negative && whole.find_first_not_of('0') == std::string_view::npos
-        && fraction.find_first_not_of('0') == std::string_view::npos)
-        fail("masked zero has a sign", out);
+    // The sign is shown for every negative value that shows a digit, even one
+    // rounding to zero, and never for zero or a positive value.
+    if (negative != (value < 0 && !(whole.empty() && fraction.empty())))
+        fail("masked number has the wrong sign", out);
 
     // Rounded at the mask's last decimal, on 15 significant digits; the
     // largest doubles round to 15 digits above the double range, which reads

@@ -216,10 +216,11 @@ std::string maskText(double value, std::string_view mask)
     if (whole.size() < static_cast<std::size_t>(intZeros))
         whole.insert(0, static_cast<std::size_t>(intZeros) - whole.size(), '0');
 
-    const bool isZero = whole.find_first_not_of('0') == std::string::npos
-        && fraction.find_first_not_of('0') == std::string::npos;
+    // A negative value keeps its sign even where it rounds to zero (a rate a
+    // little low shows "-0.0%"); negative zero and a text without any digit
+    // get none.
     std::string out(prefix);
-    if (d.negative && !isZero)
+    if (value < 0 && !(whole.empty() && fraction.empty()))
         out += '-';
     out += whole;
     if (maskPoint && (!fraction.empty() || fracMin > 0))
