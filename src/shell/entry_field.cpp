@@ -90,13 +90,19 @@ void EntryField::focusInEvent(QFocusEvent* event)
 void EntryField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A context menu (for Paste) is not leaving the field; moving to another
-    // window is, but only a move within the window validates.
+    // A context menu (for Paste) is not leaving the field.
     if (leavingByEnter_ || event->reason() == Qt::PopupFocusReason)
         return;
-    if (movesWithinWindow(event))
+    if (movesWithinWindow(event)) {
         runValidation();
-    emit lostFocus();
+        emit lostFocus();
+        return;
+    }
+    // The focus left the window: for another window, or because this one is
+    // closing or being destroyed. The window hears of it once this event is
+    // over; a window being destroyed takes the field and the call along, so
+    // its handlers never run half gone.
+    QMetaObject::invokeMethod(this, &EntryField::lostFocus, Qt::QueuedConnection);
 }
 
 bool EntryField::movesWithinWindow(const QFocusEvent* event) const

@@ -13,8 +13,9 @@
 // text), and so does moving the focus to another control of the same
 // window. A message box shown from a validate() handler takes the focus; the
 // field does not validate a second time for that. lostFocus() comes whenever
-// the focus leaves (to another window too, not to a context menu), after any
-// validation. Each window connects validate(), gainedFocus() and lostFocus()
+// the focus leaves (not to a context menu): right after the validation of a
+// move within the window, and once the event is over when the focus left the
+// window. Each window connects validate(), gainedFocus() and lostFocus()
 // as its own rules say.
 
 #include <QLineEdit>

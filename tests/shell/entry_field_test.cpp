@@ -32,6 +32,16 @@ private slots:
     }
     void cleanup() { window.reset(); }
 
+    // Destroying the window with the focus in a field runs none of its handlers.
+    void destroyingTheWindowTellsNobody()
+    {
+        int lost = 0;
+        connect(decimal, &EntryField::lostFocus, this, [&lost] { ++lost; });
+        window.reset();
+        QTest::qWait(10);
+        QCOMPARE(lost, 0);
+    }
+
     void keyFilter_data()
     {
         QTest::addColumn<bool>("isDecimal");
@@ -128,8 +138,8 @@ private slots:
         QSignalSpy lost(decimal, &EntryField::lostFocus);
         QWidget other;
         QVERIFY(brevant::test::showActive(other));
+        QTRY_COMPARE(lost.count(), 1);
         QCOMPARE(validated.count(), 0);
-        QCOMPARE(lost.count(), 1);
     }
 
     void inputMethodTextIsFilteredLikeKeys()

@@ -128,7 +128,7 @@ private slots:
         retype(field("tPreLoad"), QStringLiteral("300"));
         QWidget other;
         QVERIFY(brevant::test::showActive(other));
-        QCOMPARE(field("tPreLoad")->text(), QStringLiteral("255"));
+        QTRY_COMPARE(field("tPreLoad")->text(), QStringLiteral("255"));
         QCOMPARE(field("tResults")->text(), QStringLiteral("8.0 uSec"));
     }
 
