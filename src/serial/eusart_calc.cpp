@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace brevant::serial {
 
@@ -20,15 +18,6 @@ struct Generator {
 };
 
 constexpr std::array<Generator, 4> Modes {{{64, 255}, {16, 255}, {16, 65535}, {4, 65535}}};
-
-// Errors are kept at 15 significant digits, so that modes giving the same
-// rate compare as equal and the tie rules decide.
-double significant15(double x)
-{
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", x);
-    return std::strtod(buffer, nullptr);
-}
 
 // Fills one mode; false when a value on the way is not finite.
 bool calculateMode(EusartMode& m, int index, double f, double baud, bool kbaud)
@@ -43,7 +32,9 @@ bool calculateMode(EusartMode& m, int index, double f, double baud, bool kbaud)
     m.possible = true;
     m.n = static_cast<long long>(n);
     m.calcBaud = shell::roundEven(f / (generator.divisor * (n + 1)));
-    m.error = significant15((m.calcBaud - baud) / baud);
+    // Errors are kept at 15 significant digits, so that modes giving the same
+    // rate compare as equal and the tie rules decide.
+    m.error = shell::roundTo15Digits((m.calcBaud - baud) / baud);
     if (!std::isfinite(m.calcBaud) || !std::isfinite(m.error))
         return false;
     const bool sixteenBit = index >= 2;

@@ -23,13 +23,19 @@ struct Decimal {
     bool negative = false;
 };
 
-Decimal toDecimal(double value)
+// A finite value in scientific form with 15 significant digits, written into buf.
+std::string_view scientific15(double value, std::array<char, 64>& buf)
 {
-    std::array<char, 64> buf {};
     auto [end, ec]
         = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 14);
     (void)ec; // 64 characters always hold "-d.dddddddddddddde-308"
-    std::string_view s(buf.data(), static_cast<std::size_t>(end - buf.data()));
+    return {buf.data(), static_cast<std::size_t>(end - buf.data())};
+}
+
+Decimal toDecimal(double value)
+{
+    std::array<char, 64> buf {};
+    std::string_view s = scientific15(value, buf);
     Decimal d;
     if (!s.empty() && s.front() == '-') {
         d.negative = true;
@@ -227,6 +233,21 @@ std::string maskText(double value, std::string_view mask)
         out += "." + fraction;
     out += suffix;
     return out;
+}
+
+double roundTo15Digits(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    std::array<char, 64> buf {};
+    const std::string_view s = scientific15(value, buf);
+    double rounded = value;
+    const auto [ptr, ec]
+        = std::from_chars(s.data(), s.data() + s.size(), rounded, std::chars_format::scientific);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range)
+        return std::copysign(std::numeric_limits<double>::infinity(), value);
+    return rounded;
 }
 
 double roundEven(double value)

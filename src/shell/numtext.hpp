@@ -8,6 +8,7 @@
 //   readNumber  the leading number of a field's text ("12.5.3" -> 12.5, "" -> 0)
 //   plainText   a number put back into a field: 15 significant digits, "1E-05"
 //   maskText    a result shown through a display mask such as "###0.0###"
+//   roundTo15Digits  a number kept at 15 significant digits, as plainText shows it
 //   roundEven   the conversion to a whole number, halves to the even neighbour
 //   clampWhole  roundEven, then clamped in double to a range, so that a text of
 //               400 digits (infinity) still gives a defined whole number
@@ -39,6 +40,11 @@ template <std::integral T> std::string plainText(T value) { return std::to_strin
 // shown as it stands. Rounding is half away from zero on the value's decimal
 // digits at 15 significant digits, so 1.0005 with "0.000" gives 1.001.
 std::string maskText(double value, std::string_view mask);
+
+// The number nearest to value's 15 significant digits (0.1 + 0.2 -> 0.3), so
+// that results equal at the shown precision compare as equal. Not finite stays
+// as it is; a value whose rounding leaves the double range becomes infinite.
+double roundTo15Digits(double value);
 
 // Nearest whole number, exact halves to even: 2.5 -> 2, 3.5 -> 4.
 double roundEven(double value);

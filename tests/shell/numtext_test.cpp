@@ -173,6 +173,33 @@ INSTANTIATE_TEST_SUITE_P(Examples, RoundEven,
         RoundCase {"JustBelowHalf", 0.49999999999999994, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct DigitsCase {
+    const char* name;
+    double value;
+    double rounded;
+};
+
+class RoundTo15Digits : public testing::TestWithParam<DigitsCase> { };
+
+TEST_P(RoundTo15Digits, KeepsFifteenSignificantDigits)
+{
+    EXPECT_EQ(roundTo15Digits(GetParam().value), GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, RoundTo15Digits,
+    testing::Values(DigitsCase {"SumOfTenths", 0.1 + 0.2, 0.3},
+        DigitsCase {"Third", 1.0 / 3, 0.333333333333333},
+        DigitsCase {"LastDigitRoundsUp", 2.0 / 3, 0.666666666666667},
+        DigitsCase {"NegativeError", (9615.0 - 9600) / -9600, -0.0015625},
+        DigitsCase {"Tiny", 1e-300 / 3, 3.33333333333333e-301}, DigitsCase {"Zero", 0.0, 0.0},
+        DigitsCase {"RoundsAboveTheRange", std::numeric_limits<double>::max(),
+            std::numeric_limits<double>::infinity()},
+        DigitsCase {
+            "Infinity", -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoundTo15Digits, NotANumberStays) { EXPECT_TRUE(std::isnan(roundTo15Digits(std::nan("")))); }
+
 TEST(ClampWhole, ClampsInDoubleBeforeConverting)
 {
     EXPECT_EQ(clampWhole(std::numeric_limits<double>::infinity(), 0, 255), 255);
