@@ -20,7 +20,7 @@ struct Generator {
 constexpr std::array<Generator, 4> Modes {{{64, 255}, {16, 255}, {16, 65535}, {4, 65535}}};
 
 // Fills one mode; false when a value on the way is not finite.
-bool calculateMode(EusartMode& m, int index, double f, double baud, bool kbaud)
+bool fillMode(EusartMode& m, int index, double f, double baud, bool kbaud)
 {
     const Generator& generator = Modes[static_cast<std::size_t>(index)];
     double n = shell::roundEven(f / (baud * generator.divisor) - 1);
@@ -100,7 +100,7 @@ EusartResult calculateEusart(double oscMHz, double baud, bool kbaud)
     int impossible = 0;
     for (int i = 0; finite && i < 4; ++i) {
         EusartMode& m = r.modes[static_cast<std::size_t>(i)];
-        finite = calculateMode(m, i, f, baud, kbaud);
+        finite = fillMode(m, i, f, baud, kbaud);
         impossible += m.possible ? 0 : 1;
     }
     if (!finite || impossible == 4) {
