@@ -117,7 +117,7 @@ AdResult CalcAD(const AdInputs& in)
 
 std::string clipboardText(const AdResult& lines, bool eightBits)
 {
-    return (eightBits ? lines.bits8Line : lines.bits10Line) + "\r\n" + lines.clockLine + "\r\n"
+    return (eightBits ? lines.bits8Line : lines.bits10Line) + shell::CrLf + lines.clockLine + shell::CrLf
         + lines.samplingLine;
 }
 

@@ -26,7 +26,7 @@ VrefTexts CalcVref(double vdd, bool highRange)
     out.highRange = volts(highVref(0, vdd)) + " - " + volts(highVref(Steps - 1, vdd)) + " Volt";
     for (int cvr = 0; cvr < Steps; ++cvr) {
         const double vref = highRange ? highVref(cvr, vdd) : lowVref(cvr, vdd);
-        out.table += shell::maskText(vref, "##0.000") + "\r\n";
+        out.table += shell::maskText(vref, "##0.000") + shell::CrLf;
     }
     return out;
 }
@@ -37,7 +37,7 @@ std::string cvrCodes()
     for (int cvr = 0; cvr < Steps; ++cvr) {
         for (int bit = 3; bit >= 0; --bit)
             codes += ((cvr >> bit) & 1) != 0 ? '1' : '0';
-        codes += "\r\n";
+        codes += shell::CrLf;
     }
     return codes;
 }

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "lcdchar/lcd_code.hpp"
 
+#include "shell/numtext.hpp"
+
 #include <array>
 
 namespace brevant::lcdchar {
 namespace {
 
-constexpr const char* Eol = "\r\n";
+using shell::CrLf;
+
 constexpr std::size_t AliasWidth = 20;
 
 // Characters, not bytes: a typed alias may hold letters outside ASCII.
@@ -22,8 +25,8 @@ std::size_t characters(const std::string& utf8)
 
 std::string heading(const std::string& title, std::size_t rule)
 {
-    return std::string("    '") + Eol + "    '    " + title + Eol + "    '    " + std::string(rule, '=')
-        + Eol;
+    return std::string("    '") + CrLf + "    '    " + title + CrLf + "    '    " + std::string(rule, '=')
+        + CrLf;
 }
 
 // One DEFINE line: the fixed text, the setting's text, the fixed comment.
@@ -54,14 +57,14 @@ std::string setupBlock(const LcdSettings& s)
     std::string text = heading("LCD setup", 9);
     for (const DefineLine& line : defineLines)
         if (!line.readWrite || !s.portRW.empty())
-            text += line.before + s.*line.value + line.after + Eol;
-    return text + Eol;
+            text += line.before + s.*line.value + line.after + CrLf;
+    return text + CrLf;
 }
 
 // A block with its heading, or nothing when it has no lines.
 std::string block(const std::string& title, std::size_t rule, const std::string& lines)
 {
-    return lines.empty() ? std::string() : heading(title, rule) + lines + Eol;
+    return lines.empty() ? std::string() : heading(title, rule) + lines + CrLf;
 }
 
 } // namespace
@@ -76,10 +79,10 @@ std::string copyClipText(
         if (!slot.alias.empty()) {
             const std::size_t length = characters(slot.alias);
             const std::size_t pad = length < AliasWidth ? AliasWidth - length : 0;
-            constants += slot.alias + std::string(pad, ' ') + " CON " + std::to_string(k) + Eol;
+            constants += slot.alias + std::string(pad, ' ') + " CON " + std::to_string(k) + CrLf;
         }
         if (!slot.data.empty())
-            definitions += slot.command + slot.data + " ' " + slot.name + Eol;
+            definitions += slot.command + slot.data + " ' " + slot.name + CrLf;
     }
     return (includeDefines ? setupBlock(settings) : std::string())
         + block("Custom character definition", 27, definitions)

@@ -9,12 +9,11 @@
 namespace brevant::pwm {
 
 using shell::clampWhole;
+using shell::CrLf;
 using shell::maskText;
 using shell::plainText;
 
 namespace {
-
-constexpr const char* LineEnd = "\r\n";
 
 // The fewest bits whose range holds every duty step: 1024 steps need 10 bits.
 int resolutionBits(long long steps)
@@ -63,14 +62,14 @@ PwmResult calcPwm(const PwmInputs& in)
         // they come from the unrounded PR2: 4 .. 1024.
         const long long steps = clampWhole((1 / fwant) / ((1 / fosc) * p), 0, 1024);
 
-        out.dutyStep += percentText(100.0 / static_cast<double>(steps), "##0.0##") + LineEnd;
-        out.maxDuty += plainText(steps) + LineEnd;
-        out.pr2 += "  " + plainText(pr2r) + LineEnd;
-        out.resolution += plainText(resolutionBits(steps)) + " Bit" + LineEnd;
-        out.prescaler += "1:" + plainText(Prescalers[i]) + LineEnd;
+        out.dutyStep += percentText(100.0 / static_cast<double>(steps), "##0.0##") + CrLf;
+        out.maxDuty += plainText(steps) + CrLf;
+        out.pr2 += "  " + plainText(pr2r) + CrLf;
+        out.resolution += plainText(resolutionBits(steps)) + " Bit" + CrLf;
+        out.prescaler += "1:" + plainText(Prescalers[i]) + CrLf;
         out.slotTable[i] = {Prescalers[i], fcalcK, static_cast<double>(steps)};
         out.calc
-            += " " + (in.kHz ? maskText(fcalcK, "0.0## KHz") : maskText(fcalcK * 1000, "0.0## Hz")) + LineEnd;
+            += " " + (in.kHz ? maskText(fcalcK, "0.0## KHz") : maskText(fcalcK * 1000, "0.0## Hz")) + CrLf;
     }
     return out;
 }
@@ -90,8 +89,8 @@ DutyResult calcDuty(const SlotTable& table, double duty, double oscMHz)
         const long long steps = clampWhole(slot.maxDuty, 0, 1024);
         const long long reg = clampWhole(onTime / ((1 / fosc) * p), 0, steps);
         const double calculated = ((1 / fosc) * static_cast<double>(reg) * p) / (1 / fcalcHz) * 100;
-        out.dutyRegister += plainText(reg) + LineEnd;
-        out.calcDuty += percentText(calculated, "###.0#") + LineEnd;
+        out.dutyRegister += plainText(reg) + CrLf;
+        out.calcDuty += percentText(calculated, "###.0#") + CrLf;
     }
     return out;
 }

@@ -75,7 +75,4 @@ std::string errorText(double error);
 std::string baudComment(
     std::string_view baudText, bool kbaud, std::string_view oscText, std::string_view error);
 
-// CR LF, the line end of every clipboard text.
-inline constexpr std::string_view LineEnd = "\r\n";
-
 } // namespace brevant::serial

@@ -88,7 +88,7 @@ const char* defineGap(double n)
 
 std::string comment(const EusartShown& s) { return baudComment(s.baudText, s.kbaud, s.oscText, s.tfERR); }
 
-std::string line(std::string text) { return text.append(LineEnd); }
+std::string line(std::string text) { return text.append(shell::CrLf); }
 
 } // namespace
 

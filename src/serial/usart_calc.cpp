@@ -38,7 +38,7 @@ const char* commentGap(long long n)
 std::string spbrgTail(const UsartSnippetInput& in)
 {
     return shell::plainText(in.n) + commentGap(in.n)
-        + baudComment(in.baudText, in.kbaud, in.oscText, errorText(in.error)) + std::string(LineEnd);
+        + baudComment(in.baudText, in.kbaud, in.oscText, errorText(in.error)) + shell::CrLf;
 }
 
 } // namespace
@@ -73,9 +73,9 @@ UsartSnippetInput snippetInput(
 std::string usartRegisterText(const UsartSnippetInput& in)
 {
     std::string text = "RCSTA = $90 ' Enable serial port & continuous receive";
-    text += LineEnd;
+    text += shell::CrLf;
     text += in.brgh1 ? "TXSTA = $24 ' Enable transmit, BRGH = 1" : "TXSTA = $20 ' Enable transmit, BRGH = 0";
-    text += LineEnd;
+    text += shell::CrLf;
     text += "SPBRG = " + spbrgTail(in);
     return text;
 }
@@ -83,13 +83,13 @@ std::string usartRegisterText(const UsartSnippetInput& in)
 std::string usartDefineText(const UsartSnippetInput& in)
 {
     std::string text = "DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive";
-    text += LineEnd;
+    text += shell::CrLf;
     text += in.brgh1 ? "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1"
                      : "DEFINE HSER_TXSTA 20h ' Enable transmit, BRGH = 0";
-    text += LineEnd;
+    text += shell::CrLf;
     text += "DEFINE HSER_SPBRG " + spbrgTail(in);
     text += "DEFINE HSER_CLROERR 1 ' Clear overflow automatically";
-    text += LineEnd;
+    text += shell::CrLf;
     return text;
 }
 

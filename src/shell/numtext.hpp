@@ -22,6 +22,10 @@
 
 namespace brevant::shell {
 
+// CR LF, the line end of every clipboard text and list. An array rather than
+// a string_view, so that it can end a std::string sum: text + CrLf.
+inline constexpr char CrLf[] = "\r\n";
+
 // Blanks, tabs and line feeds are skipped wherever they stand; then an
 // optional sign, digits with at most one ".", and an optional exponent
 // ("1E-05", the form plainText writes). Reading stops at the first character

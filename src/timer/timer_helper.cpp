@@ -8,12 +8,11 @@
 
 namespace brevant::timer {
 
+using shell::CrLf;
 using shell::maskText;
 using shell::plainText;
 
 namespace {
-
-constexpr const char* CrLf = "\r\n";
 
 const char* unitSuffix(DelayUnit unit)
 {
