@@ -63,19 +63,6 @@ int acquisitionTad(double ratio)
     return 0; // also for a ratio that is not a number
 }
 
-// Blanks that line the clock and resolution comments up under the comment of
-// the sampling line, whose number is as wide as Tacq.
-std::string filler(double tacqUs)
-{
-    if (tacqUs >= 1000)
-        return std::string(7, ' ');
-    if (tacqUs >= 100)
-        return std::string(6, ' ');
-    if (tacqUs >= 10)
-        return std::string(5, ' ');
-    return std::string(4, ' ');
-}
-
 std::string withUnit(const std::string& number, const char* unit)
 {
     return number.empty() ? number : number + unit;
@@ -106,7 +93,9 @@ AdResult CalcAD(const AdInputs& in)
     out.minTad = shell::plainText(tadCount) + " Tad";
     out.adClock = std::string(clock.label) + " (ADCS=" + clock.adcs + ")";
 
-    const std::string fill = filler(out.tacqUs);
+    // Blanks that line the clock and resolution comments up under the comment
+    // of the sampling line, whose number is as wide as Tacq.
+    const std::string fill(static_cast<std::size_t>(3 + shell::digitCount(out.tacqUs, 4)), ' ');
     out.samplingLine = "DEFINE ADC_SAMPLEUS " + shell::plainText(out.tacqUs) + " ' ADC sampling time (uSec)";
     out.clockLine = std::string("DEFINE ADC_CLOCK ") + clock.defineValue + fill + "' ADC clock source  ("
         + clock.label + ")";

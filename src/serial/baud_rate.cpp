@@ -78,4 +78,9 @@ std::string baudComment(
     return comment;
 }
 
+std::string commentGap(double spbrg, int width)
+{
+    return std::string(static_cast<std::size_t>(width - shell::digitCount(spbrg, 3)), ' ') + "' ";
+}
+
 } // namespace brevant::serial

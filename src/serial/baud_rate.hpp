@@ -75,4 +75,9 @@ std::string errorText(double error);
 std::string baudComment(
     std::string_view baudText, bool kbaud, std::string_view oscText, std::string_view error);
 
+// The blanks and apostrophe between an SPBRG value (at most three digits) and
+// its comment: the value and the blanks take `width` characters, so that the
+// comments of all values line up. commentGap(25, 4) -> "  ' ".
+std::string commentGap(double spbrg, int width);
+
 } // namespace brevant::serial

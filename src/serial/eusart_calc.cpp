@@ -68,24 +68,6 @@ EusartBest bestOfPair(const EusartMode& brgh0, const EusartMode& brgh1, bool six
     return best;
 }
 
-const char* registerGap(double n)
-{
-    if (n < 10)
-        return "     ' ";
-    if (n < 100)
-        return "    ' ";
-    return "   ' ";
-}
-
-const char* defineGap(double n)
-{
-    if (n < 10)
-        return "   ' ";
-    if (n < 100)
-        return "  ' ";
-    return " ' ";
-}
-
 std::string comment(const EusartShown& s) { return baudComment(s.baudText, s.kbaud, s.oscText, s.tfERR); }
 
 std::string line(std::string text) { return text.append(shell::CrLf); }
@@ -145,7 +127,7 @@ std::string eusartRegisterText(const EusartShown& s)
     std::string text = line("RCSTA = $90   ' Enable serial port & continuous receive");
     text += line(s.tfBRGH == "1" ? "TXSTA = $24   ' Enable transmit, BRGH = 1"
                                  : "TXSTA = $20   ' Enable transmit, BRGH = 0");
-    text += line("SPBRG = " + shell::plainText(n) + registerGap(n) + comment(s));
+    text += line("SPBRG = " + shell::plainText(n) + commentGap(n, 6) + comment(s));
     if (sixteenBit) {
         text += line("SPBRGH = " + shell::plainText(shell::readNumber(s.TSPBRGH)));
         text += line(s.dropBRG16 + " = 1 ' Enable 16 bit baudrate generator");
@@ -163,7 +145,7 @@ std::string eusartDefineText(const EusartShown& s)
     text += line("DEFINE HSER_CLROERR 1 ' Clear overflow automatically");
     if (!sixteenBit)
         return text + line("DEFINE HSER_SPBRG " + s.tfSPBRG + " ' " + comment(s));
-    text += line("DEFINE HSER_SPBRG " + shell::plainText(n) + defineGap(n) + comment(s));
+    text += line("DEFINE HSER_SPBRG " + shell::plainText(n) + commentGap(n, 4) + comment(s));
     text += line("SPBRGH = " + shell::plainText(shell::readNumber(s.TSPBRGH)));
     text += line(s.dropBRG16 + " = 1         ' Enable 16 bit baudrate generator");
     return text;

@@ -25,19 +25,9 @@ UsartSetting setting(double f, double baud, double divisor, bool kbaud)
     return s;
 }
 
-// The blanks between SPBRG and the comment keep the apostrophes in one column.
-const char* commentGap(long long n)
-{
-    if (n < 10)
-        return "   ' ";
-    if (n < 100)
-        return "  ' ";
-    return " ' ";
-}
-
 std::string spbrgTail(const UsartSnippetInput& in)
 {
-    return shell::plainText(in.n) + commentGap(in.n)
+    return shell::plainText(in.n) + commentGap(static_cast<double>(in.n), 4)
         + baudComment(in.baudText, in.kbaud, in.oscText, errorText(in.error)) + shell::CrLf;
 }
 

@@ -269,4 +269,12 @@ long long clampWhole(double value, long long lo, long long hi)
     return static_cast<long long>(r);
 }
 
+int digitCount(double value, int most)
+{
+    int digits = 1;
+    for (double limit = 10; digits < most && value >= limit; limit *= 10)
+        ++digits;
+    return digits;
+}
+
 } // namespace brevant::shell

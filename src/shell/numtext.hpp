@@ -12,6 +12,7 @@
 //   roundEven   the conversion to a whole number, halves to the even neighbour
 //   clampWhole  roundEven, then clamped in double to a range, so that a text of
 //               400 digits (infinity) still gives a defined whole number
+//   digitCount  how wide a whole number is written, for lining up a comment column
 //
 // None of them depends on the locale: "." is always the decimal point. A value
 // that is not finite gives an empty text, never "nan" or "inf".
@@ -55,5 +56,10 @@ double roundEven(double value);
 
 // roundEven(value) clamped to lo..hi; a NaN gives lo.
 long long clampWhole(double value, long long lo, long long hi);
+
+// The digits of a whole number as written: 1 below 10 (and for any negative
+// value), 2 below 100, and so on, at most `most`. Comments behind numbers of
+// different widths are lined up by blanks counted from it.
+int digitCount(double value, int most);
 
 } // namespace brevant::shell

@@ -209,6 +209,28 @@ TEST(ClampWhole, ClampsInDoubleBeforeConverting)
     EXPECT_EQ(clampWhole(1e300, 0, 9'223'372'036'854'775'807LL), 9'223'372'036'854'775'807LL);
 }
 
+struct DigitCountCase {
+    const char* name;
+    double value;
+    int most;
+    int digits;
+};
+
+class DigitCount : public testing::TestWithParam<DigitCountCase> { };
+
+TEST_P(DigitCount, CountsTheWrittenDigits)
+{
+    EXPECT_EQ(digitCount(GetParam().value, GetParam().most), GetParam().digits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, DigitCount,
+    testing::Values(DigitCountCase {"Zero", 0, 3, 1}, DigitCountCase {"Nine", 9, 3, 1},
+        DigitCountCase {"Ten", 10, 3, 2}, DigitCountCase {"NinetyNine", 99, 3, 2},
+        DigitCountCase {"Hundred", 100, 3, 3}, DigitCountCase {"AboveMostIsMost", 65535, 3, 3},
+        DigitCountCase {"Thousand", 1000, 4, 4}, DigitCountCase {"Negative", -500, 3, 1},
+        DigitCountCase {"Infinity", std::numeric_limits<double>::infinity(), 4, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Floor, IsTheLargestWholeNumberNotAbove) { EXPECT_EQ(std::floor(7.9), 7.0); }
 
 } // namespace
