@@ -19,9 +19,13 @@ void EntryField::runValidation()
 {
     if (validating_)
         return;
+    // A handler may run a message box's event loop, in which the window can
+    // be closed and this field deleted.
+    const QPointer<EntryField> self(this);
     validating_ = true;
     emit validate();
-    validating_ = false;
+    if (self)
+        validating_ = false;
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event)
@@ -37,12 +41,15 @@ void EntryField::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString text = event->text();
-    // Keys without a printable character (arrows, Delete, Backspace) and
-    // shortcuts (Ctrl+V, Cmd+V; AltGr, which reads as Ctrl+Alt, types
-    // characters) keep their usual editing meaning.
+    // Editing keys (arrows and Delete bring no text; Backspace, Tab and Escape
+    // a control character) and shortcuts (Ctrl+V, Cmd+V; AltGr, which reads as
+    // Ctrl+Alt, types characters) keep their usual meaning. Any other text,
+    // an emoji or a soft hyphen included, goes through the filter.
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool shortcut = (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
-    if (shortcut || text.isEmpty() || !text.at(0).isPrint()) {
+    const bool editingKey
+        = text.isEmpty() || (text.size() == 1 && text.at(0).category() == QChar::Other_Control);
+    if (shortcut || editingKey) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -19,6 +19,11 @@ namespace brevant::shell {
 QWidget* ToolWindows::open(const QString& formName, const Factory& make)
 {
     QPointer<QWidget>& slot = windows_[formName];
+    // A window closed in this turn of the event loop still exists until its
+    // deleteLater runs (Qt clears WA_DeleteOnClose as it schedules that): it
+    // is gone for the user, so a new one is built.
+    if (slot && slot->isHidden() && !slot->testAttribute(Qt::WA_DeleteOnClose))
+        slot = nullptr;
     if (slot.isNull()) {
         slot = make();
         slot->setAttribute(Qt::WA_DeleteOnClose);

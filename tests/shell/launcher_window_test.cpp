@@ -157,6 +157,19 @@ private slots:
         QVERIFY(launcher->isVisible());
     }
 
+    // Closed and pressed again before the closed window is deleted: a new one.
+    void reopeningRightAfterClosingBuildsANewWindow()
+    {
+        auto* button = child<QPushButton>(*launcher, QStringLiteral("cTimer"));
+        brevant::test::click(button);
+        QPointer<QWidget> first = topLevel(QStringLiteral("fTimer"));
+        first->close();
+        brevant::test::click(button);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QCOMPARE(openCount(QStringLiteral("fTimer")), 1);
+    }
+
     void aboutShowsItsTextsAndOkClosesIt()
     {
         launcher->findChild<QAction*>(QStringLiteral("About"))->trigger();
