@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(brevant::shell::AppTitle));
-    QApplication::setApplicationVersion(QStringLiteral("1.3.1"));
+    QApplication::setApplicationVersion(QString::fromStdString(brevant::shell::versionText()));
     // The icon the menu shows (org.talvik.Brevant.svg, drawn to this PNG), and
     // the menu entry a Wayland desktop matches the running windows to.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brevant/brevant.png")));

@@ -6,11 +6,12 @@
 
 namespace brevant::shell {
 
-std::string aboutTitleLine()
+std::string versionText()
 {
-    return std::string(AppTitle) + ", WIP Version " + plainText(VersionMajor) + "." + plainText(VersionMinor)
-        + "." + plainText(VersionRevision);
+    return plainText(VersionMajor) + "." + plainText(VersionMinor) + "." + plainText(VersionRevision);
 }
+
+std::string aboutTitleLine() { return std::string(AppTitle) + ", WIP Version " + versionText(); }
 
 std::string aboutDescription()
 {

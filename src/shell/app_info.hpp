@@ -4,14 +4,19 @@
 
 // The program's title, version and the About window's texts.
 
+#include "shell/build_settings.hpp"
+
 #include <string>
 
 namespace brevant::shell {
 
 inline constexpr const char* AppTitle = "Talvik Brevant";
-inline constexpr int VersionMajor = 1;
-inline constexpr int VersionMinor = 3;
-inline constexpr int VersionRevision = 1;
+inline constexpr int VersionMajor = settings::VersionMajor;
+inline constexpr int VersionMinor = settings::VersionMinor;
+inline constexpr int VersionRevision = settings::VersionRevision;
+
+// "1.3.1": major, minor and revision.
+std::string versionText();
 
 // "Talvik Brevant, WIP Version 1.3.1"
 std::string aboutTitleLine();

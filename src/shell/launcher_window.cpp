@@ -35,7 +35,7 @@ struct Tool {
     const char* button;
     const char* caption;
     const char* form;
-    ToolWindows::Factory make; // empty while the window is not built yet
+    ToolWindows::Factory make;
 };
 
 // The buttons from top to bottom, which is also their tab order.
@@ -112,7 +112,6 @@ LauncherWindow::LauncherWindow(QWidget* parent)
         const Tool& tool = table[i];
         auto* button = new QPushButton(QCoreApplication::translate("brevant", tool.caption));
         button->setObjectName(QString::fromLatin1(tool.button));
-        button->setEnabled(static_cast<bool>(tool.make));
         width = std::max(width, button->sizeHint().width());
         const QString form = QString::fromLatin1(tool.form);
         const ToolWindows::Factory make = tool.make;
