@@ -50,6 +50,7 @@ function(brevant_test name)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} PROPERTIES LABELS core DISCOVERY_MODE PRE_TEST)
+    # Named rows: no value dump in the test names, so they stay the same from build to build.
+    gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS core DISCOVERY_MODE PRE_TEST)
   endif()
 endfunction()
