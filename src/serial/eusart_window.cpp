@@ -165,23 +165,23 @@ void EusartWindow::CalcEUSART()
     }};
     for (std::size_t i = 0; i < 2; ++i) {
         const EusartMode& m = r.modes[i + 2];
-        rows16[i][0]->setText(qtext(m.spbrghText));
-        rows16[i][1]->setText(qtext(m.spbrgText));
-        rows16[i][2]->setText(qtext(m.calcBaudText));
-        rows16[i][3]->setText(qtext(m.errorText));
+        rows16[i][0]->setText(shell::qtext(m.spbrghText));
+        rows16[i][1]->setText(shell::qtext(m.spbrgText));
+        rows16[i][2]->setText(shell::qtext(m.calcBaudText));
+        rows16[i][3]->setText(shell::qtext(m.errorText));
     }
     brg16Off.showBest(r.best8.err, r.best8.calcBaud, r.best8.spbrg, r.best8.brgh);
-    trERR16->setText(qtext(r.best16.err));
-    trCalcBaud16->setText(qtext(r.best16.calcBaud));
-    trSPBRG16[0]->setText(qtext(r.best16.spbrg));
-    trSPBRG16[1]->setText(qtext(r.best16.spbrgh));
-    trSPBRGH16->setText(qtext(r.best16.brgh));
-    tfERR->setText(qtext(r.final.err));
-    tfCalcBaud->setText(qtext(r.final.calcBaud));
-    tfSPBRG->setText(qtext(r.final.spbrg));
-    TSPBRGH->setText(qtext(r.final.spbrgh));
-    tfBRGH->setText(qtext(r.final.brgh));
-    tfBRG16->setText(qtext(r.final.brg16));
+    trERR16->setText(shell::qtext(r.best16.err));
+    trCalcBaud16->setText(shell::qtext(r.best16.calcBaud));
+    trSPBRG16[0]->setText(shell::qtext(r.best16.spbrg));
+    trSPBRG16[1]->setText(shell::qtext(r.best16.spbrgh));
+    trSPBRGH16->setText(shell::qtext(r.best16.brgh));
+    tfERR->setText(shell::qtext(r.final.err));
+    tfCalcBaud->setText(shell::qtext(r.final.calcBaud));
+    tfSPBRG->setText(shell::qtext(r.final.spbrg));
+    TSPBRGH->setText(shell::qtext(r.final.spbrgh));
+    tfBRGH->setText(shell::qtext(r.final.brgh));
+    tfBRG16->setText(shell::qtext(r.final.brg16));
 
     const EusartEnabling enabling = enablingAfter(r.outcome, dropBRG16->currentText().isEmpty());
     dropBRG16->setEnabled(enabling.dropBRG16);

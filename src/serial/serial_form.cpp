@@ -78,8 +78,6 @@ void rowCaption(QGridLayout* grid, int row, const QString& text)
     grid->addWidget(shell::caption(text), row, 0);
 }
 
-QString qtext(const std::string& s) { return QString::fromStdString(s); }
-
 namespace {
 
 QString translated(const char* text) { return QCoreApplication::translate("brevant::serial", text); }
@@ -119,18 +117,18 @@ QGridLayout* BrghPair::buildBest(const QString& calcBaudCaption)
 void BrghPair::showRow(
     int brgh, const std::string& spbrg, const std::string& calcBaud, const std::string& error) const
 {
-    (brgh == 0 ? tSPBRG0 : tSPBRG1)->setText(qtext(spbrg));
-    (brgh == 0 ? tCalcBaud0 : tCalcBaud1)->setText(qtext(calcBaud));
-    (brgh == 0 ? tERR0 : tERR1)->setText(qtext(error));
+    (brgh == 0 ? tSPBRG0 : tSPBRG1)->setText(shell::qtext(spbrg));
+    (brgh == 0 ? tCalcBaud0 : tCalcBaud1)->setText(shell::qtext(calcBaud));
+    (brgh == 0 ? tERR0 : tERR1)->setText(shell::qtext(error));
 }
 
 void BrghPair::showBest(const std::string& error, const std::string& calcBaud, const std::string& spbrg,
     const std::string& brgh) const
 {
-    trERR->setText(qtext(error));
-    trCalcBaud->setText(qtext(calcBaud));
-    trSPBRG->setText(qtext(spbrg));
-    trSPBRGH->setText(qtext(brgh));
+    trERR->setText(shell::qtext(error));
+    trCalcBaud->setText(shell::qtext(calcBaud));
+    trSPBRG->setText(shell::qtext(spbrg));
+    trSPBRGH->setText(shell::qtext(brgh));
 }
 
 QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip)

@@ -46,8 +46,6 @@ void headings(QGridLayout* grid, const QStringList& texts);
 // The row caption ("BRGH = 0") in column 0 of row.
 void rowCaption(QGridLayout* grid, int row, const QString& text);
 
-QString qtext(const std::string& s);
-
 // The two BRGH rows under "SPBRG", "Calc baud", "Error %" and their "Best
 // match" fields, alike in fUSART and in the BRG16 = 0 pair of fEUSART.
 struct BrghPair {

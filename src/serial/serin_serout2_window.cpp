@@ -107,7 +107,7 @@ void SerinSerout2Window::CalcMode()
     const ModeResult result = calculateMode(baudGroup->wantedBaud(), options);
     if (result.oddButtonShown)
         showOddButton(*result.oddButtonShown);
-    tMode->setText(qtext(result.modeText));
+    tMode->setText(shell::qtext(result.modeText));
 }
 
 void SerinSerout2Window::showOddButton(bool shown)
