@@ -44,7 +44,7 @@ AdWindow::AdWindow(QWidget* parent)
     const std::array<const char*, 3> fieldNames {"tADClock", "tMinTad", "tMinTaq"};
     std::array<QLineEdit*, 3> fields {};
     for (int i = 0; i < 3; ++i) {
-        tLabels[i] = shell::caption(captions[i], QStringLiteral("tLabels[%1]").arg(i));
+        tLabels[i] = shell::caption(captions[i], shell::indexedName(QStringLiteral("tLabels"), i));
         tLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fields[i] = shell::resultField(QString::fromLatin1(fieldNames[i]));
         fields[i]->setMinimumWidth(
@@ -61,7 +61,7 @@ AdWindow::AdWindow(QWidget* parent)
     const std::array<QString, 2> bitCaptions {tr("8 Bits"), tr("10 Bits")};
     for (int i = 0; i < 2; ++i) {
         oADCBits[i] = new QRadioButton(bitCaptions[i]);
-        oADCBits[i]->setObjectName(QStringLiteral("oADCBits[%1]").arg(i));
+        oADCBits[i]->setObjectName(shell::indexedName(QStringLiteral("oADCBits"), i));
         bitsLayout->addWidget(oADCBits[i]);
     }
 

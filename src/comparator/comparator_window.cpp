@@ -65,7 +65,7 @@ ComparatorWindow::ComparatorWindow(QWidget* parent)
     tLabelHighRange = spanField(QStringLiteral("tLabelHighRange"));
     auto* rangeLayout = new QVBoxLayout(fRange);
     for (int i = 1; i <= 2; ++i) {
-        oVrefRange[i]->setObjectName(QStringLiteral("oVrefRange[%1]").arg(i));
+        oVrefRange[i]->setObjectName(shell::indexedName(QStringLiteral("oVrefRange"), i));
         rangeLayout->addWidget(oVrefRange[i]);
         rangeLayout->addWidget(i == 1 ? tLabelLowRange : tLabelHighRange);
     }

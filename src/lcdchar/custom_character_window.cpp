@@ -28,11 +28,6 @@ const QColor LcdPanel(0x00, 0x00, 0x80);
 constexpr int CellSize = 20;
 constexpr int DotSize = 3; // preview and thumbnail pixels
 
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
-}
-
 // Sets a text only when it differs, so the caret of a field being typed in stays put.
 void showText(QLineEdit* field, const std::string& value)
 {
@@ -97,7 +92,9 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("fCustomCharacter"));
     int label = 0;
-    auto caption = [&label](const QString& t) { return shell::caption(t, indexed("tLabel", label++)); };
+    auto caption = [&label](const QString& t) {
+        return shell::caption(t, shell::indexedName(QStringLiteral("tLabel"), label++));
+    };
 
     Frame4 = new LcdSettingsGroup;
 
@@ -147,14 +144,14 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     cells->setSpacing(0);
     for (int i = 0; i < CellCount; ++i) {
         chk[i] = new PixelMatrix({.columns = 1, .rows = 1, .pixelSize = CellSize, .pixelBorder = true});
-        chk[i]->setObjectName(indexed("chk", i));
+        chk[i]->setObjectName(shell::indexedName(QStringLiteral("chk"), i));
         chk[i]->setCursor(Qt::PointingHandCursor);
         chk[i]->setAccessibleName(tr("Pixel row %1, column %2").arg(i / RowWidth).arg(i % RowWidth));
         cells->addWidget(chk[i], i / RowWidth, RowWidth - 1 - i % RowWidth); // column 0 at the right
     }
     cells->setColumnMinimumWidth(RowWidth, 10);
     for (int r = 0; r < RowCount; ++r) {
-        lLine[r] = shell::caption(QStringLiteral("$00"), indexed("lLine", r));
+        lLine[r] = shell::caption(QStringLiteral("$00"), shell::indexedName(QStringLiteral("lLine"), r));
         cells->addWidget(lLine[r], r, RowWidth + 1);
     }
 
@@ -166,11 +163,11 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     QFont dataFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int k = 0; k < SlotCount; ++k) {
         oChar[k] = new QRadioButton(QString::number(k));
-        oChar[k]->setObjectName(indexed("oChar", k));
+        oChar[k]->setObjectName(shell::indexedName(QStringLiteral("oChar"), k));
         Char[k] = new PixelMatrix({.pixelSize = DotSize, .backingMargin = 2, .backingBorder = true});
         Char[k]->setObjectName(QStringLiteral("Char%1").arg(k));
         tChar[k] = new QLineEdit;
-        tChar[k]->setObjectName(indexed("tChar", k));
+        tChar[k]->setObjectName(shell::indexedName(QStringLiteral("tChar"), k));
         tChar[k]->setReadOnly(true);
         tChar[k]->setFocusPolicy(Qt::NoFocus);
         tChar[k]->setFont(dataFont);
@@ -178,9 +175,9 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
         tChar[k]->setMinimumWidth(tChar[k]->fontMetrics().horizontalAdvance(
                                       QStringLiteral(", $00, $00, $00, $00, $00, $00, $00, $00"))
             + 16);
-        tName[k] = textField(indexed("tName", k), 20);
+        tName[k] = textField(shell::indexedName(QStringLiteral("tName"), k), 20);
         tName[k]->setAccessibleName(tr("Description of character %1").arg(k));
-        tConstant[k] = textField(indexed("tConstant", k), 20);
+        tConstant[k] = textField(shell::indexedName(QStringLiteral("tConstant"), k), 20);
         tConstant[k]->setAccessibleName(tr("Constant alias of character %1").arg(k));
         slotTable->addWidget(oChar[k], k + 1, 0);
         slotTable->addWidget(Char[k], k + 1, 1);

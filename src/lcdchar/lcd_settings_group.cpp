@@ -71,7 +71,7 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
 
     int label = firstLabel;
     auto caption = [&label](const QString& text) {
-        return shell::caption(text, QStringLiteral("tLabel[%1]").arg(label++));
+        return shell::caption(text, shell::indexedName(QStringLiteral("tLabel"), label++));
     };
 
     auto* layout = new QGridLayout(this);

@@ -85,7 +85,7 @@ PwmWindow::PwmWindow(QWidget* parent)
     auto* units = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         oHzKhz[i] = new QRadioButton(unitCaptions[i]);
-        oHzKhz[i]->setObjectName(QStringLiteral("oHzKhz[%1]").arg(i));
+        oHzKhz[i]->setObjectName(shell::indexedName(QStringLiteral("oHzKhz"), i));
         units->addWidget(oHzKhz[i]);
     }
     tMinFreq = shell::resultField(QStringLiteral("tMinFreq"));
@@ -98,7 +98,7 @@ PwmWindow::PwmWindow(QWidget* parent)
     freqLayout->addWidget(tFreq, 0, 1);
     freqLayout->addLayout(units, 0, 2, 1, 2);
     for (int i = 0; i < 2; ++i) {
-        Text1[i] = shell::caption(rangeCaptions[i], QStringLiteral("Text1[%1]").arg(i));
+        Text1[i] = shell::caption(rangeCaptions[i], shell::indexedName(QStringLiteral("Text1"), i));
         Text1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rangeFields[i]->setFixedWidth(rangeWidth);
         freqLayout->addWidget(Text1[i], 1, 2 * i);
@@ -139,7 +139,7 @@ PwmWindow::PwmWindow(QWidget* parent)
     auto* fResults = columnFrame(QStringLiteral("fResults"), tr("Results"), resultColumns, width,
         Text5.data() + matchColumns.size(), lists.data() + matchColumns.size());
     for (std::size_t i = 0; i < Text5.size(); ++i)
-        Text5[i]->setObjectName(QStringLiteral("Text5[%1]").arg(i));
+        Text5[i]->setObjectName(shell::indexedName(QStringLiteral("Text5"), i));
     tCalc = lists[0];
     tPrescaler = lists[1];
     tResolution = lists[2];

@@ -21,15 +21,6 @@
 
 namespace brevant::serial {
 
-namespace {
-
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
-}
-
-} // namespace
-
 EusartWindow::EusartWindow(QWidget* parent)
     : QWidget(parent)
 {
@@ -94,8 +85,12 @@ QGroupBox* EusartWindow::results16Frame()
     rowCaption(rows, 2, tr("BRGH = 1"));
     for (int i = 0; i < 2; ++i) {
         // The high byte stands left of the low byte, as SPBRGH:SPBRG is read.
-        rows->addWidget(tSPBRG16_0[i] = resultCell(indexed("tSPBRG16_0", i), ByteSample), 1, 2 - i);
-        rows->addWidget(tSPBRG16_1[i] = resultCell(indexed("tSPBRG16_1", i), ByteSample), 2, 2 - i);
+        rows->addWidget(
+            tSPBRG16_0[i] = resultCell(shell::indexedName(QStringLiteral("tSPBRG16_0"), i), ByteSample), 1,
+            2 - i);
+        rows->addWidget(
+            tSPBRG16_1[i] = resultCell(shell::indexedName(QStringLiteral("tSPBRG16_1"), i), ByteSample), 2,
+            2 - i);
     }
     rows->addWidget(tCalcBaud16_0 = resultCell(QStringLiteral("tCalcBaud16_0"), BaudSample), 1, 3);
     rows->addWidget(tERR16_0 = resultCell(QStringLiteral("tERR16_0"), ErrorSample), 1, 4);
@@ -106,8 +101,10 @@ QGroupBox* EusartWindow::results16Frame()
     auto* grid = new QGridLayout(best);
     trERR16 = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR16"));
     trCalcBaud16 = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud16"));
-    trSPBRG16[0] = captionedResult(grid, 1, 0, tr("SPBRG :"), indexed("trSPBRG16", 0));
-    trSPBRG16[1] = captionedResult(grid, 1, 2, tr("SPBRGH :"), indexed("trSPBRG16", 1));
+    trSPBRG16[0]
+        = captionedResult(grid, 1, 0, tr("SPBRG :"), shell::indexedName(QStringLiteral("trSPBRG16"), 0));
+    trSPBRG16[1]
+        = captionedResult(grid, 1, 2, tr("SPBRGH :"), shell::indexedName(QStringLiteral("trSPBRG16"), 1));
     trSPBRGH16 = captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"));
 
     auto* layout = new QVBoxLayout(box);

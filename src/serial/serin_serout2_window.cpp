@@ -30,7 +30,7 @@ QGroupBox* optionFrame(const QString& frameName, const QString& caption, const c
     auto* layout = new QVBoxLayout(box);
     for (int i : order) {
         options[i] = new QRadioButton(captions[i]);
-        options[i]->setObjectName(QStringLiteral("%1[%2]").arg(QLatin1String(arrayName)).arg(i));
+        options[i]->setObjectName(shell::indexedName(QLatin1String(arrayName), i));
         layout->addWidget(options[i]);
     }
     layout->addStretch();

@@ -112,6 +112,8 @@ void drawLikeCaption(QWidget* result)
     result->setPalette(palette);
 }
 
+QString indexedName(const QString& name, int index) { return name + u'[' + QString::number(index) + u']'; }
+
 double numberIn(const QLineEdit* field) { return readNumber(field->text().toStdString()); }
 
 void setListText(QPlainTextEdit* list, const std::string& crlfText)

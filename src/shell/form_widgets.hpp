@@ -49,6 +49,9 @@ QLabel* caption(const QString& text, const QString& objectName = {}, QWidget* pa
 // background show through, for results drawn exactly like their captions.
 void drawLikeCaption(QWidget* result);
 
+// The objectName of a control in an array of controls: "name[index]".
+QString indexedName(const QString& name, int index);
+
 // A core text as the field shows it.
 inline QString qtext(const std::string& text) { return QString::fromStdString(text); }
 

@@ -70,7 +70,7 @@ TimerHelperWindow::TimerHelperWindow(QWidget* parent)
     const std::array<QString, 4> units {tr("uSec"), tr("mSec"), tr("Hz"), tr("KHz")};
     for (int i = 0; i < 4; ++i) {
         omSecuSec[i] = new QRadioButton(units[i]);
-        omSecuSec[i]->setObjectName(QStringLiteral("omSecuSec[%1]").arg(i));
+        omSecuSec[i]->setObjectName(shell::indexedName(QStringLiteral("omSecuSec"), i));
         delayLayout->addWidget(omSecuSec[i], 1 + i % 2, i / 2); // "uSec" over "mSec", "Hz" over "KHz"
     }
     omSecuSec[0]->setChecked(true);
@@ -119,11 +119,11 @@ QGroupBox* TimerHelperWindow::resultsFrame(
 {
     auto* box = shell::frame(frameName, caption);
     auto* grid = new QGridLayout(box);
-    const QString at = QStringLiteral("[%1]").arg(index);
-    Text4[index] = centredCaption(tr("Preload"), QStringLiteral("Text4") + at);
-    lprescaler[index] = centredCaption(tr("Prescaler"), QStringLiteral("lprescaler") + at);
-    lcalc16[index] = centredCaption(tr("Calc"), QStringLiteral("lcalc16") + at);
-    Text5[index] = centredCaption(tr("Error %"), QStringLiteral("Text5") + at);
+    Text4[index] = centredCaption(tr("Preload"), shell::indexedName(QStringLiteral("Text4"), index));
+    lprescaler[index]
+        = centredCaption(tr("Prescaler"), shell::indexedName(QStringLiteral("lprescaler"), index));
+    lcalc16[index] = centredCaption(tr("Calc"), shell::indexedName(QStringLiteral("lcalc16"), index));
+    Text5[index] = centredCaption(tr("Error %"), shell::indexedName(QStringLiteral("Text5"), index));
 
     ResultColumns& c = results[index];
     c.preload = shell::resultList(QStringLiteral("tPreload") + bits, ListLines);
@@ -143,7 +143,7 @@ QGroupBox* TimerHelperWindow::resultsFrame(
         grid->addWidget(lists[col], 1, col);
     }
 
-    Frame4[index] = shell::frame(QStringLiteral("Frame4") + at, tr("Best match"));
+    Frame4[index] = shell::frame(shell::indexedName(QStringLiteral("Frame4"), index), tr("Best match"));
     auto* bestGrid = new QGridLayout(Frame4[index]);
     c.bestPreload = shell::resultField(QStringLiteral("tfPreload") + bits);
     c.bestPrescaler = shell::resultField(QStringLiteral("tfPrescaler") + bits);
@@ -154,7 +154,7 @@ QGroupBox* TimerHelperWindow::resultsFrame(
     const std::array<QLineEdit*, 3> bestFields {c.bestPreload, c.bestPrescaler, c.bestErr};
     for (int row = 0; row < 3; ++row) {
         const int n = index * 3 + row;
-        Text1[n] = centredCaption(bestCaptions[row], QStringLiteral("Text1[%1]").arg(n));
+        Text1[n] = centredCaption(bestCaptions[row], shell::indexedName(QStringLiteral("Text1"), n));
         fitWidth(bestFields[row], QStringLiteral("100.000"));
         bestGrid->addWidget(Text1[n], row, 0);
         bestGrid->addWidget(bestFields[row], row, 1);
