@@ -43,7 +43,7 @@ struct PwmResult {
     std::string minFreq; // "244.141 Hz", "1.221 KHz"
     std::string maxFreq; // "500.0 KHz", "2.5 MHz"
     std::string calc; // " 1.0 KHz" or " 1000.0 Hz", by the unit option
-    std::string prescaler; // "1:4"
+    std::string prescaler; // "1:4", shown in the period and in the duty columns
     std::string resolution; // "10 Bit"
     std::string maxDuty; // "1000"
     std::string dutyStep; // "0.1 %"

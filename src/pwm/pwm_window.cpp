@@ -202,7 +202,7 @@ PwmWindow::PwmWindow(QWidget* parent)
     tFreq->clearPointTyped();
     tDuty->setEnabled(false);
     tDuty->setText(QStringLiteral("50"));
-    scrollduty->setValue(static_cast<int>(shell::clampWhole(shell::numberIn(tDuty), 0, 100)));
+    scrollduty->setValue(validateDuty(shell::numberIn(tDuty)).scrollPosition);
     scrollduty->setEnabled(false);
     CalcPWM();
 
@@ -227,7 +227,7 @@ void PwmWindow::CalcPWM()
     shell::setListText(tPR2, r.pr2);
     shell::setListText(tResolution, r.resolution);
     shell::setListText(tPrescaler, r.prescaler);
-    tPrescaler2->setPlainText(tPrescaler->toPlainText());
+    shell::setListText(tPrescaler2, r.prescaler);
     shell::setListText(tCalc, r.calc);
     // The focus goes back to the frequency before the duty controls are
     // disabled, so that it never passes through another field (whose
