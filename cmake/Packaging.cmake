@@ -12,6 +12,7 @@
 # Linux and the BSDs only; Windows and macOS get the two programs.
 
 option(BREVANT_INSTALL "Add the install rules and the package configuration" ${PROJECT_IS_TOP_LEVEL})
+option(BREVANT_TOOLS "Build the screenshot tool that draws docs/screenshots" ${PROJECT_IS_TOP_LEVEL})
 set(BREVANT_SCREENSHOT_URL "${WebSiteAddress}screenshots/" CACHE STRING
   "Where the web site serves docs/screenshots; the metainfo files point there")
 
@@ -33,7 +34,8 @@ if(BREVANT_INSTALL)
       DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/brevant RENAME copyright)
   endif()
 
-  # cpack -G DEB: one package with both programs. It needs the Qt 6 run-time
+  # cpack -G DEB: one package with both programs, the default generator on
+  # Linux and the BSDs (elsewhere cpack is told its generator). It needs the Qt 6 run-time
   # libraries and the platform plugins (the X11 and Wayland windows); the C
   # and C++ run-times, and iconv inside the C library, come with them.
   set(CPACK_PACKAGE_NAME brevant)
@@ -49,7 +51,9 @@ if(BREVANT_INSTALL)
     "of an HD44780 display with a Cyrillic ROM.")
   string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
   set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-  set(CPACK_GENERATOR DEB)
+  if(UNIX AND NOT APPLE)
+    set(CPACK_GENERATOR DEB)
+  endif()
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_STRIP_FILES ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -61,8 +65,11 @@ if(BREVANT_INSTALL)
   include(CPack)
 endif()
 
-# The pictures of docs/screenshots, drawn by the program itself.
-add_subdirectory(${PROJECT_SOURCE_DIR}/tools/screenshots ${PROJECT_BINARY_DIR}/tools/screenshots)
+# The pictures of docs/screenshots, drawn by the program itself; a project
+# that includes this one with add_subdirectory() does not build the tool.
+if(BREVANT_TOOLS)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/tools/screenshots ${PROJECT_BINARY_DIR}/tools/screenshots)
+endif()
 
 if(BREVANT_BUILD_TESTS AND BREVANT_INSTALL AND UNIX AND NOT APPLE)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tests/packaging ${PROJECT_BINARY_DIR}/tests/packaging)
