@@ -37,7 +37,8 @@ using brevant::bench::verdict;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-// The peak resident set of the process so far (VmHWM), in KiB.
+// The peak resident set of the process so far (VmHWM), in KiB. It is read
+// from /proc, so on Linux only: elsewhere it is 0.
 long peakKiB()
 {
     std::ifstream status("/proc/self/status");
