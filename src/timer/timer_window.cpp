@@ -33,7 +33,7 @@ TimerWindow::TimerWindow(QWidget* parent)
     const std::array<QString, 3> typeCaptions {QString(), tr("8 Bits"), tr("16 Bits")};
     for (int i = 1; i <= 2; ++i) {
         oType[i] = new QRadioButton(typeCaptions[i]);
-        oType[i]->setObjectName(QStringLiteral("oType[%1]").arg(i));
+        oType[i]->setObjectName(shell::indexedName(QStringLiteral("oType"), i));
         typeLayout->addWidget(oType[i]);
     }
 
@@ -41,7 +41,7 @@ TimerWindow::TimerWindow(QWidget* parent)
     auto* prescalerLayout = new QGridLayout(fPreScaller);
     for (int i = 0; i < 9; ++i) {
         oPrescaller[i] = new QRadioButton(QStringLiteral("1:%1").arg(1 << i));
-        oPrescaller[i]->setObjectName(QStringLiteral("oPrescaller[%1]").arg(i));
+        oPrescaller[i]->setObjectName(shell::indexedName(QStringLiteral("oPrescaller"), i));
         prescalerLayout->addWidget(oPrescaller[i], i % 3, i / 3); // three columns of three
     }
 
@@ -66,7 +66,7 @@ TimerWindow::TimerWindow(QWidget* parent)
     const std::array<const char*, 4> fieldNames {"tFosc", "tTicks", "tResults", "tFreq"};
     std::array<QLineEdit*, 4> fields {};
     for (int i = 0; i < 4; ++i) {
-        Text3[i] = shell::caption(captions[i], QStringLiteral("Text3[%1]").arg(i));
+        Text3[i] = shell::caption(captions[i], shell::indexedName(QStringLiteral("Text3"), i));
         Text3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fields[i] = shell::resultField(QString::fromLatin1(fieldNames[i]));
         fields[i]->setMinimumWidth(
