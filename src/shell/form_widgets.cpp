@@ -119,7 +119,7 @@ double numberIn(const QLineEdit* field) { return readNumber(field->text().toStdS
 void setListText(QPlainTextEdit* list, const std::string& crlfText)
 {
     QString text = QString::fromStdString(crlfText);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1String(CrLf), QStringLiteral("\n"));
     if (text.endsWith(u'\n'))
         text.chop(1);
     list->setPlainText(text);
