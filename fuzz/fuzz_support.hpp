@@ -89,12 +89,11 @@ template <class... Texts> void expectShown(const Texts&... texts)
     (expectShown(std::string_view(texts)), ...);
 }
 
-// What an oscillator field shows once validated: SetOscillator, then
-// SharedOsc as plain number text. The limit message must be a real text too.
+// What an oscillator field shows once validated: the oscillator rule's value
+// as plain number text.
 inline std::string validatedOscillator(double typed)
 {
-    shell::SetOscillator(typed, [](const std::string& prompt) { expectShown(prompt); });
-    return shell::plainText(shell::SharedOsc());
+    return shell::plainText(shell::applyOscillatorRule(typed).mhz);
 }
 
 } // namespace brevant::fuzz

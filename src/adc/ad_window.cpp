@@ -88,10 +88,8 @@ AdWindow::AdWindow(QWidget* parent)
     setTabOrder(oADCBits[0], oADCBits[1]);
 
     connect(tOSC, &EntryField::validate, this, &AdWindow::onOscValidate);
-    connect(tOSC, &EntryField::gainedFocus, tOSC, &EntryField::clearPointTyped);
     tOSC->setEnterMovesFocusTo(tImpedance);
     connect(tImpedance, &EntryField::validate, this, &AdWindow::onImpedanceValidate);
-    connect(tImpedance, &EntryField::gainedFocus, tImpedance, &EntryField::clearPointTyped);
     tImpedance->setEnterMovesFocusTo(cKohm);
     connect(cKohm, &QCheckBox::clicked, this, &AdWindow::CalcAD);
     connect(cCopyClip, &QPushButton::clicked, this, &AdWindow::copyClicked);

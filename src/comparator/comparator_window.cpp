@@ -105,7 +105,6 @@ ComparatorWindow::ComparatorWindow(QWidget* parent)
     setTabOrder(oVrefRange[1], oVrefRange[2]);
 
     connect(tVdd, &EntryField::validate, this, &ComparatorWindow::onVddValidate);
-    connect(tVdd, &EntryField::gainedFocus, tVdd, &EntryField::clearPointTyped);
     for (int i = 1; i <= 2; ++i)
         connect(oVrefRange[i], &QRadioButton::clicked, this, &ComparatorWindow::rangeClicked);
 
@@ -137,7 +136,6 @@ void ComparatorWindow::onVddValidate()
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(shell::AppTitle), tr("Invalid Vdd"),
         QMessageBox::Ok, this);
     box.exec();
-    tVdd->clearPointTyped();
     tVdd->setFocus(Qt::OtherFocusReason);
 }
 

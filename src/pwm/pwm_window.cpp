@@ -198,8 +198,6 @@ PwmWindow::PwmWindow(QWidget* parent)
     tOSC->setText(QStringLiteral("4"));
     tFreq->setText(QStringLiteral("1"));
     oHzKhz[1]->setChecked(true);
-    tOSC->clearPointTyped();
-    tFreq->clearPointTyped();
     tDuty->setEnabled(false);
     tDuty->setText(QStringLiteral("50"));
     scrollduty->setValue(validateDuty(shell::numberIn(tDuty)).scrollPosition);
@@ -211,8 +209,6 @@ PwmWindow::PwmWindow(QWidget* parent)
 
 void PwmWindow::CalcPWM()
 {
-    tOSC->clearPointTyped();
-    tFreq->clearPointTyped();
     const PwmResult r = calcPwm({
         .oscMHz = shell::numberIn(tOSC),
         .freq = shell::numberIn(tFreq),
@@ -251,8 +247,6 @@ void PwmWindow::onFreqValidate()
 {
     if (const auto repaired = repairFrequency(shell::numberIn(tFreq)))
         tFreq->setText(shell::qtext(*repaired));
-    tOSC->clearPointTyped();
-    tFreq->clearPointTyped();
     CalcPWM();
 }
 

@@ -12,8 +12,6 @@ BaudGroupRules usartBaudRules()
 {
     return {.fieldName = "BaudRate",
         .maxLength = 8,
-        .clearPointOnLeave = false,
-        .clearPointOnFocus = false,
         .enterMovesToKBaud = false,
         .repair = BaudRepair::ListItemThenOne,
         .uncheckBeforeText = false};
@@ -23,7 +21,6 @@ BaudGroupRules eusartBaudRules()
 {
     BaudGroupRules rules = usartBaudRules();
     rules.maxLength = 0;
-    rules.clearPointOnLeave = true;
     return rules;
 }
 
@@ -31,8 +28,6 @@ BaudGroupRules serinSerout2BaudRules()
 {
     return {.fieldName = "tBaud",
         .maxLength = 0,
-        .clearPointOnLeave = false,
-        .clearPointOnFocus = true,
         .enterMovesToKBaud = true,
         .repair = BaudRepair::NineThousandSixHundred,
         .uncheckBeforeText = true};

@@ -45,8 +45,6 @@ enum class BaudRepair {
 struct BaudGroupRules {
     const char* fieldName; // objectName of the baud field
     int maxLength; // 0: no limit
-    bool clearPointOnLeave; // the baud field's PointTyped is cleared when it is left
-    bool clearPointOnFocus; // ... and when it gets the focus
     bool enterMovesToKBaud; // Enter validates, then the focus goes to "KBaud"
     BaudRepair repair;
     bool uncheckBeforeText; // a list selection unchecks "KBaud" before it fills the field

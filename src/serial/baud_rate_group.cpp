@@ -44,10 +44,6 @@ BaudRateGroup::BaudRateGroup(const BaudGroupRules& rules, QWidget* parent)
     connect(baud_, &EntryField::validate, this, &BaudRateGroup::validateBaud);
     if (rules_.enterMovesToKBaud)
         baud_->setEnterMovesFocusTo(cKBaud);
-    if (rules_.clearPointOnLeave)
-        connect(baud_, &EntryField::lostFocus, baud_, &EntryField::clearPointTyped);
-    if (rules_.clearPointOnFocus)
-        connect(baud_, &EntryField::gainedFocus, baud_, &EntryField::clearPointTyped);
     connect(cKBaud, &QCheckBox::clicked, this, &BaudRateGroup::recalculate);
     connect(BaudDropList, &QComboBox::activated, this, &BaudRateGroup::itemSelected);
 }

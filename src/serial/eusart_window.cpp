@@ -53,8 +53,6 @@ EusartWindow::EusartWindow(QWidget* parent)
     // Start-up: the buttons wait for a calculation to enable them.
     setWindowTitle(tr("EUSART Calc"));
     setCopyButtonsEnabled(false);
-    fOSC->clearPointTyped();
-    baudGroup->field()->clearPointTyped();
     fOSC->setText(QStringLiteral("20"));
     baudGroup->selectItem(DefaultBaudItem);
     CalcEUSART();
@@ -146,8 +144,6 @@ QGroupBox* EusartWindow::finalFrame()
 
 void EusartWindow::CalcEUSART()
 {
-    fOSC->clearPointTyped();
-    baudGroup->field()->clearPointTyped();
     const EusartResult r
         = calculateEusart(shell::numberIn(fOSC), baudGroup->wantedBaud(), baudGroup->kbaud());
 

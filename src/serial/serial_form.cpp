@@ -43,7 +43,6 @@ void connectOscillator(EntryField* fOSC, QWidget* next, const std::function<void
         recalculate();
     });
     fOSC->setEnterMovesFocusTo(next);
-    QObject::connect(fOSC, &EntryField::gainedFocus, fOSC, &EntryField::clearPointTyped);
 }
 
 QLineEdit* resultCell(const QString& objectName, const QString& sample)

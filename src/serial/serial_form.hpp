@@ -30,7 +30,7 @@ extern const QString ErrorSample;
 QGroupBox* oscillatorFrame(shell::EntryField*& fOSC);
 
 // fOSC validates through the shared oscillator setting, then recalculates;
-// Enter then moves the focus on to next. Getting the focus clears its PointTyped.
+// Enter then moves the focus on to next.
 void connectOscillator(shell::EntryField* fOSC, QWidget* next, const std::function<void()>& recalculate);
 
 // A result field wide enough for sample, centred, read-only.

@@ -56,7 +56,6 @@ UsartWindow::UsartWindow(QWidget* parent)
     setWindowTitle(tr("USART Calc"));
     cCopyRegister->setEnabled(false);
     CopyClip->setEnabled(false);
-    fOSC->clearPointTyped();
     fOSC->setText(QStringLiteral("20"));
     baudGroup->selectItem(DefaultBaudItem);
     CalcUSART();
@@ -66,8 +65,6 @@ UsartWindow::UsartWindow(QWidget* parent)
 
 void UsartWindow::CalcUSART()
 {
-    fOSC->clearPointTyped();
-    baudGroup->field()->clearPointTyped();
     const bool kbaud = baudGroup->kbaud();
     last_ = calculateUsart(shell::numberIn(fOSC), baudGroup->wantedBaud(), kbaud);
     for (int i = 0; i < 2; ++i) {

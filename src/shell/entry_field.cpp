@@ -53,11 +53,14 @@ void EntryField::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (text.size() != 1 || !accepts(text.at(0))) {
-        event->accept();
+    const std::optional<QChar> kept = text.size() == 1 ? typed(text.at(0)) : std::nullopt;
+    event->accept();
+    if (!kept)
         return;
-    }
-    QLineEdit::keyPressEvent(event);
+    if (*kept == text.at(0))
+        QLineEdit::keyPressEvent(event);
+    else
+        insert(QString(*kept));
 }
 
 // Characters composed by an input method (dead keys, compose, IBus) pass the
@@ -65,24 +68,34 @@ void EntryField::keyPressEvent(QKeyEvent* event)
 void EntryField::inputMethodEvent(QInputMethodEvent* event)
 {
     QString kept;
-    for (const QChar c : event->commitString())
-        if (accepts(c))
-            kept += c;
+    for (const QChar c : event->commitString()) {
+        const std::optional<QChar> k = typed(c);
+        if (!k || (*k == u'.' && kept.contains(u'.')))
+            continue;
+        kept += *k;
+    }
     QInputMethodEvent filtered;
     filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
 }
 
-// Digits always; one "." per focus period in a decimal field, which it notes.
-bool EntryField::accepts(QChar c)
+// Digits always; in a decimal field a point ("." or a decimal ",") when the
+// text left around the selection holds none.
+std::optional<QChar> EntryField::typed(QChar c) const
 {
     if (c >= u'0' && c <= u'9')
-        return true;
-    if (c == u'.' && kind_ == Kind::Decimal && !pointTyped_) {
-        pointTyped_ = true;
-        return true;
-    }
-    return false;
+        return c;
+    if ((c == u'.' || c == u',') && kind_ == Kind::Decimal && pointFreeAfterTyping())
+        return u'.';
+    return std::nullopt;
+}
+
+bool EntryField::pointFreeAfterTyping() const
+{
+    QString rest = text();
+    if (hasSelectedText())
+        rest.remove(selectionStart(), selectedText().size());
+    return !rest.contains(u'.');
 }
 
 void EntryField::focusInEvent(QFocusEvent* event)

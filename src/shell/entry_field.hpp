@@ -5,9 +5,12 @@
 // The one numeric entry field of every calculator window.
 //
 // Typing: a whole-number field lets through digits and Backspace; a decimal
-// field also one "." per focus period (PointTyped). Other characters are
-// dropped silently; editing keys, shortcuts and pasting work as usual, and a
-// pasted text is not filtered: validation reads the number it begins with.
+// field also a "." as long as the text it gives holds no other "." (typing
+// over a selected point is fine), and takes a typed "," as that point, since
+// keyboards with a decimal comma type one on the keypad. Other characters
+// are dropped silently; editing keys, shortcuts and pasting work as usual,
+// and a pasted text is not filtered: validation reads the number it begins
+// with.
 //
 // Validation: Enter emits validate() at once (the Enter never reaches the
 // text), and so does moving the focus to another control of the same
@@ -21,6 +24,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <optional>
+
 namespace brevant::shell {
 
 class EntryField : public QLineEdit {
@@ -31,10 +36,6 @@ public:
     explicit EntryField(Kind kind, QWidget* parent = nullptr);
 
     Kind kind() const { return kind_; }
-
-    // True once a "." has been accepted since the flag was last cleared.
-    bool PointTyped() const { return pointTyped_; }
-    void clearPointTyped() { pointTyped_ = false; }
 
     // Runs the validate() handlers unless they are already running.
     void runValidation();
@@ -57,11 +58,14 @@ protected:
 
 private:
     bool movesWithinWindow(const QFocusEvent* event) const;
-    bool accepts(QChar c);
+    // What typing c over the selection (or at the caret) puts in the field:
+    // c itself, "." for a decimal comma, or nothing when c is refused.
+    std::optional<QChar> typed(QChar c) const;
+    // True when the text outside the selection holds no ".".
+    bool pointFreeAfterTyping() const;
 
     Kind kind_;
     QPointer<QWidget> enterNext_;
-    bool pointTyped_ = false;
     bool validating_ = false;
     bool leavingByEnter_ = false;
 };

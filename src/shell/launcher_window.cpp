@@ -93,7 +93,6 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     initBrevantResources();
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QString::fromLatin1(AppTitle));
-    setMaxOsc(64);
 
     // The splash covers the whole client area; the buttons stand over it as
     // one column on the right.

@@ -8,7 +8,7 @@
 //   tool_windows      at most one of each tool window, closed in order at exit
 //   about_window      fAbout
 //   entry_field       the numeric entry field of every calculator
-//   oscillator(_field) SharedOsc, MaxOsc, SetOscillator and its message box
+//   oscillator(_field) MaxOsc, the oscillator rule and its message box
 //   numtext           text to number and number to text (Qt-free)
 //   form_widgets      frames, result fields and lists every window is made of
 //   clipboard, desktop  copy buttons, the web and mail commands

@@ -2,31 +2,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The program-wide oscillator setting. SharedOsc only carries a corrected
-// frequency from SetOscillator back to the field that asked; no window starts
-// from it. MaxOsc is set once by the launcher.
-//
-// The core cannot show a message box, so SetOscillator gets the limit message
-// as a callback: the window layer passes one that shows the real dialog
-// (shell/oscillator_field.hpp does this for every oscillator field).
-
-#include <functional>
-#include <string>
+// The program-wide oscillator rule. Every oscillator field is validated by
+// it: the value read from the field goes in, the value the field then shows
+// comes out, with whether the limit message is due. The core cannot show a
+// message box: the window layer does that (shell/oscillator_field.hpp).
 
 namespace brevant::shell {
 
-using LimitMessage = std::function<void(const std::string& prompt)>;
+// The highest oscillator frequency a window takes, in MHz.
+inline constexpr int MaxOsc = 64;
 
-double SharedOsc();
-int MaxOsc();
-void setMaxOsc(int mhz);
+struct OscillatorSetting {
+    double mhz = 1; // what the field shows and the window computes from
+    bool exceeded = false; // above MaxOsc: the limit message comes first
+};
 
-// "As now maximum allowed is 64 MHz" for the limit in force.
-std::string oscillatorLimitPrompt();
-
-// Stores mhz into SharedOsc: 0 (or NaN) becomes 1 without a message; above
-// MaxOsc the message is shown first, then MaxOsc is stored; anything else,
-// a negative value included, is stored unchanged.
-void SetOscillator(double mhz, const LimitMessage& showLimitMessage);
+// 0 or less (only a paste brings a "-") and NaN become 1 MHz without a
+// message: a clock cannot be negative. Above MaxOsc becomes MaxOsc with the
+// message; anything else is kept.
+OscillatorSetting applyOscillatorRule(double mhz);
 
 } // namespace brevant::shell

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/oscillator_field.hpp"
 
+#include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/oscillator.hpp"
 
@@ -10,15 +11,21 @@
 
 namespace brevant::shell {
 
+QString oscillatorLimitPrompt()
+{
+    return QCoreApplication::translate("brevant", "As now maximum allowed is %1 MHz").arg(MaxOsc);
+}
+
 void validateOscillator(EntryField& field)
 {
-    SetOscillator(readNumber(field.text().toStdString()), [&field](const std::string& prompt) {
+    const OscillatorSetting osc = applyOscillatorRule(numberIn(&field));
+    if (osc.exceeded) {
         QMessageBox box(QMessageBox::Warning,
-            QCoreApplication::translate("brevant", "Oscillator speed to high"),
-            QString::fromStdString(prompt), QMessageBox::Ok, field.window());
+            QCoreApplication::translate("brevant", "Oscillator speed to high"), oscillatorLimitPrompt(),
+            QMessageBox::Ok, field.window());
         box.exec();
-    });
-    field.setText(QString::fromStdString(plainText(SharedOsc())));
+    }
+    field.setText(qtext(plainText(osc.mhz)));
 }
 
 } // namespace brevant::shell

@@ -93,10 +93,8 @@ TimerHelperWindow::TimerHelperWindow(QWidget* parent)
         shell::validateOscillator(*tOSC);
         DoCalc();
     });
-    connect(tOSC, &EntryField::gainedFocus, tOSC, &EntryField::clearPointTyped);
     connect(tReload, &EntryField::validate, this, &TimerHelperWindow::onReloadValidate);
     connect(tDelay, &EntryField::validate, this, &TimerHelperWindow::onDelayValidate);
-    connect(tDelay, &EntryField::gainedFocus, tDelay, &EntryField::clearPointTyped);
     connect(HScroll1, &QScrollBar::valueChanged, this, &TimerHelperWindow::reloadScrolled);
     for (QRadioButton* option : omSecuSec)
         connect(option, &QRadioButton::clicked, this, &TimerHelperWindow::DoCalc);

@@ -104,7 +104,6 @@ TimerWindow::TimerWindow(QWidget* parent)
         shell::validateOscillator(*tOSC);
         DoCalc();
     });
-    connect(tOSC, &EntryField::gainedFocus, tOSC, &EntryField::clearPointTyped);
     connect(tOSC, &EntryField::lostFocus, this, &TimerWindow::DoCalc);
     connect(tPreLoad, &EntryField::validate, this, &TimerWindow::onPreLoadValidate);
     connect(tPreLoad, &EntryField::lostFocus, tPreLoad, &EntryField::runValidation);
@@ -124,7 +123,6 @@ TimerWindow::TimerWindow(QWidget* parent)
     oPrescaller[0]->setChecked(true);
     PrescaleDiv = 1;
     Is8Bit = true;
-    tOSC->clearPointTyped();
     scrollpreload->setRange(preloadScrollMin(true), preloadScrollMax(true));
     scrollreload->setRange(1, 15);
     scrollreload->setValue(7);

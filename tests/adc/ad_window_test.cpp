@@ -28,7 +28,6 @@ class AdWindowTest : public QObject {
 private slots:
     void init()
     {
-        brevant::shell::setMaxOsc(64);
         window = std::make_unique<brevant::adc::AdWindow>();
         QVERIFY(brevant::test::showActive(*window));
         QGuiApplication::clipboard()->clear();
@@ -164,13 +163,13 @@ private slots:
         QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("oADCBits[")));
     }
 
-    void onePointPerFocusPeriod_data()
+    void aSecondPointIsRefusedAfterRefocusing_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("tOSC") << "tOSC";
         QTest::newRow("tImpedance") << "tImpedance";
     }
-    void onePointPerFocusPeriod()
+    void aSecondPointIsRefusedAfterRefocusing()
     {
         QFETCH(QString, name);
         retype(field(name), QStringLiteral("1.2."));
@@ -179,7 +178,7 @@ private slots:
         field(name)->setFocus(Qt::BacktabFocusReason);
         QTest::keyClick(field(name), Qt::Key_End);
         QTest::keyClicks(field(name), QStringLiteral(".5"));
-        QCOMPARE(field(name)->text(), QStringLiteral("1.2.5"));
+        QCOMPARE(field(name)->text(), QStringLiteral("1.25"));
     }
 
 private:

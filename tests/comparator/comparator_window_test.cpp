@@ -139,7 +139,9 @@ private slots:
         QVERIFY(vdd()->hasFocus());
     }
 
-    void pointFlagClearedOnFocusAndAfterTheMessage()
+    // A second point is refused; a deleted point, or one in a refused text
+    // selected and typed over, can be typed again without leaving the field.
+    void onePointAtATime()
     {
         retype(vdd(), QStringLiteral("1.2."));
         QCOMPARE(vdd()->text(), QStringLiteral("1.2"));
@@ -147,17 +149,27 @@ private slots:
         vdd()->setFocus(Qt::BacktabFocusReason);
         QTest::keyClick(vdd(), Qt::Key_End);
         QTest::keyClicks(vdd(), QStringLiteral("5."));
-        QCOMPARE(vdd()->text(), QStringLiteral("1.25."));
+        QCOMPARE(vdd()->text(), QStringLiteral("1.25"));
 
-        // 9.1 is refused with the focus kept, and one more point may be
-        // typed at once.
-        QTest::keyClick(vdd(), Qt::Key_Tab);
+        retype(vdd(), QStringLiteral("4.5"));
+        QTest::keyClick(vdd(), Qt::Key_Return);
+        QTest::keyClick(vdd(), Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(vdd(), Qt::Key_Backspace);
+        QTest::keyClicks(vdd(), QStringLiteral("3.3"));
+        const auto none = brevant::test::answerNextMessageBox();
+        QTest::keyClick(vdd(), Qt::Key_Return);
+        QCOMPARE(vdd()->text(), QStringLiteral("3.3"));
+        QTest::qWait(50);
+        QVERIFY(!none->shown);
+
         retype(vdd(), QStringLiteral("9.1"));
         const auto seen = brevant::test::answerNextMessageBox();
         QTest::keyClick(vdd(), Qt::Key_Return);
         QVERIFY(seen->shown);
-        QTest::keyClicks(vdd(), QStringLiteral("."));
-        QCOMPARE(vdd()->text(), QStringLiteral("9.1."));
+        QTest::keyClick(vdd(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(vdd(), QStringLiteral("2,5"));
+        QCOMPARE(vdd()->text(), QStringLiteral("2.5"));
     }
 
 private:

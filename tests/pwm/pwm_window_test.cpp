@@ -31,7 +31,6 @@ class PwmWindowTest : public QObject {
 private slots:
     void init()
     {
-        brevant::shell::setMaxOsc(64);
         window = std::make_unique<brevant::pwm::PwmWindow>();
         QVERIFY(brevant::test::showActive(*window));
     }
@@ -185,7 +184,6 @@ private slots:
         QTest::keyClick(field("tOSC"), Qt::Key_Return);
         QCOMPARE(seen->shown, message);
         QCOMPARE(field("tOSC")->text(), shown);
-        QCOMPARE(brevant::shell::SharedOsc(), shown.toDouble());
         QCOMPARE(field("tMinFreq")->text(), minFreq);
         QCOMPARE(field("tMaxFreq")->text(), maxFreq);
         // The message box has taken the activation; the focus waits in tFreq.
@@ -237,18 +235,18 @@ private slots:
         QCOMPARE(list("tCalcDuty")->toPlainText(), QStringLiteral("51.0 %\n51.19 %"));
     }
 
-    // Only the start-up, a full recalculation and the validation of the
-    // frequency let a second point through; deleting the point does not.
-    void onePointUntilRecalculation_data()
+    // A second point is refused, whatever was recalculated in between; a
+    // deleted point can be typed again at once.
+    void onePointAtATime_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
         QTest::newRow("second point refused") << "tFreq"
                                               << "2.53";
-        QTest::newRow("deleted point not given back") << "tOSC"
-                                                      << "45";
+        QTest::newRow("deleted point given back") << "tOSC"
+                                                  << "4.5";
     }
-    void onePointUntilRecalculation()
+    void onePointAtATime()
     {
         QFETCH(QString, name);
         QFETCH(QString, shown);
@@ -266,7 +264,7 @@ private slots:
         f->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(f, Qt::Key_End);
         QTest::keyClick(f, Qt::Key_Period);
-        QCOMPARE(f->text(), shown + QLatin1Char('.'));
+        QCOMPARE(f->text(), shown);
     }
 
 private:

@@ -54,7 +54,6 @@ class EusartWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { brevant::shell::setMaxOsc(64); }
 
     void opensWithTheWorkedExample()
     {

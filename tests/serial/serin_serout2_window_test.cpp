@@ -137,8 +137,9 @@ private slots:
         QCOMPARE(text(w, "tMode"), QStringLiteral("84"));
     }
 
-    // The point flag is cleared each time the field gets the focus.
-    void secondPointWaitsForTheNextFocus()
+    // A second point is refused however the focus comes and goes; a deleted
+    // point can be typed again at once.
+    void onlyOnePointAtATime()
     {
         brevant::serial::SerinSerout2Window w;
         QVERIFY(showActive(w));
@@ -149,7 +150,11 @@ private slots:
         baud->setFocus(Qt::TabFocusReason);
         baud->end(false);
         QTest::keyClicks(baud, QStringLiteral("."));
-        QCOMPARE(baud->text(), QStringLiteral("1.2."));
+        QCOMPARE(baud->text(), QStringLiteral("1.2"));
+        baud->setCursorPosition(2);
+        QTest::keyClick(baud, Qt::Key_Backspace);
+        QTest::keyClicks(baud, QStringLiteral(","));
+        QCOMPARE(baud->text(), QStringLiteral("1.2"));
     }
 };
 

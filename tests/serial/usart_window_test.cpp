@@ -14,7 +14,6 @@ class UsartWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { brevant::shell::setMaxOsc(64); }
 
     void opensWithTheWorkedExample()
     {
@@ -116,8 +115,8 @@ private slots:
         QVERIFY(baud->hasFocus()); // Enter keeps the focus in the baud field
     }
 
-    // Deleting the point does not clear the flag; the next recalculation does.
-    void pointIsAcceptedAgainAfterARecalculation()
+    // A deleted point can be typed again at once; a second one never.
+    void aDeletedPointCanBeTypedAgain()
     {
         brevant::serial::UsartWindow w;
         QVERIFY(showActive(w));
@@ -125,10 +124,10 @@ private slots:
         retype(baud, QStringLiteral("1."));
         QTest::keyClick(baud, Qt::Key_Backspace);
         QTest::keyClicks(baud, QStringLiteral(".5"));
-        QCOMPARE(baud->text(), QStringLiteral("15"));
+        QCOMPARE(baud->text(), QStringLiteral("1.5"));
         QTest::keyClick(baud, Qt::Key_Return);
         QTest::keyClicks(baud, QStringLiteral(".5"));
-        QCOMPARE(baud->text(), QStringLiteral("15.5"));
+        QCOMPARE(baud->text(), QStringLiteral("1.55"));
     }
 
     void listSelectionUnchecksKBaud()

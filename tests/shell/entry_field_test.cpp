@@ -49,8 +49,14 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("second point dropped") << true << "1.2."
                                               << "1.2";
-        QTest::newRow("letters minus comma blank dropped") << true << "a-1, 5x"
-                                                           << "15";
+        QTest::newRow("letters minus blank dropped") << true << "a-1 5x"
+                                                     << "15";
+        QTest::newRow("decimal comma is the point") << true << "18,432"
+                                                    << "18.432";
+        QTest::newRow("comma after a point dropped") << true << "4.5,1"
+                                                     << "4.51";
+        QTest::newRow("whole field drops a comma") << false << "4,5"
+                                                   << "45";
         QTest::newRow("whole field takes no point") << false << "1.5"
                                                     << "15";
         QTest::newRow("whole field drops letters") << false << "7e3+"
@@ -67,16 +73,26 @@ private slots:
         QCOMPARE(field->text(), shown);
     }
 
-    void backspaceAlwaysWorksAndThePointFlagFollowsTypingOnly()
+    // The point is refused only while the text keeps another one: deleting
+    // the point, or typing over a selection that holds it, lets a new one in.
+    void aPointIsTakenWheneverTheTextHasNoOther()
     {
-        QTest::keyClicks(decimal, QStringLiteral("3."));
-        QTest::keyClick(decimal, Qt::Key_Backspace);
-        QTest::keyClicks(decimal, QStringLiteral(".5"));
-        QCOMPARE(decimal->text(), QStringLiteral("35"));
-        QVERIFY(decimal->PointTyped());
-        decimal->clearPointTyped();
-        QTest::keyClicks(decimal, QStringLiteral(".5"));
-        QCOMPARE(decimal->text(), QStringLiteral("35.5"));
+        QTest::keyClicks(decimal, QStringLiteral("4.5"));
+        QTest::keyClick(decimal, Qt::Key_Return);
+        QTest::keyClick(decimal, Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(decimal, Qt::Key_Backspace);
+        QTest::keyClicks(decimal, QStringLiteral("2.5"));
+        QCOMPARE(decimal->text(), QStringLiteral("2.5"));
+        QTest::keyClick(decimal, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(decimal, QStringLiteral("7.5"));
+        QCOMPARE(decimal->text(), QStringLiteral("7.5"));
+        decimal->setSelection(1, 1); // just the point
+        QTest::keyClicks(decimal, QStringLiteral(","));
+        QCOMPARE(decimal->text(), QStringLiteral("7.5"));
+        decimal->setSelection(0, 1); // the 7, the point stays
+        QTest::keyClicks(decimal, QStringLiteral(".3"));
+        QCOMPARE(decimal->text(), QStringLiteral("3.5"));
     }
 
     void enterValidatesAndInsertsNothing()
@@ -149,7 +165,6 @@ private slots:
         composed.setCommitString(QStringLiteral("x,\u00e9.5.-"));
         QApplication::sendEvent(decimal, &composed);
         QCOMPARE(decimal->text(), QStringLiteral("4.5"));
-        QVERIFY(decimal->PointTyped());
     }
 
     void messageBoxDuringValidationDoesNotValidateAgain()

@@ -62,7 +62,7 @@ private slots:
     {
         QCOMPARE(launcher->objectName(), QStringLiteral("fMain"));
         QCOMPARE(launcher->windowTitle(), QStringLiteral("Talvik Brevant"));
-        QCOMPARE(brevant::shell::MaxOsc(), 64);
+        QCOMPARE(brevant::shell::MaxOsc, 64);
         const QLabel* picture = child<QLabel>(*launcher, QStringLiteral("Picture1"));
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->pixmap().size(), QSize(313, 241));

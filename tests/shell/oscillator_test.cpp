@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 namespace brevant::shell {
 namespace {
@@ -17,36 +16,23 @@ struct OscCase {
     bool message;
 };
 
-class SetOscillatorRule : public testing::TestWithParam<OscCase> { };
+class OscillatorRule : public testing::TestWithParam<OscCase> { };
 
-TEST_P(SetOscillatorRule, StoresTheCorrectedValue)
+TEST_P(OscillatorRule, GivesTheCorrectedValue)
 {
-    setMaxOsc(64);
-    std::vector<std::string> prompts;
-    SetOscillator(GetParam().given, [&](const std::string& p) { prompts.push_back(p); });
-    EXPECT_EQ(SharedOsc(), GetParam().stored);
-    if (GetParam().message) {
-        ASSERT_EQ(prompts.size(), 1U);
-        EXPECT_EQ(prompts[0], "As now maximum allowed is 64 MHz");
-    } else {
-        EXPECT_TRUE(prompts.empty());
-    }
+    const OscillatorSetting osc = applyOscillatorRule(GetParam().given);
+    EXPECT_EQ(osc.mhz, GetParam().stored);
+    EXPECT_EQ(osc.exceeded, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, SetOscillatorRule,
+// A negative clock only comes from a paste; it is taken as 0 is, without a message.
+INSTANTIATE_TEST_SUITE_P(Examples, OscillatorRule,
     testing::Values(OscCase {"ZeroBecomesOne", 0.0, 1.0, false},
         OscCase {"NotANumberBecomesOne", std::nan(""), 1.0, false},
         OscCase {"LimitAccepted", 64.0, 64.0, false}, OscCase {"AboveLimitClamped", 64.5, 64.0, true},
-        OscCase {"InfinityClamped", HUGE_VAL, 64.0, true}, OscCase {"NegativeKept", -4.0, -4.0, false},
-        OscCase {"Ordinary", 7.5, 7.5, false}),
+        OscCase {"InfinityClamped", HUGE_VAL, 64.0, true}, OscCase {"NegativeBecomesOne", -4.0, 1.0, false},
+        OscCase {"NegativeInfinityBecomesOne", -HUGE_VAL, 1.0, false}, OscCase {"Ordinary", 7.5, 7.5, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SetOscillatorRule, PromptFollowsTheLimit)
-{
-    setMaxOsc(40);
-    EXPECT_EQ(oscillatorLimitPrompt(), "As now maximum allowed is 40 MHz");
-    setMaxOsc(64);
-}
 
 } // namespace
 } // namespace brevant::shell

@@ -18,7 +18,6 @@ class TimerHelperWindowTest : public QObject {
 private slots:
     void init()
     {
-        brevant::shell::setMaxOsc(64);
         window = std::make_unique<brevant::timer::TimerHelperWindow>();
         QVERIFY(brevant::test::showActive(*window));
     }
@@ -244,14 +243,14 @@ private slots:
         QCOMPARE(results("16"), QStringList({"", "", "", "", "", "", ""}));
     }
 
-    void decimalFieldsTakeOnePointPerFocus_data()
+    void decimalFieldsTakeOnePointAtATime_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("oscillator") << "tOSC";
         QTest::newRow("delay") << "tDelay";
     }
 
-    void decimalFieldsTakeOnePointPerFocus()
+    void decimalFieldsTakeOnePointAtATime()
     {
         QFETCH(QString, name);
         retype(field(name), QStringLiteral("1.2."));
@@ -260,7 +259,14 @@ private slots:
         field(name)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(field(name), Qt::Key_End);
         QTest::keyClicks(field(name), QStringLiteral(".5"));
-        QCOMPARE(field(name)->text(), QStringLiteral("1.2.5"));
+        QCOMPARE(field(name)->text(), QStringLiteral("1.25"));
+        // A point deleted after Enter can be typed again at once.
+        QTest::keyClick(field(name), Qt::Key_Return);
+        field(name)->setFocus(Qt::TabFocusReason);
+        field(name)->setCursorPosition(2);
+        QTest::keyClick(field(name), Qt::Key_Backspace);
+        QTest::keyClicks(field(name), QStringLiteral("."));
+        QCOMPARE(field(name)->text().count(QLatin1Char('.')), 1);
     }
 
 private:

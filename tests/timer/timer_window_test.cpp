@@ -17,7 +17,6 @@ class TimerWindowTest : public QObject {
 private slots:
     void init()
     {
-        brevant::shell::setMaxOsc(64);
         window = std::make_unique<brevant::timer::TimerWindow>();
         QVERIFY(brevant::test::showActive(*window));
     }
@@ -36,16 +35,42 @@ private slots:
         QCOMPARE(results(), QStringList({"1.0 MHz", "1.0 uSec", "263.0 uSec", "3.802 KHz"}));
     }
 
-    void typedPointsAreFilteredPerFocusPeriod()
+    void aSecondPointIsRefusedAfterRefocusing()
     {
         retype(field("tOSC"), QStringLiteral("1.2."));
         QCOMPARE(field("tOSC")->text(), QStringLiteral("1.2"));
-        // Leaving and re-entering lets one more point through.
         QTest::keyClick(field("tOSC"), Qt::Key_Tab);
         field("tOSC")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(field("tOSC"), Qt::Key_End);
         QTest::keyClicks(field("tOSC"), QStringLiteral(".5"));
-        QCOMPARE(field("tOSC")->text(), QStringLiteral("1.2.5"));
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("1.25"));
+    }
+
+    // Deleting a confirmed point, or typing over it after the limit message,
+    // lets a new one in: the results are never ten times off.
+    void aPointCanBeTypedAgainWithoutLeavingTheField()
+    {
+        retype(field("tOSC"), QStringLiteral("4.5"));
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        QTest::keyClick(field("tOSC"), Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(field("tOSC"), Qt::Key_Backspace);
+        QTest::keyClicks(field("tOSC"), QStringLiteral("2.5"));
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("2.5"));
+        QCOMPARE(field("tFosc")->text(), QStringLiteral("0.625 MHz"));
+
+        retype(field("tOSC"), QStringLiteral("64.5"));
+        const auto limit = brevant::test::answerNextMessageBox();
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        QVERIFY(limit->shown);
+        QTest::keyClick(field("tOSC"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field("tOSC"), QStringLiteral("7,5"));
+        const auto second = brevant::test::answerNextMessageBox();
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        QCOMPARE(field("tOSC")->text(), QStringLiteral("7.5"));
+        QTest::qWait(50);
+        QVERIFY(!second->shown);
     }
 
     void oscillatorValidation_data()
