@@ -46,6 +46,8 @@ QLineEdit* resultField(const QString& objectName, QWidget* parent)
     field->setReadOnly(true);
     field->setAlignment(Qt::AlignCenter);
     lookLikeLabel(field);
+    // A text too long for the field shows its start, not its tail.
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] { field->setCursorPosition(0); });
     return field;
 }
 

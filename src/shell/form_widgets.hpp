@@ -6,7 +6,8 @@
 // all windows look and behave alike:
 //   frame        a captioned group (QGroupBox)
 //   entry        a numeric entry field, centred
-//   resultField  a read-only one-line result, centred, skipped by Tab
+//   resultField  a read-only one-line result, centred, skipped by Tab; a
+//                text longer than the field shows its start
 //   resultList   a read-only multi-line result column, one line per entry
 //   scrollBar    a horizontal scroll bar stepping by one
 //   editableList a list the user may also type into
