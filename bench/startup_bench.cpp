@@ -15,8 +15,9 @@
 // that are not start-up: how long the launcher and each window take to open
 // once the program runs.
 
+#include "app/launcher_window.hpp"
+#include "app/tool_registry.hpp"
 #include "bench_table.hpp"
-#include "shell/launcher_window.hpp"
 
 #include <QApplication>
 #include <QPointer>
@@ -71,12 +72,12 @@ QWidget* bareWidget()
     return w;
 }
 
-// The launcher's enabled tool buttons, top to bottom.
+// The launcher's tool buttons, in the registry's order.
 QList<QPushButton*> toolButtons(const QWidget& launcher)
 {
     QList<QPushButton*> buttons;
-    for (QPushButton* b : launcher.findChildren<QPushButton*>())
-        if (b->isEnabled())
+    for (const brevant::app::Tool& tool : brevant::app::tools())
+        if (auto* b = launcher.findChild<QPushButton*>(tool.button))
             buttons.append(b);
     return buttons;
 }
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
     closeAndDelete(bare);
 
     // 2. The launcher.
-    auto launcher = std::make_unique<brevant::shell::LauncherWindow>();
+    auto launcher = std::make_unique<brevant::app::LauncherWindow>();
     showAndPaint(launcher.get());
     const double launcherS = secondsSince(start);
     const long launcherKiB = peakKiB();
@@ -134,9 +135,10 @@ int main(int argc, char** argv)
     }
     const double allS = secondsSince(start);
     const long allKiB = peakKiB();
-    rows.push_back(
-        {"+ " + std::to_string(opened.size()) + " of 9 tool windows open", format("%.1f ms", allS * 1e3),
-            format("%.2f", allS / bareS), "≤ 2", verdict(opened.size() == 9 && allS <= 2 * bareS)});
+    rows.push_back({"+ " + std::to_string(opened.size()) + " of "
+            + std::to_string(brevant::app::tools().size()) + " tool windows open",
+        format("%.1f ms", allS * 1e3), format("%.2f", allS / bareS), "≤ 2",
+        verdict(opened.size() == brevant::app::tools().size() && allS <= 2 * bareS)});
     rows.push_back({"peak memory, bare window", format("%.1f MiB", bareKiB / 1024.0), "1.00", "", ""});
     rows.push_back({"peak memory, launcher shown", format("%.1f MiB", launcherKiB / 1024.0),
         format("%.2f", static_cast<double>(launcherKiB) / bareKiB), "", ""});
@@ -169,8 +171,8 @@ int main(int argc, char** argv)
     repeat(
         "bare QWidget", [&] { return shown(bareWidget()); }, closeAndDelete);
     repeat(
-        "launcher", [&] { return shown(new brevant::shell::LauncherWindow); }, closeAndDelete);
-    launcher = std::make_unique<brevant::shell::LauncherWindow>();
+        "launcher", [&] { return shown(new brevant::app::LauncherWindow); }, closeAndDelete);
+    launcher = std::make_unique<brevant::app::LauncherWindow>();
     showAndPaint(launcher.get());
     for (const auto& [form, button] : opened)
         repeat(

@@ -2,16 +2,24 @@
 // SPDX-License-Identifier: MIT
 #include "shell/desktop.hpp"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 
 namespace brevant::shell {
 
-void OpenUrl(const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }
-
-void SendMail(const std::string& address, const std::string& subject, const std::string& body)
+void openAddress(QWidget* parent, const std::string& address)
 {
-    OpenUrl(mailLink(address, subject, body));
+    const QString text = QString::fromStdString(address);
+    if (QDesktopServices::openUrl(QUrl(text)))
+        return;
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
+        QCoreApplication::translate("brevant", "No program on this computer could open this address:"),
+        QMessageBox::Ok, parent);
+    box.setInformativeText(text);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 } // namespace brevant::shell

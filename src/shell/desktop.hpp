@@ -3,10 +3,11 @@
 #pragma once
 
 // The desktop's "open" action for the launcher's Website and Contact us
-// commands. The result is not looked at: without a browser or mail program
-// nothing happens.
+// commands.
 
 #include <string>
+
+class QWidget;
 
 namespace brevant::shell {
 
@@ -16,7 +17,9 @@ inline std::string mailLink(const std::string& address, const std::string& subje
     return "mailto:" + address + "?subject=" + subject + "&body=" + body;
 }
 
-void OpenUrl(const std::string& address);
-void SendMail(const std::string& address, const std::string& subject, const std::string& body);
+// Hands the address to the desktop's browser or mail program. When there is
+// none, a message over parent says so and shows the address as selectable
+// text, so it can be copied by hand; otherwise nothing is shown.
+void openAddress(QWidget* parent, const std::string& address);
 
 } // namespace brevant::shell

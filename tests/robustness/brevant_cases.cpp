@@ -9,6 +9,7 @@
 
 #include "adc/ad_calc.hpp"
 #include "adc/ad_window.hpp"
+#include "app/tool_registry.hpp"
 #include "case_support.hpp"
 #include "comparator/comparator_window.hpp"
 #include "comparator/vref_calc.hpp"
@@ -34,6 +35,9 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
+#include <map>
 
 namespace brevant::robustness {
 
@@ -278,19 +282,29 @@ QString checkCustomCharacter(QWidget& w, Monkey&)
 
 } // namespace
 
+// Every tool of the registry, each with the check of its window.
 std::vector<WindowCase> windowCases()
 {
-    return {
-        {"fTimer", [] { return new timer::TimerWindow; }, checkTimer},
-        {"fTimerHelper", [] { return new timer::TimerHelperWindow; }, checkTimerHelper},
-        {"fUSART", [] { return new serial::UsartWindow; }, checkUsart},
-        {"fEUSART", [] { return new serial::EusartWindow; }, checkEusart},
-        {"fSerinSerout2", [] { return new serial::SerinSerout2Window; }, checkSerinSerout2},
-        {"fPWM", [] { return new pwm::PwmWindow; }, checkPwm},
-        {"fMinADTime", [] { return new adc::AdWindow; }, checkAd},
-        {"fComparator", [] { return new comparator::ComparatorWindow; }, checkComparator},
-        {"fCustomCharacter", [] { return new lcdchar::CustomCharacterWindow; }, checkCustomCharacter},
+    const std::map<QString, std::function<QString(QWidget&, Monkey&)>> checks {
+        {QStringLiteral("fTimer"), checkTimer},
+        {QStringLiteral("fTimerHelper"), checkTimerHelper},
+        {QStringLiteral("fUSART"), checkUsart},
+        {QStringLiteral("fEUSART"), checkEusart},
+        {QStringLiteral("fSerinSerout2"), checkSerinSerout2},
+        {QStringLiteral("fPWM"), checkPwm},
+        {QStringLiteral("fMinADTime"), checkAd},
+        {QStringLiteral("fComparator"), checkComparator},
+        {QStringLiteral("fCustomCharacter"), checkCustomCharacter},
     };
+    std::vector<WindowCase> cases;
+    for (const app::Tool& tool : app::tools()) {
+        const auto check = checks.find(tool.form);
+        cases.push_back({tool.form, tool.make,
+            check != checks.end() ? check->second : [form = tool.form](QWidget&, Monkey&) {
+                return QStringLiteral("no check for %1").arg(form);
+            }});
+    }
+    return cases;
 }
 
 } // namespace brevant::robustness

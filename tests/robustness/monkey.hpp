@@ -26,7 +26,7 @@ namespace brevant::robustness {
 class Monkey;
 
 struct WindowCase {
-    const char* form; // the window's objectName, also the test row's name
+    QString form; // the window's objectName, also the test row's name
     std::function<QWidget*()> make;
     // An empty text when every result field shows what the core gives for
     // the field texts as they stand, else what differs. It may act first, as

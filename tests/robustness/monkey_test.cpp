@@ -98,7 +98,7 @@ void MonkeyTest::everyWindow_data()
     QTest::addColumn<int>("row");
     const auto cases = windowCases();
     for (int i = 0; i < static_cast<int>(cases.size()); ++i)
-        QTest::newRow(cases[i].form) << i;
+        QTest::newRow(qPrintable(cases[i].form)) << i;
 }
 
 void MonkeyTest::everyWindow()
@@ -115,14 +115,14 @@ void MonkeyTest::everyWindow()
     for (int seed = firstSeed; seed < firstSeed + runs; ++seed) {
         const QString repeat = QStringLiteral(
             "%1 seed %2 (repeat: BREVANT_MONKEY_SEED=%2 BREVANT_MONKEY_RUNS=1 %3 everyWindow:%1)")
-                                   .arg(QLatin1String(c.form))
+                                   .arg(c.form)
                                    .arg(seed)
                                    .arg(QCoreApplication::applicationName());
         qInfo("%s", qPrintable(repeat));
         // A window may delete itself on close; the guard deletes what is left.
         QPointer<QWidget> window(c.make());
         const auto cleanup = qScopeGuard([&window] { delete window.data(); });
-        QVERIFY2(window->objectName() == QLatin1String(c.form), qPrintable(repeat));
+        QVERIFY2(window->objectName() == c.form, qPrintable(repeat));
         Monkey monkey(*window, static_cast<quint32>(seed));
         QElapsedTimer clock;
         clock.start();

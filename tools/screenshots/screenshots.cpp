@@ -12,8 +12,9 @@
 // title bar with the window's icon and caption, and a soft shadow, since an
 // offscreen window has no decoration of its own.
 
+#include "app/launcher_window.hpp"
+#include "app/tool_registry.hpp"
 #include "cyrillic/kyrlo_window.hpp"
-#include "shell/launcher_window.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -154,28 +155,16 @@ void drawBell(QWidget* designer)
         alias->setText(QStringLiteral("BELL"));
 }
 
-struct Tool {
-    const char* button;
-    const char* form;
-    const char* file;
-    void (*prepare)(QWidget*);
-};
-
-constexpr Tool Tools[] = {
-    {"cTimer", "fTimer", "timer.png", nullptr},
-    {"cTimerHelper", "fTimerHelper", "timer-helper.png", nullptr},
-    {"cUSART", "fUSART", "usart.png", nullptr},
-    {"cEUSART", "fEUSART", "eusart.png", nullptr},
-    {"cSerinSerout2", "fSerinSerout2", "serin-serout2.png", nullptr},
-    {"cPWM", "fPWM", "pwm.png", nullptr},
-    {"cAD", "fMinADTime", "ad.png", nullptr},
-    {"Command1", "fComparator", "comparator.png", nullptr},
-    {"cCustomChar", "fCustomCharacter", "lcd-character.png", drawBell},
-};
+// What a window shows before its picture is taken, by form name.
+void prepare(QWidget* window)
+{
+    if (window->objectName() == QLatin1String("fCustomCharacter"))
+        drawBell(window);
+}
 
 bool shootBrevant(const QDir& dir)
 {
-    brevant::shell::LauncherWindow launcher;
+    brevant::app::LauncherWindow launcher;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brevant/brevant.png")));
     bool ok = save(&launcher, dir, "launcher.png");
 
@@ -189,23 +178,23 @@ bool shootBrevant(const QDir& dir)
         ok = false;
     }
 
-    for (const Tool& tool : Tools) {
-        auto* button = launcher.findChild<QPushButton*>(QString::fromLatin1(tool.button));
+    for (const brevant::app::Tool& tool : brevant::app::tools()) {
+        auto* button = launcher.findChild<QPushButton*>(tool.button);
         if (!button || !button->isEnabled()) {
-            std::fprintf(stderr, "no enabled launcher button %s for %s\n", tool.button, tool.form);
+            std::fprintf(stderr, "no enabled launcher button %s for %s\n", qPrintable(tool.button),
+                qPrintable(tool.form));
             ok = false;
             continue;
         }
         button->click();
-        QWidget* window = topLevel(QString::fromLatin1(tool.form));
+        QWidget* window = topLevel(tool.form);
         if (!window) {
-            std::fprintf(stderr, "%s opened no %s window\n", tool.button, tool.form);
+            std::fprintf(stderr, "%s opened no %s window\n", qPrintable(tool.button), qPrintable(tool.form));
             ok = false;
             continue;
         }
-        if (tool.prepare)
-            tool.prepare(window);
-        ok = save(window, dir, tool.file) && ok;
+        prepare(window);
+        ok = save(window, dir, qPrintable(tool.slug + QStringLiteral(".png"))) && ok;
         window->close();
     }
     return ok;

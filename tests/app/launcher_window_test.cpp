@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
-#include "shell/launcher_window.hpp"
+#include "app/launcher_window.hpp"
 
+#include "app/tool_registry.hpp"
 #include "shell/build_settings.hpp"
 #include "shell/oscillator.hpp"
 #include "support/ui_support.hpp"
@@ -11,10 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
-using brevant::shell::LauncherWindow;
+using brevant::app::LauncherWindow;
 using brevant::test::child;
 
 // Receives what the launcher hands to the desktop's open action.
@@ -220,6 +223,65 @@ private slots:
             QStringLiteral("mailto:") + QString::fromLatin1(brevant::shell::settings::ContactAddress)
                 + QStringLiteral("?subject=Brevant&body="));
         QCOMPARE(catcher.urls[1].toString(), QString::fromLatin1(brevant::shell::settings::WebSiteAddress));
+    }
+
+    // Without a program for the address, a message says so and shows the
+    // address to copy; with one, nothing is shown (above).
+    void anAddressNoProgramOpensIsShownToCopy_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("Website") << "Visite_our_Website"
+                                 << "https" << QString::fromLatin1(brevant::shell::settings::WebSiteAddress);
+        QTest::newRow("Contact us") << "Contact_us"
+                                    << "mailto"
+                                    << QStringLiteral("mailto:")
+                + QString::fromLatin1(brevant::shell::settings::ContactAddress)
+                + QStringLiteral("?subject=Brevant&body=");
+    }
+    void anAddressNoProgramOpensIsShownToCopy()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, scheme);
+        QFETCH(QString, address);
+        // A handler whose slot does not exist: the desktop's open fails, as
+        // on a system without a browser or mail program.
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(scheme, &catcher, "missing");
+        QString informative;
+        Qt::TextInteractionFlags flags;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                informative = box->informativeText();
+                flags = box->textInteractionFlags();
+                box->accept();
+            }
+        });
+        launcher->findChild<QAction*>(command)->trigger();
+        QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(informative, address);
+        QVERIFY(flags & Qt::TextSelectableByMouse);
+    }
+
+    // The buttons are the registry's rows, and the close order is derived
+    // from them: every form and About, by form name.
+    void buttonsAndCloseOrderComeFromTheRegistry()
+    {
+        QStringList buttons;
+        for (QPushButton* b : launcher->findChildren<QPushButton*>())
+            buttons.append(b->objectName());
+        QStringList forms {QStringLiteral("fAbout")};
+        for (const brevant::app::Tool& tool : brevant::app::tools()) {
+            QVERIFY2(buttons.contains(tool.button), qPrintable(tool.button));
+            forms.append(tool.form);
+        }
+        QCOMPARE(buttons.size(), static_cast<qsizetype>(brevant::app::tools().size()));
+        QCOMPARE(brevant::app::closeOrder(),
+            QStringList({"fAbout", "fComparator", "fCustomCharacter", "fEUSART", "fMinADTime", "fPWM",
+                "fSerinSerout2", "fTimer", "fTimerHelper", "fUSART"}));
+        forms.sort();
+        QCOMPARE(brevant::app::closeOrder(), forms);
     }
 
 private:

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
+#include "app/launcher_window.hpp"
 #include "shell/app_info.hpp"
-#include "shell/launcher_window.hpp"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     // the menu entry a Wayland desktop matches the running windows to.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brevant/brevant.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvik.Brevant"));
-    brevant::shell::LauncherWindow launcher;
+    brevant::app::LauncherWindow launcher;
     launcher.show();
     return QApplication::exec();
 }

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// fMain, Brevant's launcher: the splash, one button per tool of the registry
+// (app/tool_registry.hpp) and the menu. A button press opens (or brings to
+// the front) its tool window; each window runs its own start-up and from then
+// on talks to nobody but its core. Closing the launcher closes every open
+// window in the registry's close order.
+
+#include "shell/tool_windows.hpp"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QAction;
+
+namespace brevant::app {
+
+class LauncherWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    LauncherWindow();
+    ~LauncherWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolButtons();
+    void buildMenu();
+    void showAbout();
+
+    QLabel* splash_ = nullptr;
+    std::vector<QPushButton*> toolButtons_;
+    QAction* exitCommand_ = nullptr;
+    QAction* websiteCommand_ = nullptr;
+    QAction* contactCommand_ = nullptr;
+    QAction* aboutCommand_ = nullptr;
+    shell::ToolWindows windows_;
+};
+
+} // namespace brevant::app

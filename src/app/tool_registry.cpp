@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "app/tool_registry.hpp"
+
+#include "adc/ad_window.hpp"
+#include "comparator/comparator_window.hpp"
+#include "lcdchar/custom_character_window.hpp"
+#include "pwm/pwm_window.hpp"
+#include "serial/eusart_window.hpp"
+#include "serial/serin_serout2_window.hpp"
+#include "serial/usart_window.hpp"
+#include "timer/timer_helper_window.hpp"
+#include "timer/timer_window.hpp"
+
+#include <algorithm>
+
+namespace brevant::app {
+
+const std::vector<Tool>& tools()
+{
+    static const std::vector<Tool> list {
+        {QStringLiteral("cTimer"), QT_TRANSLATE_NOOP("brevant", "Timer calc"), QStringLiteral("fTimer"),
+            QStringLiteral("timer"), [] { return new timer::TimerWindow; }},
+        {QStringLiteral("cTimerHelper"), QT_TRANSLATE_NOOP("brevant", "Timer helper"),
+            QStringLiteral("fTimerHelper"), QStringLiteral("timer-helper"),
+            [] { return new timer::TimerHelperWindow; }},
+        {QStringLiteral("cUSART"), QT_TRANSLATE_NOOP("brevant", "USART calc"), QStringLiteral("fUSART"),
+            QStringLiteral("usart"), [] { return new serial::UsartWindow; }},
+        {QStringLiteral("cEUSART"), QT_TRANSLATE_NOOP("brevant", "EUSART calc"), QStringLiteral("fEUSART"),
+            QStringLiteral("eusart"), [] { return new serial::EusartWindow; }},
+        {QStringLiteral("cSerinSerout2"), QT_TRANSLATE_NOOP("brevant", "SERIN/OUT2"),
+            QStringLiteral("fSerinSerout2"), QStringLiteral("serin-serout2"),
+            [] { return new serial::SerinSerout2Window; }},
+        {QStringLiteral("cPWM"), QT_TRANSLATE_NOOP("brevant", "PWM calc"), QStringLiteral("fPWM"),
+            QStringLiteral("pwm"), [] { return new pwm::PwmWindow; }},
+        {QStringLiteral("cAD"), QT_TRANSLATE_NOOP("brevant", "A/D Calc"), QStringLiteral("fMinADTime"),
+            QStringLiteral("ad"), [] { return new adc::AdWindow; }},
+        {QStringLiteral("Command1"), QT_TRANSLATE_NOOP("brevant", "Comparator Vref"),
+            QStringLiteral("fComparator"), QStringLiteral("comparator"),
+            [] { return new comparator::ComparatorWindow; }},
+        {QStringLiteral("cCustomChar"), QT_TRANSLATE_NOOP("brevant", "LCD custom character"),
+            QStringLiteral("fCustomCharacter"), QStringLiteral("lcd-character"),
+            [] { return new lcdchar::CustomCharacterWindow; }},
+    };
+    return list;
+}
+
+QStringList closeOrder()
+{
+    QStringList order {AboutForm};
+    for (const Tool& tool : tools())
+        order.append(tool.form);
+    std::sort(order.begin(), order.end());
+    return order;
+}
+
+} // namespace brevant::app

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The one list of Brevant's tools. The launcher makes one button per row, in
+// this order (which is also their Tab order), and closes the open windows in
+// the order closeOrder() derives from it; the screenshot tool, the window
+// tests and the benchmarks read it too. A new calculator is its subsystem
+// folder plus one row here.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace brevant::app {
+
+struct Tool {
+    QString button; // objectName of its launcher button, "cUSART"
+    const char* caption; // the button's text, untranslated (QT_TRANSLATE_NOOP "brevant")
+    QString form; // objectName of its window, "fUSART"
+    QString slug; // a file-name stem for its pictures and pages, "usart"
+    std::function<QWidget*()> make; // builds the window with its start-up values
+};
+
+const std::vector<Tool>& tools();
+
+// The About window is opened from the menu, not from a button.
+inline const QString AboutForm = QStringLiteral("fAbout");
+
+// Every window the launcher can open, About included, in the order it
+// closes them: by form name.
+QStringList closeOrder();
+
+} // namespace brevant::app
