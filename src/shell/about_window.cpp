@@ -14,9 +14,9 @@
 namespace brevant::shell {
 namespace {
 
-QLabel* label(const QString& name, const std::string& text)
+QLabel* label(const QString& name, const QString& text)
 {
-    auto* l = new QLabel(QString::fromStdString(text));
+    auto* l = new QLabel(text);
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     return l;
@@ -38,7 +38,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("fAbout"));
-    setWindowTitle(tr("About ") + QString::fromLatin1(AppTitle));
+    setWindowTitle(tr("About %1").arg(QString::fromLatin1(AppTitle)));
     setModal(false);
 
     picIcon = new QLabel;
@@ -47,14 +47,23 @@ AboutWindow::AboutWindow(QWidget* parent)
                            .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     picIcon->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
-    lblTitle = label(QStringLiteral("lblTitle"), aboutTitleLine());
+    lblTitle = label(QStringLiteral("lblTitle"),
+        tr("%1, WIP Version %2").arg(QString::fromLatin1(AppTitle), QString::fromStdString(versionText())));
     QFont titleFont = lblTitle->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
     lblTitle->setFont(titleFont);
-    lblDescription = label(QStringLiteral("lblDescription"), aboutDescription());
-    lblCopyright = label(QStringLiteral("lblCopyright"), aboutCopyright());
-    lblDisclaimer = label(QStringLiteral("lblDisclaimer"), aboutDisclaimer());
+    lblDescription = label(QStringLiteral("lblDescription"),
+        tr("We want to hear your suggestions and comments to\n"
+           "improve this software.\n"
+           "\n"
+           "Together, let's make it better!"));
+    lblCopyright = label(QStringLiteral("lblCopyright"),
+        tr("Copyright \u00a9 2026 Talvik. Free software under the MIT licence."));
+    lblDisclaimer = label(QStringLiteral("lblDisclaimer"),
+        tr("Warning: This software have been tested on most\n"
+           "popular PIC model.  If you discover any problem,\n"
+           "please contact us."));
 
     cmdOK = new QPushButton(tr("OK"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

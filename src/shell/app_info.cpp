@@ -11,23 +11,4 @@ std::string versionText()
     return plainText(VersionMajor) + "." + plainText(VersionMinor) + "." + plainText(VersionRevision);
 }
 
-std::string aboutTitleLine() { return std::string(AppTitle) + ", WIP Version " + versionText(); }
-
-std::string aboutDescription()
-{
-    return "We want to hear your suggestions and comments to\n"
-           "improve this software.\n"
-           "\n"
-           "Together, let's make it better!";
-}
-
-std::string aboutCopyright() { return "Copyright \u00a9 2026 Talvik. Free software under the MIT licence."; }
-
-std::string aboutDisclaimer()
-{
-    return "Warning: This software have been tested on most\n"
-           "popular PIC model.  If you discover any problem,\n"
-           "please contact us.";
-}
-
 } // namespace brevant::shell

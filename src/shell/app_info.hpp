@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The program's title, version and the About window's texts.
+// The program's title and version.
 
 #include "shell/build_settings.hpp"
 
@@ -17,11 +17,5 @@ inline constexpr int VersionRevision = settings::VersionRevision;
 
 // "1.3.1": major, minor and revision.
 std::string versionText();
-
-// "Talvik Brevant, WIP Version 1.3.1"
-std::string aboutTitleLine();
-std::string aboutDescription();
-std::string aboutCopyright();
-std::string aboutDisclaimer();
 
 } // namespace brevant::shell
