@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What every subcommand of brevant-calc is made of: its options, read into
+// the tool's Inputs with the windows' number rule, and an action that prints
+// the tool's result as a table, as JSON or as the code a window copies.
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace brevant::cli {
+
+// A command line the program cannot take; the message names the option.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The options every subcommand shares.
+struct Common {
+    bool json = false;
+    std::string code; // empty: no code, the result instead
+    std::string device = "Generic PIC";
+};
+
+// Where a subcommand writes: its result, and the one-line notes of repaired
+// inputs ("brevant-calc: oscillator limited to 64 MHz").
+struct Output {
+    std::ostream& out;
+    std::ostream& err;
+    void note(const std::string& text) const;
+};
+
+// A number option as a window's key filter takes it: digits with at most one
+// "." (a "," is taken as the point). Anything else, a "-" included, is a
+// usage error naming the option. The number is read with the windows' rule.
+double quantity(const std::string& option, const std::string& text);
+
+// A whole-number option (digits only).
+double wholeQuantity(const std::string& option, const std::string& text);
+
+// An aligned table: each column as wide as its widest cell, two blanks
+// between columns, every line ended by "\n".
+void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
+
+// A JSON document, indented by two, ended by "\n".
+void printJson(std::ostream& out, const nlohmann::json& doc);
+
+// The code forms a tool offers, by --code name; asking for another one is a
+// usage error listing these.
+void checkCodeForm(const Common& common, const std::vector<std::string>& offered);
+
+struct Command {
+    std::string name;
+    std::string description;
+    // Declares the subcommand's own options on app.
+    std::function<void(CLI::App& app)> options;
+    // Prints the result; throws UsageError for a value the options cannot
+    // check by themselves.
+    std::function<void(const Common& common, const Output& output)> action;
+};
+
+// Every subcommand, in the order --help lists them.
+std::vector<Command> commands();
+
+} // namespace brevant::cli

@@ -1,0 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "cli/command.hpp"
+
+namespace brevant::cli {
+
+std::vector<Command> commands() { return {}; }
+
+} // namespace brevant::cli
