@@ -14,6 +14,14 @@
 // Google Benchmark then repeats each show on its own, warm, for the figures
 // that are not start-up: how long the launcher and each window take to open
 // once the program runs.
+//
+// With --processes N the figures are whole processes instead, from the start
+// of a process to its end, as a user waits for them: N rounds of three runs
+// of this program (a bare window; the launcher; the launcher with every tool
+// window opened), each round's ratios against its own bare run, and the
+// median of the rounds. Budgets: the launcher within 1.5 times the bare
+// window, the launcher with every tool window within 4 times, and the peak
+// memory of that within 1.6 times the bare window's.
 
 #include "app/launcher_window.hpp"
 #include "app/tool_registry.hpp"
@@ -24,7 +32,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -94,10 +105,90 @@ QWidget* openedBy(QPushButton* button)
     return nullptr;
 }
 
+// One whole process of this program in child mode: its time from start to
+// end and the peak memory it reports.
+struct ProcessRun {
+    double seconds = 0;
+    long peakKiB = 0;
+};
+
+ProcessRun runChild(const std::string& self, const char* what)
+{
+    std::string command = "'";
+    command.append(self).append("' --child ").append(what).append(" 2>/dev/null");
+    const Clock::time_point t = Clock::now();
+    FILE* pipe = popen(command.c_str(), "r");
+    ProcessRun run;
+    if (pipe == nullptr)
+        return run;
+    if (std::fscanf(pipe, "%ld", &run.peakKiB) != 1)
+        run.peakKiB = 0;
+    pclose(pipe);
+    run.seconds = secondsSince(t);
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The child: shows what it is asked to, prints its peak memory and ends.
+int childMain(int argc, char** argv, const std::string& what)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (what == "bare") {
+        QWidget* bare = bareWidget();
+        showAndPaint(bare);
+        std::printf("%ld\n", peakKiB());
+        delete bare;
+        return 0;
+    }
+    auto launcher = std::make_unique<brevant::app::LauncherWindow>();
+    showAndPaint(launcher.get());
+    if (what == "all")
+        for (QPushButton* button : toolButtons(*launcher))
+            (void)openedBy(button);
+    std::printf("%ld\n", peakKiB());
+    launcher->close();
+    return 0;
+}
+
+int processesMain(const std::string& self, int rounds)
+{
+    std::vector<double> launcherRatio, allRatio, memoryRatio, bareMs;
+    for (int i = 0; i < rounds; ++i) {
+        const ProcessRun bare = runChild(self, "bare");
+        const ProcessRun launcher = runChild(self, "launcher");
+        const ProcessRun all = runChild(self, "all");
+        bareMs.push_back(bare.seconds * 1e3);
+        launcherRatio.push_back(launcher.seconds / bare.seconds);
+        allRatio.push_back(all.seconds / bare.seconds);
+        memoryRatio.push_back(static_cast<double>(all.peakKiB) / std::max(1L, bare.peakKiB));
+    }
+    const double l = median(launcherRatio), a = median(allRatio), m = median(memoryRatio);
+    brevant::bench::printTable({
+        {"whole process, bare QWidget (median of " + std::to_string(rounds) + ")",
+            format("%.1f ms", median(bareMs)), "1.00", "", ""},
+        {"whole process, launcher", "", format("%.2f", l), "≤ 1.5", verdict(l <= 1.5)},
+        {"whole process, launcher and every tool window", "", format("%.2f", a), "≤ 4", verdict(a <= 4)},
+        {"peak memory, launcher and every tool window", "", format("%.2f", m), "≤ 1.6", verdict(m <= 1.6)},
+    });
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+        return childMain(argc, argv, argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--processes") == 0)
+        return processesMain(argv[0], std::max(1, std::atoi(argv[2])));
+
     const Clock::time_point start = Clock::now();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
