@@ -14,6 +14,19 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 elseif(MSVC)
   target_compile_options(brevant_options INTERFACE /W4 /utf-8)
 endif()
+# Windows programs built with mingw-w64 run on a bare system: the C++ and GCC
+# run-times and winpthread are linked in, so no DLL has to sit beside them.
+if(MINGW)
+  target_link_options(brevant_options INTERFACE -static)
+endif()
+
+# Without the windows (BREVANT_GUI off) a subsystem's UI part is a stand-in
+# object library that nothing builds or links, so the lines a subsystem adds
+# about its UI part (its links) still hold and need no condition of their own.
+if(NOT BREVANT_GUI)
+  set(BREVANT_UI_STANDIN ${PROJECT_BINARY_DIR}/generated/no_windows.cpp)
+  file(CONFIGURE OUTPUT ${BREVANT_UI_STANDIN} CONTENT "// Built without the windows.\n")
+endif()
 
 # brevant_subsystem(<name> CORE <sources...> UI <sources...>)
 # Each subsystem builds its core (no Qt) and its windows as object libraries,
@@ -27,7 +40,9 @@ function(brevant_subsystem name)
     target_link_libraries(brevant_${name}_core PUBLIC brevant_options)
     set_property(GLOBAL APPEND PROPERTY BREVANT_CORE_PARTS brevant_${name}_core)
   endif()
-  if(arg_UI)
+  if(arg_UI AND NOT BREVANT_GUI)
+    add_library(brevant_${name}_ui OBJECT EXCLUDE_FROM_ALL ${BREVANT_UI_STANDIN})
+  elseif(arg_UI)
     add_library(brevant_${name}_ui OBJECT ${arg_UI})
     target_include_directories(brevant_${name}_ui PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(brevant_${name}_ui PUBLIC brevant_options Qt6::Widgets)
@@ -36,9 +51,20 @@ function(brevant_subsystem name)
   endif()
 endfunction()
 
-# brevant_test(<name> LABEL core|ui SOURCES <files...> LIBS <targets...>)
+# brevant_test(<name> LABEL core|ui [TOOLS] SOURCES <files...> LIBS <targets...>)
+# TOOLS marks a test that starts programs of the host (gpasm, gpsim, gcc,
+# python, man) or reads the source tree: it gets the label "tools" too, and the
+# Windows run under wine leaves it out. Without the windows (BREVANT_GUI off)
+# a ui test is not declared.
 function(brevant_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SOURCES;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "TOOLS" "LABEL" "SOURCES;LIBS")
+  if(arg_LABEL STREQUAL "ui" AND NOT BREVANT_GUI)
+    return()
+  endif()
+  set(labels ${arg_LABEL})
+  if(arg_TOOLS)
+    list(APPEND labels tools)
+  endif()
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE brevant_options ${arg_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -46,11 +72,26 @@ function(brevant_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS ui
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}"
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  elseif(CMAKE_CROSSCOMPILING)
+    # Each start under an emulator (wine) costs far more than a test case: one
+    # CTest test per executable, every case of it in one run.
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
     # Named rows: no value dump in the test names, so they stay the same from build to build.
-    gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS core DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES PROPERTIES LABELS core DISCOVERY_MODE PRE_TEST
+      TEST_LIST ${name}_cases)
+    if(arg_TOOLS)
+      # The discovery passes one label only; a second script, read after it,
+      # gives the cases it found both.
+      set(relabel ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+      file(CONFIGURE OUTPUT ${relabel} @ONLY
+        CONTENT "set_tests_properties(\${${name}_cases} PROPERTIES LABELS \"${labels}\")\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${relabel})
+    endif()
   endif()
 endfunction()

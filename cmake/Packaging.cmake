@@ -10,19 +10,44 @@
 #
 # The menu files follow the freedesktop layout, so they are installed on
 # Linux and the BSDs only; Windows and macOS get the two programs.
+#
+# A build without the windows (BREVANT_GUI off, as the Windows cross build)
+# installs the command-line programs alone; on Windows they sit beside
+# README.md and LICENSE at the top of a ZIP (cpack -G ZIP, its default there).
 
 option(BREVANT_INSTALL "Add the install rules and the package configuration" ${PROJECT_IS_TOP_LEVEL})
-option(BREVANT_TOOLS "Build the screenshot tool that draws docs/screenshots" ${PROJECT_IS_TOP_LEVEL})
+if(PROJECT_IS_TOP_LEVEL AND BREVANT_GUI)
+  set(tools_default ON)
+endif()
+option(BREVANT_TOOLS "Build the screenshot tool that draws docs/screenshots" ${tools_default})
 set(BREVANT_SCREENSHOT_URL "${WebSiteAddress}screenshots/" CACHE STRING
   "Where the web site serves docs/screenshots; the metainfo files point there")
 
 if(BREVANT_INSTALL)
   include(GNUInstallDirs)
-  install(TARGETS brevant kyrlo
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    BUNDLE DESTINATION .)
+  if(BREVANT_GUI)
+    install(TARGETS brevant kyrlo
+      RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+      BUNDLE DESTINATION .)
+  endif()
+  # The command-line programs; each is a target of its own directory.
+  set(cli_programs)
+  foreach(program IN ITEMS brevant-calc)
+    if(TARGET ${program})
+      list(APPEND cli_programs ${program})
+    endif()
+  endforeach()
+  if(WIN32)
+    set(cli_destination .)
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+  else()
+    set(cli_destination ${CMAKE_INSTALL_BINDIR})
+  endif()
+  if(cli_programs)
+    install(TARGETS ${cli_programs} RUNTIME DESTINATION ${cli_destination})
+  endif()
 
-  if(UNIX AND NOT APPLE)
+  if(UNIX AND NOT APPLE AND BREVANT_GUI)
     set(packaging ${PROJECT_SOURCE_DIR}/packaging)
     foreach(app IN ITEMS org.talvik.Brevant org.talvik.Kyrlo)
       configure_file(${packaging}/${app}.metainfo.xml.in ${PROJECT_BINARY_DIR}/packaging/${app}.metainfo.xml @ONLY)
@@ -53,15 +78,19 @@ if(BREVANT_INSTALL)
   set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
   if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  elseif(WIN32)
+    set(CPACK_GENERATOR ZIP)
   endif()
-  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_STRIP_FILES ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WebSiteAddress}")
-  set(qt_at_least "(>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})")
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 ${qt_at_least}, libqt6gui6 ${qt_at_least}, libqt6widgets6 ${qt_at_least}, qt6-qpa-plugins")
+  if(BREVANT_GUI)
+    set(qt_at_least "(>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libqt6core6 ${qt_at_least}, libqt6gui6 ${qt_at_least}, libqt6widgets6 ${qt_at_least}, qt6-qpa-plugins")
+  endif()
   include(CPack)
 endif()
 
@@ -71,6 +100,6 @@ if(BREVANT_TOOLS)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tools/screenshots ${PROJECT_BINARY_DIR}/tools/screenshots)
 endif()
 
-if(BREVANT_BUILD_TESTS AND BREVANT_INSTALL AND UNIX AND NOT APPLE)
+if(BREVANT_BUILD_TESTS AND BREVANT_INSTALL AND BREVANT_GUI AND UNIX AND NOT APPLE)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tests/packaging ${PROJECT_BINARY_DIR}/tests/packaging)
 endif()

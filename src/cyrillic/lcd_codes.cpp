@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "cyrillic/lcd_codes.hpp"
 
-#include <iconv.h>
+#include "cyrillic/codepage_1251.hpp"
 
 #include <algorithm>
 #include <array>
@@ -60,48 +60,6 @@ std::size_t characterLength(std::string_view text, std::size_t pos)
         ++length;
     return length;
 }
-
-// UTF-8 to Windows-1251 through the platform's iconv, one character at a time.
-class CodePage {
-public:
-    CodePage()
-        : cd(iconv_open("WINDOWS-1251", "UTF-8"))
-    {
-    }
-    ~CodePage()
-    {
-        if (isOpen())
-            iconv_close(cd);
-    }
-    CodePage(const CodePage&) = delete;
-    CodePage& operator=(const CodePage&) = delete;
-
-    // A character the code page cannot hold becomes "?", as a converter's
-    // replacement character would.
-    unsigned byteOf(std::string_view character)
-    {
-        if (!isOpen()) // no converter on this system: ASCII is the same in the code page
-            return character.size() == 1 && static_cast<unsigned char>(character[0]) < 0x80
-                ? static_cast<unsigned char>(character[0])
-                : '?';
-        std::string in(character); // iconv takes a mutable input pointer
-        char* inPtr = in.data();
-        std::size_t inLeft = in.size();
-        std::array<char, 8> out {};
-        char* outPtr = out.data();
-        std::size_t outLeft = out.size();
-        const std::size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        iconv(cd, nullptr, nullptr, nullptr, nullptr); // back to the initial state after a failure
-        if (result == static_cast<std::size_t>(-1) || inLeft != 0 || outPtr != out.data() + 1)
-            return '?';
-        return static_cast<unsigned char>(out[0]);
-    }
-
-private:
-    bool isOpen() const { return cd != iconv_t(-1); }
-
-    iconv_t cd;
-};
 
 std::string codeOf(std::string_view character, CodePage& page)
 {

@@ -6,7 +6,7 @@
 // whose character generator ROM holds the Cyrillic glyphs.
 //
 // Each character is first converted into the Windows-1251 code page by the
-// platform's iconv; a code below 0xC0 (the ASCII range and the code page's
+// system's converter (codepage_1251.hpp); a code below 0xC0 (the ASCII range and the code page's
 // punctuation) is the display's code too. The 66 Cyrillic letters sit
 // elsewhere in the ROM, or share the glyph of a Latin look-alike (А 41, Ь 62),
 // and are looked up in a table. The window (kyrlo_window.hpp) asks for the
