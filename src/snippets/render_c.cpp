@@ -29,9 +29,15 @@ struct CWriter {
     std::string out;
 
     void line(const std::string& text) { out += text + shell::CrLf; }
+    // A header that has a bit name in two registers calls one PS0_OPTION_REG; in the register's
+    // bit-field struct it is plainly PS0.
     void bit(const Reg& reg, const Bit& bit, bool value)
     {
-        line(std::string(reg.name) + "bits." + std::string(bit.name) + " = " + (value ? "1;" : "0;"));
+        std::string_view name = bit.name;
+        const std::string suffix = "_" + std::string(reg.name);
+        if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
+            name.remove_suffix(suffix.size());
+        line(std::string(reg.name) + "bits." + std::string(name) + " = " + (value ? "1;" : "0;"));
     }
 
     void operator()(const Comment& op) { line("/* " + op.text + " */"); }

@@ -121,6 +121,12 @@ TEST(TimerFacts, ClassicEnhancedAndPic18)
     EXPECT_EQ(at(pic18.timer0.enable), "TMR0IE:5");
     EXPECT_TRUE(pic18.hasTimer0Bits16());
 
+    // Its header has PS0 in another register too and calls this one PS0_OPTION_REG.
+    const Device& suffixed = device("16F1615");
+    EXPECT_EQ(at(suffixed.timer0.ps[0]), "PS0_OPTION_REG:0");
+    EXPECT_EQ(at(suffixed.timer0.ps[2]), "PS2:2");
+    EXPECT_TRUE(suffixed.hasTimer0());
+
     const Device& small = device("16F84A");
     EXPECT_TRUE(small.hasTimer0());
     EXPECT_FALSE(small.hasTimer1());

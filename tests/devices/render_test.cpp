@@ -86,6 +86,17 @@ TEST(RenderAsm, Pic16CoreRegistersInEveryBank)
         << *text;
 }
 
+TEST(RenderC, RegisterSuffixOfABitNameIsDropped)
+{
+    const auto& d = device("16F1615");
+    Code c {"PIC16F1615"};
+    c.field(d.timer0.control, {d.timer0.ps.begin(), d.timer0.ps.end()}, 5);
+    EXPECT_EQ(snippets::renderC(c, d),
+        lines({"/* PIC16F1615 */", "OPTION_REGbits.PS2 = 1;", "OPTION_REGbits.PS1 = 0;",
+            "OPTION_REGbits.PS0 = 1;"}));
+    EXPECT_NE(snippets::renderAsm(c, d)->find("bcf     OPTION_REG, PS1_OPTION_REG"), std::string::npos);
+}
+
 // A register or bit the device lacks is never written: listed by name, and neither dialect renders.
 TEST(MissingNames, RefusedInBothDialects)
 {

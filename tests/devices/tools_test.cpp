@@ -74,6 +74,26 @@ TEST(ToolChecks, CatchWrongNames)
     }
 }
 
+// Timer0 on parts whose header calls a bit PS0_OPTION_REG: both dialects still check out.
+TEST(ToolChecks, SuffixedBitNames)
+{
+    REQUIRE_PROGRAM("gpasm");
+    for (const char* name : {"16F1615", "16F1619", "16F877A", "18F4520"}) {
+        SCOPED_TRACE(name);
+        const auto& d = device(name);
+        const auto code = samples::timer0(d, 5, 100);
+        const auto header = pt::readIncHeader(d);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(pt::namesNotInHeader(code, *header), std::vector<std::string> {});
+        const auto assembled = pt::assemble(d, *snippets::renderAsm(code, d));
+        EXPECT_TRUE(assembled.ok) << assembled.messages;
+        if (pt::haveProgram("gcc") && pt::haveProgram("python3")) {
+            const auto compiled = pt::compileC(d, *snippets::renderC(code, d));
+            EXPECT_TRUE(compiled.ok) << compiled.messages;
+        }
+    }
+}
+
 // Every device of the table: the USART set-up (where there is one) and a Timer0 set-up assemble.
 TEST(AllDevices, UsartAndTimer0FragmentsAssemble)
 {

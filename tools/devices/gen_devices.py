@@ -85,10 +85,12 @@ class Header:
         return None
 
     def bit(self, reg, *names):
+        """The first of the names the register's sections have; a header that has the name in two
+        registers calls one of them <bit>_<register> (PS0_OPTION_REG), which is tried last."""
         if reg is None:
             return None
         bits = self.bits.get(reg[1], {})
-        for n in names:
+        for n in list(names) + ["%s_%s" % (n, reg[0]) for n in names]:
             if n in bits:
                 return (n, bits[n])
         return None

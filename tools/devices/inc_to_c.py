@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """Writes a C header for one PIC from its gputils device header (p<device>.inc), so that generated C
 set-up code can be checked with a host compiler: every register as a volatile byte and, for each
-register with a bits section, an XC8-style REGbits union holding each of the section's bits.
+register with a bits section, an XC8-style REGbits union holding each of the section's bits (a bit
+the header calls <bit>_<register> is <bit> in the union, as in XC8).
 
     inc_to_c.py p16f877a.inc > pic.h
 """
@@ -28,7 +29,11 @@ def main():
         if not bits:
             continue
         out.append("typedef union {\n    unsigned char byte;\n")
+        members = {}
         for bit, pos in bits.items():
+            # PS0_OPTION_REG in assembly is OPTION_REGbits.PS0 in C, as in XC8's headers.
+            members.setdefault(bit[: -len(name) - 1] if bit.endswith("_" + name) else bit, pos)
+        for bit, pos in members.items():
             pad = "unsigned : %d; " % pos if pos else ""
             out.append("    struct { %sunsigned %s : 1; };\n" % (pad, bit))
         out.append("} %sbits_t;\nextern volatile %sbits_t %sbits;\n" % (name, name, name))
