@@ -12,6 +12,7 @@ the header calls <bit>_<register> is <bit> in the union, as in XC8).
 import os
 import sys
 
+sys.dont_write_bytecode = True  # leaves no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_devices import Header  # noqa: E402
 
