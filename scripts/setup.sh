@@ -8,7 +8,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian packages the build, the tests and the programs need.
 PACKAGES=(cmake ninja-build g++ clang clang-format qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
           googletest libgtest-dev libgmock-dev fonts-dejavu-core xauth xvfb
-          desktop-file-utils appstream libclang-rt-14-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev)
+          desktop-file-utils appstream libclang-rt-14-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+          gputils gpsim python3)
 
 ensure_packages() {
     local missing=() p
