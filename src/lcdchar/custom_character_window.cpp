@@ -45,6 +45,17 @@ QLineEdit* textField(const QString& name, int maxLength)
     return field;
 }
 
+// A description or alias: source text, in the fixed-pitch font of the data
+// column, so that any 20 characters show whole.
+QLineEdit* codeTextField(const QString& name, const QFont& font)
+{
+    constexpr int length = 20;
+    QLineEdit* field = textField(name, length);
+    field->setFont(font);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(length, QLatin1Char('W'))) + 12);
+    return field;
+}
+
 QFont lcdFont()
 {
     QFont font(QStringLiteral("Terminal"), 18, QFont::Bold);
@@ -175,9 +186,9 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
         tChar[k]->setMinimumWidth(tChar[k]->fontMetrics().horizontalAdvance(
                                       QStringLiteral(", $00, $00, $00, $00, $00, $00, $00, $00"))
             + 16);
-        tName[k] = textField(shell::indexedName(QStringLiteral("tName"), k), 20);
+        tName[k] = codeTextField(shell::indexedName(QStringLiteral("tName"), k), dataFont);
         tName[k]->setAccessibleName(tr("Description of character %1").arg(k));
-        tConstant[k] = textField(shell::indexedName(QStringLiteral("tConstant"), k), 20);
+        tConstant[k] = codeTextField(shell::indexedName(QStringLiteral("tConstant"), k), dataFont);
         tConstant[k]->setAccessibleName(tr("Constant alias of character %1").arg(k));
         slotTable->addWidget(oChar[k], k + 1, 0);
         slotTable->addWidget(Char[k], k + 1, 1);

@@ -10,6 +10,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace brevant::lcdchar {
 namespace {
@@ -23,7 +26,29 @@ shell::EntryField* delayField(const QString& name, int maxLength)
     return field;
 }
 
-QComboBox* list(const QString& name, const QStringList& items) { return shell::editableList(name, items); }
+// The widest texts the lists are meant to show whole: a port name with two
+// characters more than "PORTJ", and two characters in a bit, bus or line list.
+const QString PortSample = QStringLiteral("PORTJWW");
+const QString BitSample = QStringLiteral("WW");
+
+// A line edit keeps this much room on each side of its text, and one pixel
+// for the caret after it.
+constexpr int EditMargin = 2;
+
+// An editable list whose edit field is wide enough for sample.
+QComboBox* list(const QString& name, const QStringList& items, const QString& sample)
+{
+    QComboBox* box = shell::editableList(name, items);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.rect = QRect(0, 0, 200, box->sizeHint().height());
+    const QRect field
+        = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int frame = option.rect.width() - field.width();
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(sample) + 2 * EditMargin + 1 + frame);
+    return box;
+}
 
 QStringList portItems()
 {
@@ -49,16 +74,16 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     setObjectName(QStringLiteral("Frame4"));
 
     const QStringList ports = portItems();
-    PortData = list(QStringLiteral("PortData"), ports);
-    BitData = list(QStringLiteral("BitData"), {QStringLiteral("0"), QStringLiteral("4")});
-    PortRS = list(QStringLiteral("PortRS"), ports);
-    BitRS = list(QStringLiteral("BitRS"), bitItems());
-    PortE = list(QStringLiteral("PortE"), ports);
-    BitE = list(QStringLiteral("BitE"), bitItems());
-    PortRW = list(QStringLiteral("PortRW"), ports);
-    BitRW = list(QStringLiteral("BitRW"), bitItems());
-    Bits = list(QStringLiteral("Bits"), {QStringLiteral("4"), QStringLiteral("8")});
-    Lines = list(QStringLiteral("Lines"), {QStringLiteral("2"), QStringLiteral("4")});
+    PortData = list(QStringLiteral("PortData"), ports, PortSample);
+    BitData = list(QStringLiteral("BitData"), {QStringLiteral("0"), QStringLiteral("4")}, BitSample);
+    PortRS = list(QStringLiteral("PortRS"), ports, PortSample);
+    BitRS = list(QStringLiteral("BitRS"), bitItems(), BitSample);
+    PortE = list(QStringLiteral("PortE"), ports, PortSample);
+    BitE = list(QStringLiteral("BitE"), bitItems(), BitSample);
+    PortRW = list(QStringLiteral("PortRW"), ports, PortSample);
+    BitRW = list(QStringLiteral("BitRW"), bitItems(), BitSample);
+    Bits = list(QStringLiteral("Bits"), {QStringLiteral("4"), QStringLiteral("8")}, BitSample);
+    Lines = list(QStringLiteral("Lines"), {QStringLiteral("2"), QStringLiteral("4")}, BitSample);
     // Created in the order Tab visits them.
     auto* commandField = delayField(QStringLiteral("tCommandUS"), 4);
     auto* dataField = delayField(QStringLiteral("tDataUS"), 3);
@@ -108,8 +133,8 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
 
     for (int row = 0; row < 4; ++row)
         connect(ports_[row], &QComboBox::editTextChanged, this, [this, row] { portCheck(row); });
-    for (int row = 0; row < 3; ++row) // BitRW keeps an emptied text
-        bits_[row]->installEventFilter(this);
+    for (QComboBox* box : {PortData, BitData, PortRS, BitRS, PortE, BitE, PortRW, BitRW, Bits, Lines})
+        box->installEventFilter(this);
 
     // Start values; each port selection runs its row's port check.
     tDataUS->setText(QStringLiteral("50"));
@@ -149,16 +174,19 @@ LcdSettings LcdSettingsGroup::settings() const
 
 bool LcdSettingsGroup::eventFilter(QObject* watched, QEvent* event)
 {
-    // Bit refill: leaving an emptied data, RS or E bit list (not for its own
-    // drop-down or another window) selects its first item again.
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        auto* box = qobject_cast<QComboBox*>(watched);
-        if (box && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
-            && box->currentText().isEmpty()) {
+    auto* box = qobject_cast<QComboBox*>(watched);
+    const auto reason = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason()
+                                                          : Qt::PopupFocusReason;
+    // Leaving a list for another control (not for its own drop-down): an
+    // emptied data, RS or E bit selects its first item again (BitRW keeps an
+    // emptied text), and a text longer than the list shows its start.
+    if (box && reason != Qt::PopupFocusReason) {
+        const bool refilled = box == BitData || box == BitRS || box == BitE;
+        if (refilled && reason != Qt::ActiveWindowFocusReason && box->currentText().isEmpty()) {
             box->setCurrentIndex(0);
             box->setEditText(box->itemText(0));
         }
+        box->lineEdit()->setCursorPosition(0);
     }
     return QGroupBox::eventFilter(watched, event);
 }

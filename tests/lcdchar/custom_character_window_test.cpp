@@ -252,6 +252,58 @@ private slots:
         QCOMPARE(line("tRight")->text(), QString());
     }
 
+    // Every list and text field shows the widest text it is meant for whole,
+    // without scrolling it.
+    void narrowFieldsShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        for (const char* port : {"PortData", "PortRS", "PortE", "PortRW"})
+            QTest::newRow(port) << port << "PORTJWW";
+        for (const char* bit : {"BitData", "BitRS", "BitE", "BitRW", "Bits", "Lines"})
+            QTest::newRow(bit) << bit << "WW";
+        QTest::newRow("enable bit 9z") << "BitE"
+                                       << "9z";
+        QTest::newRow("description") << "tName[0]"
+                                     << "WWWWWWWWWWWWWWWWWWWW";
+        QTest::newRow("alias") << "tConstant[0]"
+                               << "MMMMMMMMMMMMMMMMMMMM";
+    }
+    void narrowFieldsShowTheirWholeText()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        clickCell(0); // enables slot 0's description and alias
+        retype(combo("PortRW"), QStringLiteral("PORTA")); // enables BitRW
+        QWidget* target = window->findChild<QWidget*>(control);
+        QVERIFY(target);
+        retype(target, typed);
+        QLineEdit* edit = editOf(target);
+        QCOMPARE(edit->text(), typed);
+        const int end = caretX(edit);
+        QTest::keyClick(edit, Qt::Key_Home);
+        const int start = caretX(edit);
+        QVERIFY2(end - start >= edit->fontMetrics().horizontalAdvance(typed),
+            qPrintable(QStringLiteral("%1 scrolls %2").arg(control, typed)));
+    }
+
+    // A pasted text longer than its list is kept whole and shows its start
+    // once the focus has left.
+    void aLongPastedPortShowsItsStart()
+    {
+        const QString longPort = QStringLiteral("PORTB_WITH_A_VERY_LONG_NAME_PASTED_IN_40");
+        QCOMPARE(longPort.size(), 40);
+        QGuiApplication::clipboard()->setText(longPort);
+        QComboBox* port = combo("PortData");
+        retype(port, QString());
+        QTest::keyClick(port, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(port->currentText(), longPort);
+        QTest::keyClick(port, Qt::Key_Tab);
+        QVERIFY(!port->hasFocus());
+        QCOMPARE(port->currentText(), longPort);
+        QCOMPARE(port->lineEdit()->cursorPosition(), 0);
+    }
+
 private:
     QLineEdit* line(const QString& name) const { return child<QLineEdit>(*window, name); }
     QLineEdit* field(const char* name, int k) const
@@ -259,6 +311,19 @@ private:
         return line(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(k));
     }
     QComboBox* combo(const QString& name) const { return child<QComboBox>(*window, name); }
+    // Where the caret is drawn, in the field's coordinates. A line edit
+    // scrolls its text when it paints, so it paints first.
+    static int caretX(QLineEdit* edit)
+    {
+        edit->repaint();
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    }
+    static QLineEdit* editOf(QWidget* control)
+    {
+        if (auto* list = qobject_cast<QComboBox*>(control))
+            return list->lineEdit();
+        return qobject_cast<QLineEdit*>(control);
+    }
     QPushButton* button(const QString& name) const { return child<QPushButton>(*window, name); }
     QRadioButton* option(int k) const
     {
