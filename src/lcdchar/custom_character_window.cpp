@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "lcdchar/custom_character_window.hpp"
 
-#include "lcdchar/lcd_code.hpp"
 #include "lcdchar/lcd_settings_group.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/tool_windows.hpp"
+#include "snippets/basic_lcd.hpp"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -107,10 +107,10 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
         return shell::caption(t, shell::indexedName(QStringLiteral("tLabel"), label++));
     };
 
-    Frame4 = new LcdSettingsGroup;
+    settingsGroup_ = new LcdSettingsGroup;
 
-    auto* Frame1 = shell::frame(QStringLiteral("Frame1"), tr("LCD text"));
-    auto* textLayout = new QGridLayout(Frame1);
+    auto* textFrame = shell::frame(QStringLiteral("Frame1"), tr("LCD text"));
+    auto* textLayout = new QGridLayout(textFrame);
     uTleft = textField(QStringLiteral("uTleft"), 2);
     uTright = textField(QStringLiteral("uTright"), 2);
     for (QLineEdit* field : {uTleft, uTright}) {
@@ -131,23 +131,23 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     Preview->setObjectName(QStringLiteral("Preview"));
     tLeft = lcdText(QStringLiteral("tLeft"), Qt::AlignRight, Preview->height());
     tRight = lcdText(QStringLiteral("tRight"), Qt::AlignLeft, Preview->height());
-    auto* Image2 = new QWidget;
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setAutoFillBackground(true);
-    QPalette panel = Image2->palette();
+    auto* lcdPanel = new QWidget;
+    lcdPanel->setObjectName(QStringLiteral("Image2"));
+    lcdPanel->setAutoFillBackground(true);
+    QPalette panel = lcdPanel->palette();
     panel.setColor(QPalette::Window, LcdPanel);
-    Image2->setPalette(panel);
-    auto* strip = new QHBoxLayout(Image2);
+    lcdPanel->setPalette(panel);
+    auto* strip = new QHBoxLayout(lcdPanel);
     strip->setContentsMargins(14, 12, 14, 12);
     strip->setSpacing(0);
     strip->addWidget(tLeft);
     strip->addWidget(Preview);
     strip->addWidget(tRight);
 
-    auto* Frame2 = shell::frame(QStringLiteral("Frame2"), tr("Grid"));
+    auto* gridFrame = shell::frame(QStringLiteral("Frame2"), tr("Grid"));
     cInvertAll = button(QStringLiteral("cInvertAll"), tr("Invert all"));
     cClear = button(QStringLiteral("cClear"), tr("Clear"));
-    auto* gridButtons = new QVBoxLayout(Frame2);
+    auto* gridButtons = new QVBoxLayout(gridFrame);
     gridButtons->addWidget(cInvertAll);
     gridButtons->addWidget(cClear);
 
@@ -197,13 +197,13 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
         slotTable->addWidget(tConstant[k], k + 1, 4);
     }
 
-    auto* Frame3 = shell::frame(QStringLiteral("Frame3"), tr("Results"));
+    auto* resultsFrame = shell::frame(QStringLiteral("Frame3"), tr("Results"));
     cDeleteChar = button(QStringLiteral("cDeleteChar"), tr("Delete selected character"));
     cDeletedAll = button(QStringLiteral("cDeletedAll"), tr("Delete all"));
     cCopyClip = button(QStringLiteral("cCopyClip"), tr("Copy results to clipboard"));
     cInclude = new QCheckBox(tr("Include LCD Defines"));
     cInclude->setObjectName(QStringLiteral("cInclude"));
-    auto* results = new QVBoxLayout(Frame3);
+    auto* results = new QVBoxLayout(resultsFrame);
     results->addWidget(cDeleteChar);
     results->addWidget(cDeletedAll);
     results->addStretch();
@@ -212,13 +212,13 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
 
     auto* previewColumn = new QVBoxLayout;
     previewColumn->addWidget(previewHeading, 0, Qt::AlignHCenter);
-    previewColumn->addWidget(Image2, 0, Qt::AlignHCenter);
+    previewColumn->addWidget(lcdPanel, 0, Qt::AlignHCenter);
     previewColumn->addStretch();
     auto* textAndGrid = new QVBoxLayout;
-    textAndGrid->addWidget(Frame1);
-    textAndGrid->addWidget(Frame2);
+    textAndGrid->addWidget(textFrame);
+    textAndGrid->addWidget(gridFrame);
     auto* top = new QHBoxLayout;
-    top->addWidget(Frame4);
+    top->addWidget(settingsGroup_);
     top->addLayout(textAndGrid);
     top->addSpacing(12);
     top->addLayout(cells);
@@ -226,7 +226,7 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     top->addLayout(previewColumn, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(slotTable);
-    bottom->addWidget(Frame3);
+    bottom->addWidget(resultsFrame);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addSpacing(6);
@@ -274,6 +274,7 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
 
 void CustomCharacterWindow::ShowDesigner()
 {
+    const Texts shown = texts(designer_);
     const Pattern& grid = designer_.grid();
     for (int i = 0; i < CellCount; ++i) {
         chk[i]->setPixel(0, grid[i]);
@@ -281,21 +282,22 @@ void CustomCharacterWindow::ShowDesigner()
     }
     Preview->setPattern(grid);
     for (int r = 0; r < RowCount; ++r)
-        lLine[r]->setText(shell::qtext(designer_.rowLabel(r)));
+        lLine[r]->setText(shell::qtext(shown.rowLabels[r]));
     for (int k = 0; k < SlotCount; ++k) {
         Char[k]->setPattern(designer_.pattern(k));
-        showText(tChar[k], designer_.charText(k));
-        showText(tName[k], designer_.name(k));
-        showText(tConstant[k], designer_.alias(k));
-        tName[k]->setEnabled(designer_.fieldsEnabled(k));
-        tConstant[k]->setEnabled(designer_.fieldsEnabled(k));
+        showText(tChar[k], shown.characterData[k]);
+        showText(tName[k], shown.descriptions[k]);
+        showText(tConstant[k], shown.aliases[k]);
+        tName[k]->setEnabled(shown.textsEditable[k]);
+        tConstant[k]->setEnabled(shown.textsEditable[k]);
     }
     oChar[designer_.curSlot()]->setChecked(true);
 }
 
 void CustomCharacterWindow::copyClip()
 {
-    shell::putOnClipboard(copyClipText(cInclude->isChecked(), Frame4->settings(), designer_.slotLines()));
+    shell::putOnClipboard(
+        snippets::basic::lcdCode(setup(designer_, settingsGroup_->wiring(), cInclude->isChecked())));
 }
 
 } // namespace brevant::lcdchar

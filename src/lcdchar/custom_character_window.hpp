@@ -33,7 +33,7 @@ private:
 
     CharDesigner designer_;
 
-    LcdSettingsGroup* Frame4 = nullptr;
+    LcdSettingsGroup* settingsGroup_ = nullptr;
     QLineEdit* uTleft = nullptr;
     QLineEdit* uTright = nullptr;
     QLineEdit* tLeft = nullptr;

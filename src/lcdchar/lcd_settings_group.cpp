@@ -153,7 +153,7 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
         portCheck(row);
 }
 
-LcdSettings LcdSettingsGroup::settings() const
+snippets::LcdWiring LcdSettingsGroup::wiring() const
 {
     auto text = [](const QComboBox* box) { return box->currentText().toStdString(); };
     return {

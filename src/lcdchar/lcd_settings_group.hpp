@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "lcdchar/lcd_code.hpp"
+#include "snippets/lcd_setup.hpp"
 
 #include <QGroupBox>
 
@@ -24,7 +24,8 @@ class LcdSettingsGroup : public QGroupBox {
 public:
     explicit LcdSettingsGroup(QWidget* parent = nullptr);
 
-    LcdSettings settings() const;
+    // The texts as shown.
+    snippets::LcdWiring wiring() const;
 
     // The captions of the group, tLabel[firstLabel] on.
     static constexpr int firstLabel = 6;
