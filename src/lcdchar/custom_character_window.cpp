@@ -7,8 +7,10 @@
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
 #include "snippets/basic_lcd.hpp"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace brevant::lcdchar {
 namespace {
@@ -102,11 +106,24 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("fCustomCharacter"));
-    int label = 0;
-    auto caption = [&label](const QString& t) {
-        return shell::caption(t, shell::indexedName(QStringLiteral("tLabel"), label++));
-    };
+    setWindowTitle(tr("LCD Custom character generator"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildInputs());
+    layout->addSpacing(6);
+    layout->addLayout(buildResults());
+    chainTabs();
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
+QLabel* CustomCharacterWindow::caption(const QString& text)
+{
+    return shell::caption(text, shell::indexedName(QStringLiteral("tLabel"), labels_++));
+}
+
+QLayout* CustomCharacterWindow::buildInputs()
+{
     settingsGroup_ = new LcdSettingsGroup;
 
     auto* textFrame = shell::frame(QStringLiteral("Frame1"), tr("LCD text"));
@@ -166,15 +183,36 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
         cells->addWidget(lLine[r], r, RowWidth + 1);
     }
 
+    auto* previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(previewHeading, 0, Qt::AlignHCenter);
+    previewColumn->addWidget(lcdPanel, 0, Qt::AlignHCenter);
+    previewColumn->addStretch();
+    auto* textAndGrid = new QVBoxLayout;
+    textAndGrid->addWidget(textFrame);
+    textAndGrid->addWidget(gridFrame);
+    auto* top = new QHBoxLayout;
+    top->addWidget(settingsGroup_);
+    top->addLayout(textAndGrid);
+    top->addSpacing(12);
+    top->addLayout(cells);
+    top->addSpacing(12);
+    top->addLayout(previewColumn, 1);
+    return top;
+}
+
+QLayout* CustomCharacterWindow::buildResults()
+{
     auto* slotTable = new QGridLayout;
     slotTable->setHorizontalSpacing(6);
     slotTable->addWidget(caption(tr("Character data")), 0, 2);
     slotTable->addWidget(caption(tr("Description/comment")), 0, 3);
     slotTable->addWidget(caption(tr("Constant alias")), 0, 4);
-    QFont dataFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QStringList slotNumbers;
+    for (int k = 0; k < SlotCount; ++k)
+        slotNumbers << QString::number(k);
+    oChar = shell::optionArray(this, QStringLiteral("oChar"), slotNumbers);
+    const QFont dataFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int k = 0; k < SlotCount; ++k) {
-        oChar[k] = new QRadioButton(QString::number(k));
-        oChar[k]->setObjectName(shell::indexedName(QStringLiteral("oChar"), k));
         Char[k] = new PixelMatrix({.pixelSize = DotSize, .backingMargin = 2, .backingBorder = true});
         Char[k]->setObjectName(QStringLiteral("Char%1").arg(k));
         tChar[k] = new QLineEdit;
@@ -190,7 +228,7 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
         tName[k]->setAccessibleName(tr("Description of character %1").arg(k));
         tConstant[k] = codeTextField(shell::indexedName(QStringLiteral("tConstant"), k), dataFont);
         tConstant[k]->setAccessibleName(tr("Constant alias of character %1").arg(k));
-        slotTable->addWidget(oChar[k], k + 1, 0);
+        slotTable->addWidget(oChar->button(k), k + 1, 0);
         slotTable->addWidget(Char[k], k + 1, 1);
         slotTable->addWidget(tChar[k], k + 1, 2);
         slotTable->addWidget(tName[k], k + 1, 3);
@@ -210,38 +248,38 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     results->addWidget(cCopyClip);
     results->addWidget(cInclude);
 
-    auto* previewColumn = new QVBoxLayout;
-    previewColumn->addWidget(previewHeading, 0, Qt::AlignHCenter);
-    previewColumn->addWidget(lcdPanel, 0, Qt::AlignHCenter);
-    previewColumn->addStretch();
-    auto* textAndGrid = new QVBoxLayout;
-    textAndGrid->addWidget(textFrame);
-    textAndGrid->addWidget(gridFrame);
-    auto* top = new QHBoxLayout;
-    top->addWidget(settingsGroup_);
-    top->addLayout(textAndGrid);
-    top->addSpacing(12);
-    top->addLayout(cells);
-    top->addSpacing(12);
-    top->addLayout(previewColumn, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(slotTable);
     bottom->addWidget(resultsFrame);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addSpacing(6);
-    layout->addLayout(bottom);
+    return bottom;
+}
 
+// In reading order: the settings, the strip's texts, the grid's buttons, the
+// slot options (one stop), each slot's description and alias, the results.
+void CustomCharacterWindow::chainTabs()
+{
+    std::vector<QWidget*> order = settingsGroup_->tabOrder();
+    order.insert(order.end(), {uTleft, uTright, cInvertAll, cClear});
+    for (int k = 0; k < SlotCount; ++k)
+        order.push_back(oChar->button(k));
+    for (int k = 0; k < SlotCount; ++k)
+        order.insert(order.end(), {tName[k], tConstant[k]});
+    order.insert(order.end(), {cDeleteChar, cDeletedAll, cCopyClip, cInclude});
+    shell::tabChain(order);
+}
+
+void CustomCharacterWindow::connectInputs()
+{
     for (int i = 0; i < CellCount; ++i)
         connect(chk[i], &PixelMatrix::clicked, this, [this, i] {
             designer_.toggleCell(i);
-            ShowDesigner();
+            showDesigner();
         });
+    connect(oChar, &QButtonGroup::idClicked, this, [this](int k) {
+        designer_.selectSlot(k);
+        showDesigner();
+    });
     for (int k = 0; k < SlotCount; ++k) {
-        connect(oChar[k], &QRadioButton::clicked, this, [this, k] {
-            designer_.selectSlot(k);
-            ShowDesigner();
-        });
         connect(tName[k], &QLineEdit::textEdited, this,
             [this, k](const QString& t) { designer_.setName(k, t.toStdString()); });
         connect(tConstant[k], &QLineEdit::textEdited, this,
@@ -256,23 +294,24 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     for (const auto& [b, operation] : edits)
         connect(b, &QPushButton::clicked, this, [this, operation] {
             (designer_.*operation)();
-            ShowDesigner();
+            showDesigner();
         });
     connect(cCopyClip, &QPushButton::clicked, this, &CustomCharacterWindow::copyClip);
     connect(uTleft, &QLineEdit::textChanged, tLeft, &QLineEdit::setText);
     connect(uTright, &QLineEdit::textChanged, tRight, &QLineEdit::setText);
-
-    // Start-up: every slot empty and slot 0 selected, then the strip's texts.
-    setWindowTitle(tr("LCD Custom character generator"));
-    designer_.clear();
-    ShowDesigner();
-    uTleft->setText(QStringLiteral("AB"));
-    uTright->setText(QStringLiteral("CD"));
-
-    shell::fixSizeAndCentre(this);
 }
 
-void CustomCharacterWindow::ShowDesigner()
+// Every slot empty and slot 0 selected, then the strip's texts. The settings
+// group starts with its own values.
+void CustomCharacterWindow::loadStartValues()
+{
+    designer_.clear();
+    showDesigner();
+    uTleft->setText(QStringLiteral("AB"));
+    uTright->setText(QStringLiteral("CD"));
+}
+
+void CustomCharacterWindow::showDesigner()
 {
     const Texts shown = texts(designer_);
     const Pattern& grid = designer_.grid();
@@ -291,7 +330,7 @@ void CustomCharacterWindow::ShowDesigner()
         tName[k]->setEnabled(shown.textsEditable[k]);
         tConstant[k]->setEnabled(shown.textsEditable[k]);
     }
-    oChar[designer_.curSlot()]->setChecked(true);
+    shell::option(oChar, designer_.curSlot())->setChecked(true);
 }
 
 void CustomCharacterWindow::copyClip()

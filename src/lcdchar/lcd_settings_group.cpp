@@ -35,10 +35,19 @@ const QString BitSample = QStringLiteral("WW");
 // for the caret after it.
 constexpr int EditMargin = 2;
 
-// An editable list whose edit field is wide enough for sample.
+// An editable list as shell::editableList makes one (the text used exactly as
+// typed), whose edit field is wide enough for sample. Its line edit is set
+// directly: setEditable would also build the drop-down at once, the larger
+// part of a list's cost, which is otherwise built when the list first drops
+// down. None of these lists holds more items than the drop-down shows.
 QComboBox* list(const QString& name, const QStringList& items, const QString& sample)
 {
-    QComboBox* box = shell::editableList(name, items);
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    box->setLineEdit(new QLineEdit);
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = true;
@@ -72,7 +81,14 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     : QGroupBox(tr("LCD settings"), parent)
 {
     setObjectName(QStringLiteral("Frame4"));
+    buildInputs();
+    layOut();
+    connectInputs();
+    loadStartValues();
+}
 
+void LcdSettingsGroup::buildInputs()
+{
     const QStringList ports = portItems();
     PortData = list(QStringLiteral("PortData"), ports, PortSample);
     BitData = list(QStringLiteral("BitData"), {QStringLiteral("0"), QStringLiteral("4")}, BitSample);
@@ -84,7 +100,6 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     BitRW = list(QStringLiteral("BitRW"), bitItems(), BitSample);
     Bits = list(QStringLiteral("Bits"), {QStringLiteral("4"), QStringLiteral("8")}, BitSample);
     Lines = list(QStringLiteral("Lines"), {QStringLiteral("2"), QStringLiteral("4")}, BitSample);
-    // Created in the order Tab visits them.
     auto* commandField = delayField(QStringLiteral("tCommandUS"), 4);
     auto* dataField = delayField(QStringLiteral("tDataUS"), 3);
     commandField->setEnterMovesFocusTo(dataField);
@@ -94,6 +109,20 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     ports_ = {PortData, PortRS, PortE, PortRW};
     bits_ = {BitData, BitRS, BitE, BitRW};
 
+    const std::array<QString, 4> wires {
+        tr("LCD data"), tr("LCD register select"), tr("LCD enable"), tr("LCD read/write")};
+    for (int row = 0; row < 4; ++row) {
+        ports_[row]->setAccessibleName(tr("%1 port").arg(wires[row]));
+        bits_[row]->setAccessibleName(tr("%1 bit").arg(wires[row]));
+    }
+    Bits->setAccessibleName(tr("LCD data bus size in bits"));
+    Lines->setAccessibleName(tr("Number of lines on the LCD"));
+    tCommandUS->setAccessibleName(tr("Command delay in microseconds"));
+    tDataUS->setAccessibleName(tr("Data delay in microseconds"));
+}
+
+void LcdSettingsGroup::layOut()
+{
     int label = firstLabel;
     auto caption = [&label](const QString& text) {
         return shell::caption(text, shell::indexedName(QStringLiteral("tLabel"), label++));
@@ -101,11 +130,7 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     const std::array<QString, 4> rowCaptions {tr("Data"), tr("RS"), tr("E"), tr("R/W ")};
-    const std::array<QString, 4> wires {
-        tr("LCD data"), tr("LCD register select"), tr("LCD enable"), tr("LCD read/write")};
     for (int row = 0; row < 4; ++row) {
-        ports_[row]->setAccessibleName(tr("%1 port").arg(wires[row]));
-        bits_[row]->setAccessibleName(tr("%1 bit").arg(wires[row]));
         layout->addWidget(caption(rowCaptions[row]), row + 1, 0);
         layout->addWidget(ports_[row], row + 1, 1);
         layout->addWidget(bits_[row], row + 1, 2);
@@ -125,18 +150,19 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     layout->addWidget(tCommandUS, 3, 5, Qt::AlignLeft);
     layout->addWidget(caption(tr("Data (uSec)")), 4, 4);
     layout->addWidget(tDataUS, 4, 5, Qt::AlignLeft);
+}
 
-    Bits->setAccessibleName(tr("LCD data bus size in bits"));
-    Lines->setAccessibleName(tr("Number of lines on the LCD"));
-    tCommandUS->setAccessibleName(tr("Command delay in microseconds"));
-    tDataUS->setAccessibleName(tr("Data delay in microseconds"));
-
+void LcdSettingsGroup::connectInputs()
+{
     for (int row = 0; row < 4; ++row)
         connect(ports_[row], &QComboBox::editTextChanged, this, [this, row] { portCheck(row); });
     for (QComboBox* box : {PortData, BitData, PortRS, BitRS, PortE, BitE, PortRW, BitRW, Bits, Lines})
         box->installEventFilter(this);
+}
 
-    // Start values; each port selection runs its row's port check.
+// Each port selection runs its row's port check.
+void LcdSettingsGroup::loadStartValues()
+{
     tDataUS->setText(QStringLiteral("50"));
     tCommandUS->setText(QStringLiteral("2000"));
     PortData->setCurrentIndex(1);
@@ -151,6 +177,11 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     Lines->setCurrentIndex(0);
     for (int row = 0; row < 4; ++row)
         portCheck(row);
+}
+
+std::vector<QWidget*> LcdSettingsGroup::tabOrder() const
+{
+    return {PortData, BitData, PortRS, BitRS, PortE, BitE, PortRW, BitRW, Bits, Lines, tCommandUS, tDataUS};
 }
 
 snippets::LcdWiring LcdSettingsGroup::wiring() const

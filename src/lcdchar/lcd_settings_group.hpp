@@ -7,6 +7,7 @@
 #include <QGroupBox>
 
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -27,6 +28,9 @@ public:
     // The texts as shown.
     snippets::LcdWiring wiring() const;
 
+    // Its controls in the order Tab visits them.
+    std::vector<QWidget*> tabOrder() const;
+
     // The captions of the group, tLabel[firstLabel] on.
     static constexpr int firstLabel = 6;
 
@@ -34,6 +38,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildInputs();
+    void layOut();
+    void connectInputs();
+    void loadStartValues();
     void portCheck(int row);
 
     QComboBox* PortData = nullptr;
