@@ -11,7 +11,7 @@
 
 #include "fuzz_support.hpp"
 #include "lcdchar/char_designer.hpp"
-#include "lcdchar/lcd_code.hpp"
+#include "snippets/basic_lcd.hpp"
 
 #include <algorithm>
 
@@ -79,11 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkShown(designer);
 
     const bool include = fields.flag();
-    lcdchar::LcdSettings s;
+    snippets::LcdWiring s;
     for (std::string* text : {&s.portData, &s.bitData, &s.portRS, &s.bitRS, &s.portE, &s.bitE, &s.portRW,
              &s.bitRW, &s.bits, &s.lines, &s.commandUS, &s.dataUS})
         *text = typed(fields.text());
-    const std::string copied = lcdchar::copyClipText(include, s, designer.slotLines());
+    const std::string copied = snippets::basic::lcdCode(lcdchar::setup(designer, s, include));
     for (std::size_t at = copied.find('\n'); at != std::string::npos; at = copied.find('\n', at + 1))
         if (at == 0 || copied[at - 1] != '\r')
             fail("a copied line does not end in CR LF", copied);

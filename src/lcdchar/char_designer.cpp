@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "lcdchar/char_designer.hpp"
 
+#include "snippets/basic_lcd.hpp"
+
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace brevant::lcdchar {
@@ -27,24 +28,21 @@ int rowByte(const Pattern& pattern, int row)
     return value;
 }
 
-std::string byteLabel(int value)
+std::array<int, RowCount> rowBytes(const Pattern& pattern)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "$%02X", static_cast<unsigned>(value & 0xFF));
-    return text;
+    std::array<int, RowCount> rows {};
+    for (int row = 0; row < RowCount; ++row)
+        rows[static_cast<std::size_t>(row)] = rowByte(pattern, row);
+    return rows;
 }
+
+// The designer shows its bytes as the BASIC lines write them.
+std::string byteLabel(int value) { return snippets::basic::hexByte(value); }
 
 std::string slotData(const Pattern& pattern)
 {
-    if (isEmpty(pattern))
-        return {};
-    std::string text;
-    for (int row = 0; row < RowCount; ++row)
-        text += ", " + byteLabel(rowByte(pattern, row));
-    return text;
+    return isEmpty(pattern) ? std::string() : snippets::basic::lcdRowData(rowBytes(pattern));
 }
-
-std::string slotCommand(int slot) { return "LCDOUT $FE, " + byteLabel(0x40 + 8 * slot); }
 
 void CharDesigner::toggleCell(int cell)
 {
@@ -113,14 +111,6 @@ std::string CharDesigner::charText(int slot) const
 
 bool CharDesigner::fieldsEnabled(int slot) const { return !isEmpty(pattern(slot)); }
 
-std::array<SlotLines, SlotCount> CharDesigner::slotLines() const
-{
-    std::array<SlotLines, SlotCount> lines;
-    for (int slot = 0; slot < SlotCount; ++slot)
-        lines[slot] = {slotCommand(slot), slotData(slot), name(slot), alias(slot)};
-    return lines;
-}
-
 void CharDesigner::dropTextsIfEmpty(int slot)
 {
     Slot& s = slots_[slot];
@@ -128,6 +118,30 @@ void CharDesigner::dropTextsIfEmpty(int slot)
         s.name.clear();
         s.alias.clear();
     }
+}
+
+Texts texts(const CharDesigner& designer)
+{
+    Texts shown;
+    for (int row = 0; row < RowCount; ++row)
+        shown.rowLabels[static_cast<std::size_t>(row)] = designer.rowLabel(row);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const auto k = static_cast<std::size_t>(slot);
+        shown.characterData[k] = designer.charText(slot);
+        shown.descriptions[k] = designer.name(slot);
+        shown.aliases[k] = designer.alias(slot);
+        shown.textsEditable[k] = designer.fieldsEnabled(slot);
+    }
+    return shown;
+}
+
+snippets::LcdSetup setup(const CharDesigner& designer, const snippets::LcdWiring& wiring, bool includeWiring)
+{
+    snippets::LcdSetup facts {.includeWiring = includeWiring, .wiring = wiring};
+    for (int slot = 0; slot < SlotCount; ++slot)
+        facts.characters[static_cast<std::size_t>(slot)]
+            = {rowBytes(designer.pattern(slot)), designer.name(slot), designer.alias(slot)};
+    return facts;
 }
 
 } // namespace brevant::lcdchar

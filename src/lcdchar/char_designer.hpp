@@ -5,9 +5,11 @@
 // The LCD custom character designer.
 //
 //   CharDesigner           the eight 5 x 8 character slots, the selected one, and
-//                          each slot's description and alias (this file, no Qt)
-//   copyClipText           the DEFINE, LCDOUT and CON lines for the clipboard
-//                          (lcd_code.hpp, no Qt)
+//                          each slot's description and alias (this file, no Qt);
+//                          texts() is what the window shows of it, setup() the
+//                          facts the code snippets need
+//   snippets::basic        the DEFINE, LCDOUT and CON lines for the clipboard
+//                          (snippets/basic_lcd.hpp, no Qt)
 //   PixelMatrix            one painted widget for a block of pixels: a grid cell,
 //                          the LCD preview and the slot thumbnails
 //   LcdSettingsGroup       the display wiring and timing lists
@@ -16,19 +18,21 @@
 // A click on a grid cell, a slot button or an edit button calls one operation
 // of CharDesigner; the window then redraws everything from the designer's
 // state (cells, preview, thumbnails, row labels, slot fields). The copy button
-// hands the slot texts and the settings texts to copyClipText.
+// hands setup(), the characters and the settings texts, to the BASIC dialect.
 //
 // Cells are numbered 0..39 as the HD44780 character generator RAM holds them:
 // cell i is in row i / 5 (row 0 at the top) and column i % 5, where column 0 is
 // the rightmost pixel, which is bit 0 of the row byte.
+
+#include "snippets/lcd_setup.hpp"
 
 #include <array>
 #include <string>
 
 namespace brevant::lcdchar {
 
-inline constexpr int SlotCount = 8;
-inline constexpr int RowCount = 8;
+inline constexpr int SlotCount = snippets::LcdCharacterCount;
+inline constexpr int RowCount = snippets::LcdCharacterRows;
 inline constexpr int RowWidth = 5;
 inline constexpr int CellCount = RowCount * RowWidth;
 
@@ -36,6 +40,7 @@ using Pattern = std::array<bool, CellCount>;
 
 // The row byte 0..31: bit k is the pixel in column k (bit 0 the rightmost).
 int rowByte(const Pattern& pattern, int row);
+std::array<int, RowCount> rowBytes(const Pattern& pattern);
 
 // "$" and two upper-case hexadecimal digits: "$00" .. "$1F".
 std::string byteLabel(int value);
@@ -43,17 +48,6 @@ std::string byteLabel(int value);
 // ", $0E, $11, ..." for the eight rows, top row first; empty for a pattern
 // without any pixel on.
 std::string slotData(const Pattern& pattern);
-
-// "LCDOUT $FE, $40" + 8 * slot: the Set CGRAM Address command of the slot.
-std::string slotCommand(int slot);
-
-// What the code generator reads of one slot.
-struct SlotLines {
-    std::string command;
-    std::string data;
-    std::string name;
-    std::string alias;
-};
 
 class CharDesigner {
 public:
@@ -89,8 +83,6 @@ public:
     const std::string& name(int slot) const { return slots_.at(slot).name; }
     const std::string& alias(int slot) const { return slots_.at(slot).alias; }
 
-    std::array<SlotLines, SlotCount> slotLines() const;
-
 private:
     struct Slot {
         Pattern pattern {};
@@ -104,5 +96,19 @@ private:
     std::array<Slot, SlotCount> slots_ {};
     int cur_ = 0;
 };
+
+// What the window shows of the designer, besides the patterns themselves.
+struct Texts {
+    std::array<std::string, RowCount> rowLabels; // the selected pattern's row bytes
+    std::array<std::string, SlotCount> characterData; // each slot's rows, from a blank
+    std::array<std::string, SlotCount> descriptions;
+    std::array<std::string, SlotCount> aliases;
+    std::array<bool, SlotCount> textsEditable {}; // description and alias: only for a drawn slot
+};
+Texts texts(const CharDesigner& designer);
+
+// The facts the code of the drawn characters needs, with the display's wiring
+// (written out only with includeWiring).
+snippets::LcdSetup setup(const CharDesigner& designer, const snippets::LcdWiring& wiring, bool includeWiring);
 
 } // namespace brevant::lcdchar

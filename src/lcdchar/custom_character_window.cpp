@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "lcdchar/custom_character_window.hpp"
 
-#include "lcdchar/lcd_code.hpp"
 #include "lcdchar/lcd_settings_group.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
+#include "snippets/basic_lcd.hpp"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace brevant::lcdchar {
 namespace {
@@ -42,6 +46,17 @@ QLineEdit* textField(const QString& name, int maxLength)
     field->setObjectName(name);
     field->setMaxLength(maxLength);
     field->setMinimumWidth(field->fontMetrics().averageCharWidth() * maxLength + 12);
+    return field;
+}
+
+// A description or alias: source text, in the fixed-pitch font of the data
+// column, so that any 20 characters show whole.
+QLineEdit* codeTextField(const QString& name, const QFont& font)
+{
+    constexpr int length = 20;
+    QLineEdit* field = textField(name, length);
+    field->setFont(font);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(length, QLatin1Char('W'))) + 12);
     return field;
 }
 
@@ -91,15 +106,28 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("fCustomCharacter"));
-    int label = 0;
-    auto caption = [&label](const QString& t) {
-        return shell::caption(t, shell::indexedName(QStringLiteral("tLabel"), label++));
-    };
+    setWindowTitle(tr("LCD Custom character generator"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildInputs());
+    layout->addSpacing(6);
+    layout->addLayout(buildResults());
+    chainTabs();
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
-    Frame4 = new LcdSettingsGroup;
+QLabel* CustomCharacterWindow::caption(const QString& text)
+{
+    return shell::caption(text, shell::indexedName(QStringLiteral("tLabel"), labels_++));
+}
 
-    auto* Frame1 = shell::frame(QStringLiteral("Frame1"), tr("LCD text"));
-    auto* textLayout = new QGridLayout(Frame1);
+QLayout* CustomCharacterWindow::buildInputs()
+{
+    settingsGroup_ = new LcdSettingsGroup;
+
+    auto* textFrame = shell::frame(QStringLiteral("Frame1"), tr("LCD text"));
+    auto* textLayout = new QGridLayout(textFrame);
     uTleft = textField(QStringLiteral("uTleft"), 2);
     uTright = textField(QStringLiteral("uTright"), 2);
     for (QLineEdit* field : {uTleft, uTright}) {
@@ -120,23 +148,23 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     Preview->setObjectName(QStringLiteral("Preview"));
     tLeft = lcdText(QStringLiteral("tLeft"), Qt::AlignRight, Preview->height());
     tRight = lcdText(QStringLiteral("tRight"), Qt::AlignLeft, Preview->height());
-    auto* Image2 = new QWidget;
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setAutoFillBackground(true);
-    QPalette panel = Image2->palette();
+    auto* lcdPanel = new QWidget;
+    lcdPanel->setObjectName(QStringLiteral("Image2"));
+    lcdPanel->setAutoFillBackground(true);
+    QPalette panel = lcdPanel->palette();
     panel.setColor(QPalette::Window, LcdPanel);
-    Image2->setPalette(panel);
-    auto* strip = new QHBoxLayout(Image2);
+    lcdPanel->setPalette(panel);
+    auto* strip = new QHBoxLayout(lcdPanel);
     strip->setContentsMargins(14, 12, 14, 12);
     strip->setSpacing(0);
     strip->addWidget(tLeft);
     strip->addWidget(Preview);
     strip->addWidget(tRight);
 
-    auto* Frame2 = shell::frame(QStringLiteral("Frame2"), tr("Grid"));
+    auto* gridFrame = shell::frame(QStringLiteral("Frame2"), tr("Grid"));
     cInvertAll = button(QStringLiteral("cInvertAll"), tr("Invert all"));
     cClear = button(QStringLiteral("cClear"), tr("Clear"));
-    auto* gridButtons = new QVBoxLayout(Frame2);
+    auto* gridButtons = new QVBoxLayout(gridFrame);
     gridButtons->addWidget(cInvertAll);
     gridButtons->addWidget(cClear);
 
@@ -155,15 +183,36 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
         cells->addWidget(lLine[r], r, RowWidth + 1);
     }
 
+    auto* previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(previewHeading, 0, Qt::AlignHCenter);
+    previewColumn->addWidget(lcdPanel, 0, Qt::AlignHCenter);
+    previewColumn->addStretch();
+    auto* textAndGrid = new QVBoxLayout;
+    textAndGrid->addWidget(textFrame);
+    textAndGrid->addWidget(gridFrame);
+    auto* top = new QHBoxLayout;
+    top->addWidget(settingsGroup_);
+    top->addLayout(textAndGrid);
+    top->addSpacing(12);
+    top->addLayout(cells);
+    top->addSpacing(12);
+    top->addLayout(previewColumn, 1);
+    return top;
+}
+
+QLayout* CustomCharacterWindow::buildResults()
+{
     auto* slotTable = new QGridLayout;
     slotTable->setHorizontalSpacing(6);
     slotTable->addWidget(caption(tr("Character data")), 0, 2);
     slotTable->addWidget(caption(tr("Description/comment")), 0, 3);
     slotTable->addWidget(caption(tr("Constant alias")), 0, 4);
-    QFont dataFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QStringList slotNumbers;
+    for (int k = 0; k < SlotCount; ++k)
+        slotNumbers << QString::number(k);
+    oChar = shell::optionArray(this, QStringLiteral("oChar"), slotNumbers);
+    const QFont dataFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int k = 0; k < SlotCount; ++k) {
-        oChar[k] = new QRadioButton(QString::number(k));
-        oChar[k]->setObjectName(shell::indexedName(QStringLiteral("oChar"), k));
         Char[k] = new PixelMatrix({.pixelSize = DotSize, .backingMargin = 2, .backingBorder = true});
         Char[k]->setObjectName(QStringLiteral("Char%1").arg(k));
         tChar[k] = new QLineEdit;
@@ -175,62 +224,62 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
         tChar[k]->setMinimumWidth(tChar[k]->fontMetrics().horizontalAdvance(
                                       QStringLiteral(", $00, $00, $00, $00, $00, $00, $00, $00"))
             + 16);
-        tName[k] = textField(shell::indexedName(QStringLiteral("tName"), k), 20);
+        tName[k] = codeTextField(shell::indexedName(QStringLiteral("tName"), k), dataFont);
         tName[k]->setAccessibleName(tr("Description of character %1").arg(k));
-        tConstant[k] = textField(shell::indexedName(QStringLiteral("tConstant"), k), 20);
+        tConstant[k] = codeTextField(shell::indexedName(QStringLiteral("tConstant"), k), dataFont);
         tConstant[k]->setAccessibleName(tr("Constant alias of character %1").arg(k));
-        slotTable->addWidget(oChar[k], k + 1, 0);
+        slotTable->addWidget(oChar->button(k), k + 1, 0);
         slotTable->addWidget(Char[k], k + 1, 1);
         slotTable->addWidget(tChar[k], k + 1, 2);
         slotTable->addWidget(tName[k], k + 1, 3);
         slotTable->addWidget(tConstant[k], k + 1, 4);
     }
 
-    auto* Frame3 = shell::frame(QStringLiteral("Frame3"), tr("Results"));
+    auto* resultsFrame = shell::frame(QStringLiteral("Frame3"), tr("Results"));
     cDeleteChar = button(QStringLiteral("cDeleteChar"), tr("Delete selected character"));
     cDeletedAll = button(QStringLiteral("cDeletedAll"), tr("Delete all"));
     cCopyClip = button(QStringLiteral("cCopyClip"), tr("Copy results to clipboard"));
     cInclude = new QCheckBox(tr("Include LCD Defines"));
     cInclude->setObjectName(QStringLiteral("cInclude"));
-    auto* results = new QVBoxLayout(Frame3);
+    auto* results = new QVBoxLayout(resultsFrame);
     results->addWidget(cDeleteChar);
     results->addWidget(cDeletedAll);
     results->addStretch();
     results->addWidget(cCopyClip);
     results->addWidget(cInclude);
 
-    auto* previewColumn = new QVBoxLayout;
-    previewColumn->addWidget(previewHeading, 0, Qt::AlignHCenter);
-    previewColumn->addWidget(Image2, 0, Qt::AlignHCenter);
-    previewColumn->addStretch();
-    auto* textAndGrid = new QVBoxLayout;
-    textAndGrid->addWidget(Frame1);
-    textAndGrid->addWidget(Frame2);
-    auto* top = new QHBoxLayout;
-    top->addWidget(Frame4);
-    top->addLayout(textAndGrid);
-    top->addSpacing(12);
-    top->addLayout(cells);
-    top->addSpacing(12);
-    top->addLayout(previewColumn, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(slotTable);
-    bottom->addWidget(Frame3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addSpacing(6);
-    layout->addLayout(bottom);
+    bottom->addWidget(resultsFrame);
+    return bottom;
+}
 
+// In reading order: the settings, the strip's texts, the grid's buttons, the
+// slot options (one stop), each slot's description and alias, the results.
+void CustomCharacterWindow::chainTabs()
+{
+    std::vector<QWidget*> order = settingsGroup_->tabOrder();
+    order.insert(order.end(), {uTleft, uTright, cInvertAll, cClear});
+    for (int k = 0; k < SlotCount; ++k)
+        order.push_back(oChar->button(k));
+    for (int k = 0; k < SlotCount; ++k)
+        order.insert(order.end(), {tName[k], tConstant[k]});
+    order.insert(order.end(), {cDeleteChar, cDeletedAll, cCopyClip, cInclude});
+    shell::tabChain(order);
+}
+
+void CustomCharacterWindow::connectInputs()
+{
     for (int i = 0; i < CellCount; ++i)
         connect(chk[i], &PixelMatrix::clicked, this, [this, i] {
             designer_.toggleCell(i);
-            ShowDesigner();
+            showDesigner();
         });
+    connect(oChar, &QButtonGroup::idClicked, this, [this](int k) {
+        designer_.selectSlot(k);
+        showDesigner();
+    });
     for (int k = 0; k < SlotCount; ++k) {
-        connect(oChar[k], &QRadioButton::clicked, this, [this, k] {
-            designer_.selectSlot(k);
-            ShowDesigner();
-        });
         connect(tName[k], &QLineEdit::textEdited, this,
             [this, k](const QString& t) { designer_.setName(k, t.toStdString()); });
         connect(tConstant[k], &QLineEdit::textEdited, this,
@@ -245,24 +294,26 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     for (const auto& [b, operation] : edits)
         connect(b, &QPushButton::clicked, this, [this, operation] {
             (designer_.*operation)();
-            ShowDesigner();
+            showDesigner();
         });
     connect(cCopyClip, &QPushButton::clicked, this, &CustomCharacterWindow::copyClip);
     connect(uTleft, &QLineEdit::textChanged, tLeft, &QLineEdit::setText);
     connect(uTright, &QLineEdit::textChanged, tRight, &QLineEdit::setText);
-
-    // Start-up: every slot empty and slot 0 selected, then the strip's texts.
-    setWindowTitle(tr("LCD Custom character generator"));
-    designer_.clear();
-    ShowDesigner();
-    uTleft->setText(QStringLiteral("AB"));
-    uTright->setText(QStringLiteral("CD"));
-
-    shell::fixSizeAndCentre(this);
 }
 
-void CustomCharacterWindow::ShowDesigner()
+// Every slot empty and slot 0 selected, then the strip's texts. The settings
+// group starts with its own values.
+void CustomCharacterWindow::loadStartValues()
 {
+    designer_.clear();
+    showDesigner();
+    uTleft->setText(QStringLiteral("AB"));
+    uTright->setText(QStringLiteral("CD"));
+}
+
+void CustomCharacterWindow::showDesigner()
+{
+    const Texts shown = texts(designer_);
     const Pattern& grid = designer_.grid();
     for (int i = 0; i < CellCount; ++i) {
         chk[i]->setPixel(0, grid[i]);
@@ -270,21 +321,22 @@ void CustomCharacterWindow::ShowDesigner()
     }
     Preview->setPattern(grid);
     for (int r = 0; r < RowCount; ++r)
-        lLine[r]->setText(shell::qtext(designer_.rowLabel(r)));
+        lLine[r]->setText(shell::qtext(shown.rowLabels[r]));
     for (int k = 0; k < SlotCount; ++k) {
         Char[k]->setPattern(designer_.pattern(k));
-        showText(tChar[k], designer_.charText(k));
-        showText(tName[k], designer_.name(k));
-        showText(tConstant[k], designer_.alias(k));
-        tName[k]->setEnabled(designer_.fieldsEnabled(k));
-        tConstant[k]->setEnabled(designer_.fieldsEnabled(k));
+        showText(tChar[k], shown.characterData[k]);
+        showText(tName[k], shown.descriptions[k]);
+        showText(tConstant[k], shown.aliases[k]);
+        tName[k]->setEnabled(shown.textsEditable[k]);
+        tConstant[k]->setEnabled(shown.textsEditable[k]);
     }
-    oChar[designer_.curSlot()]->setChecked(true);
+    shell::option(oChar, designer_.curSlot())->setChecked(true);
 }
 
 void CustomCharacterWindow::copyClip()
 {
-    shell::putOnClipboard(copyClipText(cInclude->isChecked(), Frame4->settings(), designer_.slotLines()));
+    shell::putOnClipboard(
+        snippets::basic::lcdCode(setup(designer_, settingsGroup_->wiring(), cInclude->isChecked())));
 }
 
 } // namespace brevant::lcdchar

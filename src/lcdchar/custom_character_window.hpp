@@ -8,11 +8,13 @@
 
 #include <array>
 
+class QButtonGroup;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace brevant::lcdchar {
 
@@ -21,19 +23,31 @@ class PixelMatrix;
 
 // fCustomCharacter: draws up to eight custom characters and copies the lines
 // that load them into the display. Every click runs one CharDesigner operation
-// and then ShowDesigner, which redraws the whole window from the designer.
+// and then showDesigner, which redraws the whole window from the designer.
 class CustomCharacterWindow : public QWidget {
     Q_OBJECT
 public:
     explicit CustomCharacterWindow(QWidget* parent = nullptr);
 
 private:
-    void ShowDesigner();
+    // The top row: wiring, lead and follow texts, the grid and its buttons,
+    // the preview strip.
+    QLayout* buildInputs();
+    // The slot rows and the "Results" group.
+    QLayout* buildResults();
+    void chainTabs();
+    void connectInputs();
+    void loadStartValues();
+
+    void showDesigner();
     void copyClip();
+    // The next tLabel caption.
+    QLabel* caption(const QString& text);
 
     CharDesigner designer_;
+    int labels_ = 0;
 
-    LcdSettingsGroup* Frame4 = nullptr;
+    LcdSettingsGroup* settingsGroup_ = nullptr;
     QLineEdit* uTleft = nullptr;
     QLineEdit* uTright = nullptr;
     QLineEdit* tLeft = nullptr;
@@ -41,7 +55,7 @@ private:
     PixelMatrix* Preview = nullptr;
     std::array<PixelMatrix*, CellCount> chk {};
     std::array<QLabel*, RowCount> lLine {};
-    std::array<QRadioButton*, SlotCount> oChar {};
+    QButtonGroup* oChar = nullptr; // ids 0..7
     std::array<PixelMatrix*, SlotCount> Char {}; // thumbnails Char0 .. Char7
     std::array<QLineEdit*, SlotCount> tChar {};
     std::array<QLineEdit*, SlotCount> tName {};

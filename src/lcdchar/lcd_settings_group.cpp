@@ -10,6 +10,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace brevant::lcdchar {
 namespace {
@@ -23,7 +26,38 @@ shell::EntryField* delayField(const QString& name, int maxLength)
     return field;
 }
 
-QComboBox* list(const QString& name, const QStringList& items) { return shell::editableList(name, items); }
+// The widest texts the lists are meant to show whole: a port name with two
+// characters more than "PORTJ", and two characters in a bit, bus or line list.
+const QString PortSample = QStringLiteral("PORTJWW");
+const QString BitSample = QStringLiteral("WW");
+
+// A line edit keeps this much room on each side of its text, and one pixel
+// for the caret after it.
+constexpr int EditMargin = 2;
+
+// An editable list as shell::editableList makes one (the text used exactly as
+// typed), whose edit field is wide enough for sample. Its line edit is set
+// directly: setEditable would also build the drop-down at once, the larger
+// part of a list's cost, which is otherwise built when the list first drops
+// down. None of these lists holds more items than the drop-down shows.
+QComboBox* list(const QString& name, const QStringList& items, const QString& sample)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    box->setLineEdit(new QLineEdit);
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.rect = QRect(0, 0, 200, box->sizeHint().height());
+    const QRect field
+        = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int frame = option.rect.width() - field.width();
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(sample) + 2 * EditMargin + 1 + frame);
+    return box;
+}
 
 QStringList portItems()
 {
@@ -47,19 +81,25 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     : QGroupBox(tr("LCD settings"), parent)
 {
     setObjectName(QStringLiteral("Frame4"));
+    buildInputs();
+    layOut();
+    connectInputs();
+    loadStartValues();
+}
 
+void LcdSettingsGroup::buildInputs()
+{
     const QStringList ports = portItems();
-    PortData = list(QStringLiteral("PortData"), ports);
-    BitData = list(QStringLiteral("BitData"), {QStringLiteral("0"), QStringLiteral("4")});
-    PortRS = list(QStringLiteral("PortRS"), ports);
-    BitRS = list(QStringLiteral("BitRS"), bitItems());
-    PortE = list(QStringLiteral("PortE"), ports);
-    BitE = list(QStringLiteral("BitE"), bitItems());
-    PortRW = list(QStringLiteral("PortRW"), ports);
-    BitRW = list(QStringLiteral("BitRW"), bitItems());
-    Bits = list(QStringLiteral("Bits"), {QStringLiteral("4"), QStringLiteral("8")});
-    Lines = list(QStringLiteral("Lines"), {QStringLiteral("2"), QStringLiteral("4")});
-    // Created in the order Tab visits them.
+    PortData = list(QStringLiteral("PortData"), ports, PortSample);
+    BitData = list(QStringLiteral("BitData"), {QStringLiteral("0"), QStringLiteral("4")}, BitSample);
+    PortRS = list(QStringLiteral("PortRS"), ports, PortSample);
+    BitRS = list(QStringLiteral("BitRS"), bitItems(), BitSample);
+    PortE = list(QStringLiteral("PortE"), ports, PortSample);
+    BitE = list(QStringLiteral("BitE"), bitItems(), BitSample);
+    PortRW = list(QStringLiteral("PortRW"), ports, PortSample);
+    BitRW = list(QStringLiteral("BitRW"), bitItems(), BitSample);
+    Bits = list(QStringLiteral("Bits"), {QStringLiteral("4"), QStringLiteral("8")}, BitSample);
+    Lines = list(QStringLiteral("Lines"), {QStringLiteral("2"), QStringLiteral("4")}, BitSample);
     auto* commandField = delayField(QStringLiteral("tCommandUS"), 4);
     auto* dataField = delayField(QStringLiteral("tDataUS"), 3);
     commandField->setEnterMovesFocusTo(dataField);
@@ -69,6 +109,20 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     ports_ = {PortData, PortRS, PortE, PortRW};
     bits_ = {BitData, BitRS, BitE, BitRW};
 
+    const std::array<QString, 4> wires {
+        tr("LCD data"), tr("LCD register select"), tr("LCD enable"), tr("LCD read/write")};
+    for (int row = 0; row < 4; ++row) {
+        ports_[row]->setAccessibleName(tr("%1 port").arg(wires[row]));
+        bits_[row]->setAccessibleName(tr("%1 bit").arg(wires[row]));
+    }
+    Bits->setAccessibleName(tr("LCD data bus size in bits"));
+    Lines->setAccessibleName(tr("Number of lines on the LCD"));
+    tCommandUS->setAccessibleName(tr("Command delay in microseconds"));
+    tDataUS->setAccessibleName(tr("Data delay in microseconds"));
+}
+
+void LcdSettingsGroup::layOut()
+{
     int label = firstLabel;
     auto caption = [&label](const QString& text) {
         return shell::caption(text, shell::indexedName(QStringLiteral("tLabel"), label++));
@@ -76,11 +130,7 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     const std::array<QString, 4> rowCaptions {tr("Data"), tr("RS"), tr("E"), tr("R/W ")};
-    const std::array<QString, 4> wires {
-        tr("LCD data"), tr("LCD register select"), tr("LCD enable"), tr("LCD read/write")};
     for (int row = 0; row < 4; ++row) {
-        ports_[row]->setAccessibleName(tr("%1 port").arg(wires[row]));
-        bits_[row]->setAccessibleName(tr("%1 bit").arg(wires[row]));
         layout->addWidget(caption(rowCaptions[row]), row + 1, 0);
         layout->addWidget(ports_[row], row + 1, 1);
         layout->addWidget(bits_[row], row + 1, 2);
@@ -100,18 +150,19 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
     layout->addWidget(tCommandUS, 3, 5, Qt::AlignLeft);
     layout->addWidget(caption(tr("Data (uSec)")), 4, 4);
     layout->addWidget(tDataUS, 4, 5, Qt::AlignLeft);
+}
 
-    Bits->setAccessibleName(tr("LCD data bus size in bits"));
-    Lines->setAccessibleName(tr("Number of lines on the LCD"));
-    tCommandUS->setAccessibleName(tr("Command delay in microseconds"));
-    tDataUS->setAccessibleName(tr("Data delay in microseconds"));
-
+void LcdSettingsGroup::connectInputs()
+{
     for (int row = 0; row < 4; ++row)
         connect(ports_[row], &QComboBox::editTextChanged, this, [this, row] { portCheck(row); });
-    for (int row = 0; row < 3; ++row) // BitRW keeps an emptied text
-        bits_[row]->installEventFilter(this);
+    for (QComboBox* box : {PortData, BitData, PortRS, BitRS, PortE, BitE, PortRW, BitRW, Bits, Lines})
+        box->installEventFilter(this);
+}
 
-    // Start values; each port selection runs its row's port check.
+// Each port selection runs its row's port check.
+void LcdSettingsGroup::loadStartValues()
+{
     tDataUS->setText(QStringLiteral("50"));
     tCommandUS->setText(QStringLiteral("2000"));
     PortData->setCurrentIndex(1);
@@ -128,7 +179,12 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
         portCheck(row);
 }
 
-LcdSettings LcdSettingsGroup::settings() const
+std::vector<QWidget*> LcdSettingsGroup::tabOrder() const
+{
+    return {PortData, BitData, PortRS, BitRS, PortE, BitE, PortRW, BitRW, Bits, Lines, tCommandUS, tDataUS};
+}
+
+snippets::LcdWiring LcdSettingsGroup::wiring() const
 {
     auto text = [](const QComboBox* box) { return box->currentText().toStdString(); };
     return {
@@ -149,16 +205,19 @@ LcdSettings LcdSettingsGroup::settings() const
 
 bool LcdSettingsGroup::eventFilter(QObject* watched, QEvent* event)
 {
-    // Bit refill: leaving an emptied data, RS or E bit list (not for its own
-    // drop-down or another window) selects its first item again.
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        auto* box = qobject_cast<QComboBox*>(watched);
-        if (box && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
-            && box->currentText().isEmpty()) {
+    auto* box = qobject_cast<QComboBox*>(watched);
+    const auto reason = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason()
+                                                          : Qt::PopupFocusReason;
+    // Leaving a list for another control (not for its own drop-down): an
+    // emptied data, RS or E bit selects its first item again (BitRW keeps an
+    // emptied text), and a text longer than the list shows its start.
+    if (box && reason != Qt::PopupFocusReason) {
+        const bool refilled = box == BitData || box == BitRS || box == BitE;
+        if (refilled && reason != Qt::ActiveWindowFocusReason && box->currentText().isEmpty()) {
             box->setCurrentIndex(0);
             box->setEditText(box->itemText(0));
         }
+        box->lineEdit()->setCursorPosition(0);
     }
     return QGroupBox::eventFilter(watched, event);
 }

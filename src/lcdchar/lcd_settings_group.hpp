@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "lcdchar/lcd_code.hpp"
+#include "snippets/lcd_setup.hpp"
 
 #include <QGroupBox>
 
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -24,7 +25,11 @@ class LcdSettingsGroup : public QGroupBox {
 public:
     explicit LcdSettingsGroup(QWidget* parent = nullptr);
 
-    LcdSettings settings() const;
+    // The texts as shown.
+    snippets::LcdWiring wiring() const;
+
+    // Its controls in the order Tab visits them.
+    std::vector<QWidget*> tabOrder() const;
 
     // The captions of the group, tLabel[firstLabel] on.
     static constexpr int firstLabel = 6;
@@ -33,6 +38,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildInputs();
+    void layOut();
+    void connectInputs();
+    void loadStartValues();
     void portCheck(int row);
 
     QComboBox* PortData = nullptr;

@@ -68,7 +68,9 @@ QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString
     return field;
 }
 
-void tabChain(std::initializer_list<QWidget*> controls)
+void tabChain(std::initializer_list<QWidget*> controls) { tabChain(std::vector<QWidget*>(controls)); }
+
+void tabChain(const std::vector<QWidget*>& controls)
 {
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {

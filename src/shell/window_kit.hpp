@@ -21,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class QButtonGroup;
 class QGridLayout;
@@ -66,6 +67,7 @@ QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString
 
 // The Tab order: each control after the one before it.
 void tabChain(std::initializer_list<QWidget*> controls);
+void tabChain(const std::vector<QWidget*>& controls);
 
 // Option buttons named "name[id]" with ids firstId, firstId + 1, ... and the
 // given captions, in one exclusive group owned by owner. The window lays out

@@ -34,13 +34,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, RowByte,
         RowCase {"BellTop", {1, 2, 3}, "$0E"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SlotCommand, PointsCgramAtTheSlotsFirstRow)
-{
-    EXPECT_EQ(slotCommand(0), "LCDOUT $FE, $40");
-    EXPECT_EQ(slotCommand(3), "LCDOUT $FE, $58");
-    EXPECT_EQ(slotCommand(7), "LCDOUT $FE, $78");
-}
-
 // Slot 0 selected and every slot empty, as the window opens.
 void expectAllEmpty(const CharDesigner& designer)
 {

@@ -4,8 +4,9 @@
 
 #include "lcdchar/pixel_matrix.hpp"
 #include "lcdchar/worked_example.hpp"
-#include "support/ui_support.hpp"
+#include "support/window_fixture.hpp"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -15,21 +16,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using brevant::lcdchar::CustomCharacterWindow;
 using brevant::lcdchar::PixelMatrix;
-using brevant::test::child;
 using brevant::test::retype;
 
 namespace example = brevant::lcdchar::example;
 
-class CustomCharacterWindowTest : public QObject {
+class CustomCharacterWindowTest : public QObject, brevant::test::WindowFixture<CustomCharacterWindow> {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        window = std::make_unique<brevant::lcdchar::CustomCharacterWindow>();
-        QVERIFY(brevant::test::showActive(*window));
-    }
-    void cleanup() { window.reset(); }
+    void init() { open(); }
+    void cleanup() { close(); }
 
     void opensWithEverySlotEmpty()
     {
@@ -51,7 +48,7 @@ private slots:
         }
         QCOMPARE(line("tLeft")->text(), QStringLiteral("AB"));
         QCOMPARE(line("tRight")->text(), QStringLiteral("CD"));
-        QVERIFY(!child<QCheckBox>(*window, QStringLiteral("cInclude"))->isChecked());
+        QVERIFY(!find<QCheckBox>(QStringLiteral("cInclude"))->isChecked());
 
         const QStringList lists {
             "PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW", "BitRW", "Bits", "Lines"};
@@ -169,7 +166,7 @@ private slots:
         type(field("tConstant", 0), QStringLiteral("BellChar"));
         brevant::test::click(option(3));
         draw(example::face);
-        brevant::test::click(child<QCheckBox>(*window, QStringLiteral("cInclude")));
+        brevant::test::click(find<QCheckBox>(QStringLiteral("cInclude")));
         const QString expected = QString::fromStdString(example::text());
         for (int twice = 0; twice < 2; ++twice) {
             brevant::test::click(button("cCopyClip"));
@@ -194,7 +191,7 @@ private slots:
         // An emptied data port is copied empty, and its disabled bit list still counts.
         retype(combo("PortData"), QString());
         QVERIFY(!combo("BitData")->isEnabled());
-        brevant::test::click(child<QCheckBox>(*window, QStringLiteral("cInclude")));
+        brevant::test::click(find<QCheckBox>(QStringLiteral("cInclude")));
         brevant::test::click(button("cCopyClip"));
         const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.value(3), QStringLiteral("DEFINE LCD_DREG      ' LCD data port"));
@@ -252,23 +249,117 @@ private slots:
         QCOMPARE(line("tRight")->text(), QString());
     }
 
+    // Every list and text field shows the widest text it is meant for whole,
+    // without scrolling it.
+    void narrowFieldsShowTheirWholeText_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        for (const char* port : {"PortData", "PortRS", "PortE", "PortRW"})
+            QTest::newRow(port) << port << "PORTJWW";
+        for (const char* bit : {"BitData", "BitRS", "BitE", "BitRW", "Bits", "Lines"})
+            QTest::newRow(bit) << bit << "WW";
+        QTest::newRow("enable bit 9z") << "BitE"
+                                       << "9z";
+        QTest::newRow("description") << "tName[0]"
+                                     << "WWWWWWWWWWWWWWWWWWWW";
+        QTest::newRow("alias") << "tConstant[0]"
+                               << "MMMMMMMMMMMMMMMMMMMM";
+    }
+    void narrowFieldsShowTheirWholeText()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        clickCell(0); // enables slot 0's description and alias
+        retype(combo("PortRW"), QStringLiteral("PORTA")); // enables BitRW
+        QWidget* target = window->findChild<QWidget*>(control);
+        QVERIFY(target);
+        retype(target, typed);
+        QLineEdit* edit = editOf(target);
+        QCOMPARE(edit->text(), typed);
+        const int end = caretX(edit);
+        QTest::keyClick(edit, Qt::Key_Home);
+        const int start = caretX(edit);
+        QVERIFY2(end - start >= edit->fontMetrics().horizontalAdvance(typed),
+            qPrintable(QStringLiteral("%1 scrolls %2").arg(control, typed)));
+    }
+
+    // A pasted text longer than its list is kept whole and shows its start
+    // once the focus has left.
+    void aLongPastedPortShowsItsStart()
+    {
+        const QString longPort = QStringLiteral("PORTB_WITH_A_VERY_LONG_NAME_PASTED_IN_40");
+        QCOMPARE(longPort.size(), 40);
+        QGuiApplication::clipboard()->setText(longPort);
+        QComboBox* port = combo("PortData");
+        retype(port, QString());
+        QTest::keyClick(port, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(port->currentText(), longPort);
+        QTest::keyClick(port, Qt::Key_Tab);
+        QVERIFY(!port->hasFocus());
+        QCOMPARE(port->currentText(), longPort);
+        QCOMPARE(port->lineEdit()->cursorPosition(), 0);
+    }
+
+    // Tab visits the controls in reading order; the slot options are one
+    // stop, the selected one, and only a drawn slot's texts take the focus.
+    void tabCycle()
+    {
+        clickCell(0);
+        brevant::test::click(option(2));
+        clickCell(5);
+        const QStringList expected {"PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW",
+            "Bits", "Lines", "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "oChar[2]",
+            "tName[0]", "tConstant[0]", "tName[2]", "tConstant[2]", "cDeleteChar", "cDeletedAll", "cCopyClip",
+            "cInclude", "PortData"};
+        combo("PortData")->setFocus(Qt::TabFocusReason);
+        QStringList seen;
+        for (int i = 0; i < expected.size(); ++i) {
+            seen << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    // A pick from the drop-down counts as the port's text.
+    void pickingAPortFromTheDropDown()
+    {
+        QComboBox* port = combo("PortRW");
+        port->setFocus(Qt::MouseFocusReason);
+        port->showPopup();
+        QTRY_VERIFY(port->view()->isVisible());
+        QTest::keyClick(port->view(), Qt::Key_Down);
+        QTest::keyClick(port->view(), Qt::Key_Down);
+        QTest::keyClick(port->view(), Qt::Key_Return);
+        QTRY_VERIFY(!port->view()->isVisible());
+        QCOMPARE(port->currentText(), QStringLiteral("PORTC"));
+        QVERIFY(combo("BitRW")->isEnabled());
+    }
+
 private:
-    QLineEdit* line(const QString& name) const { return child<QLineEdit>(*window, name); }
+    QLineEdit* line(const QString& name) const { return find<QLineEdit>(name); }
     QLineEdit* field(const char* name, int k) const
     {
         return line(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(k));
     }
-    QComboBox* combo(const QString& name) const { return child<QComboBox>(*window, name); }
-    QPushButton* button(const QString& name) const { return child<QPushButton>(*window, name); }
-    QRadioButton* option(int k) const
+    QComboBox* combo(const QString& name) const { return find<QComboBox>(name); }
+    // Where the caret is drawn, in the field's coordinates. A line edit
+    // scrolls its text when it paints, so it paints first.
+    static int caretX(QLineEdit* edit)
     {
-        return child<QRadioButton>(*window, QStringLiteral("oChar[%1]").arg(k));
+        edit->repaint();
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
     }
-    PixelMatrix* matrix(const QString& name) const { return child<PixelMatrix>(*window, name); }
-    QString rowLabel(int r) const
+    static QLineEdit* editOf(QWidget* control)
     {
-        return child<QLabel>(*window, QStringLiteral("lLine[%1]").arg(r))->text();
+        if (auto* list = qobject_cast<QComboBox*>(control))
+            return list->lineEdit();
+        return qobject_cast<QLineEdit*>(control);
     }
+    QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
+    QRadioButton* option(int k) const { return find<QRadioButton>(QStringLiteral("oChar[%1]").arg(k)); }
+    PixelMatrix* matrix(const QString& name) const { return find<PixelMatrix>(name); }
+    QString rowLabel(int r) const { return find<QLabel>(QStringLiteral("lLine[%1]").arg(r))->text(); }
     bool cellOn(int i) const { return matrix(QStringLiteral("chk[%1]").arg(i))->pixel(0); }
 
     void clickCell(int i) const
@@ -290,8 +381,6 @@ private:
         field->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(field, text);
     }
-
-    std::unique_ptr<brevant::lcdchar::CustomCharacterWindow> window;
 };
 
 QTEST_MAIN(CustomCharacterWindowTest)

@@ -14,7 +14,6 @@
 #include "comparator/comparator_window.hpp"
 #include "comparator/vref_calc.hpp"
 #include "lcdchar/custom_character_window.hpp"
-#include "lcdchar/lcd_code.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "monkey.hpp"
 #include "pwm/pwm_calc.hpp"
@@ -26,6 +25,7 @@
 #include "serial/serin_serout2_window.hpp"
 #include "serial/usart_calc.hpp"
 #include "serial/usart_window.hpp"
+#include "snippets/basic_lcd.hpp"
 #include "timer/timer_calc.hpp"
 #include "timer/timer_helper.hpp"
 #include "timer/timer_helper_window.hpp"
@@ -253,15 +253,17 @@ QString checkCustomCharacter(QWidget& w, Monkey&)
     Expected expected;
     for (int r = 0; r < RowCount; ++r)
         expected.emplace_back(QStringLiteral("lLine[%1]").arg(r), byteLabel(rowByte(grid, r)));
-    std::array<SlotLines, SlotCount> lines;
+    snippets::LcdSetup setup;
+    setup.includeWiring = checked(w, name("cInclude"));
     for (int k = 0; k < SlotCount; ++k) {
-        const std::string data = slotData(shownPattern(w, QStringLiteral("Char%1").arg(k)));
+        const Pattern pattern = shownPattern(w, QStringLiteral("Char%1").arg(k));
+        const std::string data = slotData(pattern);
         expected.emplace_back(QStringLiteral("tChar[%1]").arg(k), data.empty() ? data : data.substr(1));
-        lines[static_cast<std::size_t>(k)] = {slotCommand(k), data,
+        setup.characters[static_cast<std::size_t>(k)] = {rowBytes(pattern),
             text(w, QStringLiteral("tName[%1]").arg(k)), text(w, QStringLiteral("tConstant[%1]").arg(k))};
     }
     diff += compareShown(w, expected);
-    const LcdSettings settings {
+    setup.wiring = {
         .portData = text(w, name("PortData")),
         .bitData = text(w, name("BitData")),
         .portRS = text(w, name("PortRS")),
@@ -275,7 +277,7 @@ QString checkCustomCharacter(QWidget& w, Monkey&)
         .commandUS = text(w, name("tCommandUS")),
         .dataUS = text(w, name("tDataUS")),
     };
-    if (copied(w, name("cCopyClip")) != copyClipText(checked(w, name("cInclude")), settings, lines))
+    if (copied(w, name("cCopyClip")) != snippets::basic::lcdCode(setup))
         diff += QStringLiteral("; the copied lines are not the shown characters'");
     return diff;
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
-#include "lcdchar/lcd_code.hpp"
+#include "snippets/basic_lcd.hpp"
 
+#include "lcdchar/char_designer.hpp"
 #include "lcdchar/worked_example.hpp"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,16 @@
 #include <utility>
 #include <vector>
 
+// The BASIC text of the designer's characters: the tests draw through the
+// designer, so its setup() is checked on the way.
 namespace brevant::lcdchar {
 namespace {
 
+using snippets::LcdWiring;
+using snippets::basic::lcdCode;
+
 // The settings a freshly opened window shows.
-LcdSettings startSettings()
+LcdWiring startSettings()
 {
     return {"PORTB", "0", "PORTB", "4", "PORTB", "5", "", "0", "4", "2", "2000", "50"};
 }
@@ -29,7 +35,7 @@ void draw(CharDesigner& designer, const std::array<int, RowCount>& rows)
                 designer.toggleCell(r * RowWidth + column);
 }
 
-TEST(CopyClipText, BellAndAnUnnamedSlotWithTheSetup)
+TEST(LcdCode, BellAndAnUnnamedSlotWithTheSetup)
 {
     CharDesigner designer;
     draw(designer, example::bell);
@@ -37,7 +43,7 @@ TEST(CopyClipText, BellAndAnUnnamedSlotWithTheSetup)
     designer.setAlias(0, "BellChar");
     designer.selectSlot(3);
     draw(designer, example::face);
-    EXPECT_EQ(copyClipText(true, startSettings(), designer.slotLines()), example::text());
+    EXPECT_EQ(lcdCode(setup(designer, startSettings(), true)), example::text());
 }
 
 // The setup block with some lines replaced (index, text) and some inserted.
@@ -53,7 +59,7 @@ std::vector<std::string> setupWith(const std::vector<std::pair<int, std::string>
 
 struct SetupCase {
     const char* name;
-    void (*change)(LcdSettings&);
+    void (*change)(LcdWiring&);
     std::vector<std::string> lines;
 };
 
@@ -61,16 +67,16 @@ class SetupBlock : public testing::TestWithParam<SetupCase> { };
 
 TEST_P(SetupBlock, CopiesEachTextBetweenItsFixedParts)
 {
-    LcdSettings settings = startSettings();
+    LcdWiring settings = startSettings();
     GetParam().change(settings);
-    EXPECT_EQ(copyClipText(true, settings, CharDesigner().slotLines()), example::text(GetParam().lines));
+    EXPECT_EQ(lcdCode(setup(CharDesigner(), settings, true)), example::text(GetParam().lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SetupBlock,
-    testing::Values(SetupCase {"NothingDrawn", [](LcdSettings&) {}, example::setupLines},
+    testing::Values(SetupCase {"NothingDrawn", [](LcdWiring&) {}, example::setupLines},
         // The R/W lines come between the enable bit and the bus size.
         SetupCase {"ReadWriteWired",
-            [](LcdSettings& s) {
+            [](LcdWiring& s) {
                 s.portRW = "PORTB";
                 s.bitRW = "6";
             },
@@ -79,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, SetupBlock,
                     "DEFINE LCD_RWBIT 6        ' LCD read/write bit"})},
         // Empty and odd texts are copied as they are, shifting the comments.
         SetupCase {"EmptiedAndOddTexts",
-            [](LcdSettings& s) {
+            [](LcdWiring& s) {
                 s.portData = "";
                 s.bitData = "x";
                 s.bits = "8";
@@ -95,9 +101,16 @@ INSTANTIATE_TEST_SUITE_P(Settings, SetupBlock,
                 {12, "DEFINE LCD_DATAUS       ' Data delay time in us"}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CopyClipText, NothingDrawnAndNoSetupGivesAnEmptyText)
+TEST(LcdCode, LoadCommandPointsCgramAtTheCharactersFirstRow)
 {
-    EXPECT_EQ(copyClipText(false, startSettings(), CharDesigner().slotLines()), "");
+    EXPECT_EQ(snippets::basic::lcdLoadCommand(0), "LCDOUT $FE, $40");
+    EXPECT_EQ(snippets::basic::lcdLoadCommand(3), "LCDOUT $FE, $58");
+    EXPECT_EQ(snippets::basic::lcdLoadCommand(7), "LCDOUT $FE, $78");
+}
+
+TEST(LcdCode, NothingDrawnAndNoSetupGivesAnEmptyText)
+{
+    EXPECT_EQ(lcdCode(setup(CharDesigner(), startSettings(), false)), "");
 }
 
 struct AliasCase {
@@ -114,7 +127,7 @@ TEST_P(ConstantLine, PadsTheAliasToTwentyCharacters)
     designer.selectSlot(6);
     designer.toggleCell(0);
     designer.setAlias(6, GetParam().alias);
-    const std::string text = copyClipText(false, startSettings(), designer.slotLines());
+    const std::string text = lcdCode(setup(designer, startSettings(), false));
     const std::string tail = std::string("\r\n    '\r\n    '    Custom character constant(s)\r\n")
         + "    '    ============================\r\n" + GetParam().line + "\r\n\r\n";
     ASSERT_GE(text.size(), tail.size());
@@ -128,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Aliases, ConstantLine,
         AliasCase {"NonAscii", "Größe", "Größe                CON 6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CopyClipText, SlotsInAscendingOrderWithoutConstantsWhenNoAlias)
+TEST(LcdCode, SlotsInAscendingOrderWithoutConstantsWhenNoAlias)
 {
     CharDesigner designer;
     designer.selectSlot(5);
@@ -136,7 +149,7 @@ TEST(CopyClipText, SlotsInAscendingOrderWithoutConstantsWhenNoAlias)
     designer.setName(5, "five");
     designer.selectSlot(2);
     designer.toggleCell(0);
-    EXPECT_EQ(copyClipText(false, startSettings(), designer.slotLines()),
+    EXPECT_EQ(lcdCode(setup(designer, startSettings(), false)),
         example::text({
             "    '",
             "    '    Custom character definition",
