@@ -31,12 +31,16 @@ std::string percentText(double value, const char* mask)
     return std::isfinite(value) ? maskText(value, mask) + " %" : std::string();
 }
 
+// A clock, a frequency or a duty cycle cannot be negative: a pasted "-" is
+// read as 0 would be, so no column ever shows a negative frequency or duty.
+double notNegative(double value) { return value < 0 ? 0 : value; }
+
 } // namespace
 
 PwmResult calcPwm(const PwmInputs& in)
 {
-    const double fosc = in.oscMHz * 1000000;
-    const double fwant = in.kHz ? in.freq * 1000 : in.freq;
+    const double fosc = notNegative(in.oscMHz) * 1000000;
+    const double fwant = notNegative(in.kHz ? in.freq * 1000 : in.freq);
     const double tcy = 1 / (fosc / 4); // one Timer2 input clock before the prescaler
 
     PwmResult out;
@@ -81,8 +85,8 @@ DutyResult calcDuty(const SlotTable& table, double duty, double oscMHz)
         if (slot.prescaler == 0)
             continue;
         const double fcalcHz = slot.freqKHz * 1000;
-        const double onTime = (duty / 100) * (1 / fcalcHz);
-        const double fosc = oscMHz * 1000000;
+        const double onTime = (notNegative(duty) / 100) * (1 / fcalcHz);
+        const double fosc = notNegative(oscMHz) * 1000000;
         const double p = slot.prescaler;
         // The register holds no more steps than the period has, and never a
         // negative count.

@@ -92,7 +92,9 @@ PwmWindow::PwmWindow(QWidget* parent)
     tMaxFreq = shell::resultField(QStringLiteral("tMaxFreq"));
     const std::array<QString, 2> rangeCaptions {tr("Min :"), tr("Max :")};
     const std::array<QLineEdit*, 2> rangeFields {tMinFreq, tMaxFreq};
-    const int rangeWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000.000 KHz")) + 16;
+    // The longest range text below the oscillator limit: tMaxFreq at
+    // 7.999992 MHz (tMinFreq's longest, "999.999 Hz", is shorter).
+    const int rangeWidth = fontMetrics().horizontalAdvance(QStringLiteral("999.999 KHz")) + 16;
     tFreq->setFixedWidth(rangeWidth);
     auto* freqLayout = new QGridLayout(fFreq);
     freqLayout->addWidget(tFreq, 0, 1);
@@ -118,12 +120,17 @@ PwmWindow::PwmWindow(QWidget* parent)
     dutyLayout->addWidget(tDuty);
     dutyLayout->addWidget(scrollduty);
 
+    // The longest line of each column for an oscillator within the limit,
+    // found by a search over the inputs: the calculated frequency with the
+    // Hz option at 63.999999996 MHz and PR2 0 (with "KHz" it is at most
+    // " 15999.999 KHz"), the duty step of a period of 7 steps, PR2 and the
+    // duty register at their tops.
     const std::vector<Column> matchColumns {
-        {tr("Calc. freq."), "tCalc", " 1000.0 KHz"},
+        {tr("Calc. freq."), "tCalc", " 15999999.999 Hz"},
         {tr("Prescaler"), "tPrescaler", "1:16"},
         {tr("Resolution"), "tResolution", "10 Bit"},
         {tr("Max Duty val."), "trMaxPR2", "1024"},
-        {tr("Duty step (%)"), "trDutyStep", "33.333 %"},
+        {tr("Duty step (%)"), "trDutyStep", "14.286 %"},
     };
     const std::vector<Column> resultColumns {
         {tr("Prescaler"), "tPrescaler2", "1:16"},

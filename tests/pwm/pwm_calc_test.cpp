@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(RangeEdges, CalcPwm,
                 "50.0 %\r\n50.0 %\r\n"}},
         // A pasted run of digits reads as infinity: no "inf", nothing matches.
         PwmCase {"InfiniteOscillator", {Inf, 1, true}, 50, 0, nothing("", "")},
-        PwmCase {"InfiniteFrequency", {4, Inf, true}, 50, 0, nothing("244.141 Hz", "500.0 KHz")}),
+        PwmCase {"InfiniteFrequency", {4, Inf, true}, 50, 0, nothing("244.141 Hz", "500.0 KHz")},
+        // A pasted "-" reads as 0 would: no negative range, nothing matches.
+        PwmCase {"NegativeOscillator", {-4, 1, true}, 50, 0, nothing("0.0 Hz", "0.0 KHz")},
+        PwmCase {"NegativeFrequency", {4, -1, true}, 50, 0, nothing("244.141 Hz", "500.0 KHz")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The duty columns read the oscillator field again; a text not yet
@@ -123,6 +126,10 @@ TEST(CalcDuty, OscillatorChangedSinceThePeriodStaysDefined)
     EXPECT_EQ(calcDuty(r.slotTable, 50, 0).calcDuty, "\r\n\r\n");
     EXPECT_EQ(calcDuty(r.slotTable, -20, 4).dutyRegister, "0\r\n0\r\n");
     EXPECT_EQ(calcDuty(r.slotTable, 50, Inf).dutyRegister, "1000\r\n250\r\n");
+    // A pasted negative clock or duty reads as 0: no "-.0 %" line.
+    EXPECT_EQ(calcDuty(r.slotTable, 50, -4).dutyRegister, "0\r\n0\r\n");
+    EXPECT_EQ(calcDuty(r.slotTable, 50, -4).calcDuty, "\r\n\r\n");
+    EXPECT_EQ(calcDuty(r.slotTable, -20, 4).calcDuty, ".0 %\r\n.0 %\r\n");
 }
 
 TEST(RepairFrequency, OnlyAPositiveFrequencyIsKept)

@@ -5,10 +5,14 @@
 #include "shell/oscillator.hpp"
 #include "support/ui_support.hpp"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -226,6 +230,94 @@ private slots:
         QCOMPARE(columns().mid(0, 7), StartColumns.mid(0, 7));
     }
 
+    // A paste brings in the "-" that the key filters refuse; every quantity
+    // field reads it as 0 would be read, and nothing negative is shown.
+    void pastedNegativeValueIsRepaired_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("leaveKey");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("oscillator") << "tOSC"
+                                    << "-4" << int(Qt::Key_Return) << "1"
+                                    << "tMinFreq"
+                                    << "61.035 Hz";
+        QTest::newRow("frequency") << "tFreq"
+                                   << "-3" << int(Qt::Key_Tab) << "1"
+                                   << "tPR2"
+                                   << "  249\n  62";
+        QTest::newRow("duty") << "tDuty"
+                              << "-20" << int(Qt::Key_Tab) << "0"
+                              << "tCalcDuty"
+                              << ".0 %\n.0 %";
+    }
+    void pastedNegativeValueIsRepaired()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pasted);
+        QFETCH(int, leaveKey);
+        QFETCH(QString, shown);
+        QFETCH(QString, result);
+        QFETCH(QString, expected);
+        // Leaving tOSC would send the focus to tFreq instead of the duty.
+        field("tFreq")->setFocus(Qt::MouseFocusReason);
+        const auto seen = brevant::test::answerNextMessageBox();
+        paste(field(name), pasted);
+        QCOMPARE(field(name)->text(), pasted);
+        QTest::keyClick(field(name), Qt::Key(leaveKey));
+        QVERIFY(!seen->shown);
+        QCOMPARE(field(name)->text(), shown);
+        QCOMPARE(text(result), expected);
+        for (const QString& column :
+            PeriodColumns + QStringList {"tMinFreq", "tMaxFreq", "tDecimal", "tCalcDuty"})
+            QVERIFY2(!text(column).contains(u'-'), qPrintable(column));
+    }
+
+    // Each row's inputs give the longest line a result field ever shows for
+    // an oscillator within the limit; it is shown whole.
+    void longestResultFitsItsField_data()
+    {
+        QTest::addColumn<QString>("osc");
+        QTest::addColumn<bool>("hertz");
+        QTest::addColumn<QString>("freq");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("longest");
+        QTest::newRow("calculated frequency in Hz") << "63.999999996" << true << "15999999"
+                                                    << "tCalc"
+                                                    << " 15999999.999 Hz";
+        QTest::newRow("lowest frequency") << "16.383983616" << false << "1"
+                                          << "tMinFreq"
+                                          << "999.999 Hz";
+        QTest::newRow("highest frequency") << "7.999992" << false << "1"
+                                           << "tMaxFreq"
+                                           << "999.999 KHz";
+        QTest::newRow("duty step of 7 steps") << "4" << true << "571428.57"
+                                              << "trDutyStep"
+                                              << "14.286 %";
+    }
+    void longestResultFitsItsField()
+    {
+        QFETCH(QString, osc);
+        QFETCH(bool, hertz);
+        QFETCH(QString, freq);
+        QFETCH(QString, name);
+        QFETCH(QString, longest);
+        if (hertz)
+            brevant::test::click(option("oHzKhz[0]"));
+        retype(field("tOSC"), osc);
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        retype(field("tFreq"), freq);
+        QTest::keyClick(field("tFreq"), Qt::Key_Return);
+        QCOMPARE(text(name).split(u'\n').first(), longest);
+        QWidget* shownIn = window->findChild<QWidget*>(name);
+        QVERIFY2(textRoom(shownIn) >= shownIn->fontMetrics().horizontalAdvance(longest),
+            qPrintable(QStringLiteral("%1 px for %2 px")
+                           .arg(textRoom(shownIn))
+                           .arg(shownIn->fontMetrics().horizontalAdvance(longest))));
+    }
+
     void barWritesTheDutyField()
     {
         bar("scrollduty")->setFocus(Qt::TabFocusReason);
@@ -286,6 +378,38 @@ private:
         if (widget == nullptr)
             qFatal("no control %s", qPrintable(name));
         return widget;
+    }
+
+    QString text(const QString& name) const
+    {
+        if (auto* l = child<QPlainTextEdit>(*window, name))
+            return l->toPlainText();
+        return field(name)->text();
+    }
+
+    // Puts text on the clipboard and pastes it over what the field holds.
+    static void paste(QLineEdit* f, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        f->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // The width a line of text has in a result field or list.
+    static int textRoom(QWidget* shownIn)
+    {
+        if (auto* l = qobject_cast<QPlainTextEdit*>(shownIn))
+            return l->viewport()->width() - 2 * static_cast<int>(l->document()->documentMargin());
+        auto* f = qobject_cast<QLineEdit*>(shownIn);
+        QStyleOptionFrame option;
+        option.initFrom(f);
+        option.lineWidth
+            = f->hasFrame() ? f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, f) : 0;
+        const QRect contents = f->style()->subElementRect(QStyle::SE_LineEditContents, &option, f);
+        const QMargins margins = f->textMargins();
+        // QLineEdit keeps two pixels free on either side of its text.
+        return contents.width() - margins.left() - margins.right() - 4;
     }
 
     // Every column's lines without their leading blanks, joined by "|".
