@@ -207,7 +207,7 @@ PwmWindow::PwmWindow(QWidget* parent)
     oHzKhz[1]->setChecked(true);
     tDuty->setEnabled(false);
     tDuty->setText(QStringLiteral("50"));
-    scrollduty->setValue(validateDuty(shell::numberIn(tDuty)).scrollPosition);
+    scrollduty->setValue(repairDuty(shell::numberIn(tDuty)).scrollPosition);
     scrollduty->setEnabled(false);
     CalcPWM();
 
@@ -216,22 +216,23 @@ PwmWindow::PwmWindow(QWidget* parent)
 
 void PwmWindow::CalcPWM()
 {
-    const PwmResult r = calcPwm({
+    const Result r = calculate(Inputs {
         .oscMHz = shell::numberIn(tOSC),
-        .freq = shell::numberIn(tFreq),
+        .frequency = shell::numberIn(tFreq),
         .kHz = oHzKhz[1]->isChecked(),
     });
     MatchCount = r.matchCount;
     Slots = r.slotTable;
-    tMinFreq->setText(shell::qtext(r.minFreq));
-    tMaxFreq->setText(shell::qtext(r.maxFreq));
-    shell::setListText(trDutyStep, r.dutyStep);
-    shell::setListText(trMaxPR2, r.maxDuty);
-    shell::setListText(tPR2, r.pr2);
-    shell::setListText(tResolution, r.resolution);
-    shell::setListText(tPrescaler, r.prescaler);
-    shell::setListText(tPrescaler2, r.prescaler);
-    shell::setListText(tCalc, r.calc);
+    const Texts t = texts(r);
+    tMinFreq->setText(shell::qtext(t.minFrequency));
+    tMaxFreq->setText(shell::qtext(t.maxFrequency));
+    shell::setListText(trDutyStep, t.dutySteps);
+    shell::setListText(trMaxPR2, t.maxDutyValues);
+    shell::setListText(tPR2, t.pr2Values);
+    shell::setListText(tResolution, t.resolutions);
+    shell::setListText(tPrescaler, t.prescalers);
+    shell::setListText(tPrescaler2, t.prescalers);
+    shell::setListText(tCalc, t.frequencies);
     // The focus goes back to the frequency before the duty controls are
     // disabled, so that it never passes through another field (whose
     // validation would run) on its way.
@@ -245,9 +246,13 @@ void PwmWindow::CalcPWM()
 
 void PwmWindow::CalcDuty()
 {
-    const DutyResult r = calcDuty(Slots, shell::numberIn(tDuty), shell::numberIn(tOSC));
-    shell::setListText(tDecimal, r.dutyRegister);
-    shell::setListText(tCalcDuty, r.calcDuty);
+    const DutyTexts t = texts(calculate(DutyInputs {
+        .slotTable = Slots,
+        .dutyPercent = shell::numberIn(tDuty),
+        .oscMHz = shell::numberIn(tOSC),
+    }));
+    shell::setListText(tDecimal, t.dutyRegisters);
+    shell::setListText(tCalcDuty, t.dutyCycles);
 }
 
 void PwmWindow::onFreqValidate()
@@ -259,7 +264,7 @@ void PwmWindow::onFreqValidate()
 
 void PwmWindow::onDutyValidate()
 {
-    const DutyRepair r = validateDuty(shell::numberIn(tDuty));
+    const shell::Repair r = repairDuty(shell::numberIn(tDuty));
     if (r.text)
         tDuty->setText(shell::qtext(*r.text));
     // Rewrites the field and recalculates the duty only if the bar moves.
