@@ -92,6 +92,9 @@ QButtonGroup* optionArray(QWidget* owner, const QString& name, const QStringList
     return group;
 }
 
-QRadioButton* option(const QButtonGroup* group, int id) { return qobject_cast<QRadioButton*>(group->button(id)); }
+QRadioButton* option(const QButtonGroup* group, int id)
+{
+    return qobject_cast<QRadioButton*>(group->button(id));
+}
 
 } // namespace brevant::shell
