@@ -63,9 +63,10 @@ std::vector<Recalculation> recalculations()
             }},
         {"PWM calc", "CalcPWM + CalcDuty",
             [] {
-                const pwm::PwmResult r = pwm::calcPwm({readNumber("4"), readNumber("1"), true});
-                benchmark::DoNotOptimize(r);
-                benchmark::DoNotOptimize(pwm::calcDuty(r.slotTable, readNumber("50"), readNumber("4")));
+                const pwm::Result r = pwm::calculate(pwm::Inputs {readNumber("4"), readNumber("1"), true});
+                benchmark::DoNotOptimize(pwm::texts(r));
+                benchmark::DoNotOptimize(pwm::texts(
+                    pwm::calculate(pwm::DutyInputs {r.slotTable, readNumber("50"), readNumber("4")})));
             }},
         {"A/D calc", "CalcAD",
             [] {

@@ -14,15 +14,20 @@ namespace {
 using namespace brevant;
 using fuzz::expectShown;
 
-void calc(const pwm::PwmInputs& in, double duty)
+void calc(const pwm::Inputs& in, double duty)
 {
-    const pwm::PwmResult out = pwm::calcPwm(in);
-    expectShown(out.minFreq, out.maxFreq, out.calc, out.prescaler, out.resolution, out.maxDuty, out.dutyStep,
-        out.pr2);
-    if (out.matchCount < 0 || out.matchCount > static_cast<int>(pwm::Prescalers.size()))
-        fuzz::fail("match count out of range", out.prescaler);
-    const pwm::DutyResult d = pwm::calcDuty(out.slotTable, duty, in.oscMHz);
-    expectShown(d.dutyRegister, d.calcDuty);
+    const pwm::Result period = pwm::calculate(in);
+    const pwm::Texts out = pwm::texts(period);
+    expectShown(out.minFrequency, out.maxFrequency, out.frequencies, out.prescalers, out.resolutions,
+        out.maxDutyValues, out.dutySteps, out.pr2Values);
+    if (period.matchCount < 0 || period.matchCount > static_cast<int>(pwm::Prescalers.size()))
+        fuzz::fail("match count out of range", out.prescalers);
+    const pwm::DutyResult dutyResult = pwm::calculate(pwm::DutyInputs {period.slotTable, duty, in.oscMHz});
+    const pwm::DutyTexts d = pwm::texts(dutyResult);
+    expectShown(d.dutyRegisters, d.dutyCycles);
+    for (const snippets::PwmSetup& s : pwm::setup(period, dutyResult))
+        if (s.pr2 < 0 || s.pr2 > 255 || s.dutyRegister < 0 || s.dutyRegister > 1024)
+            fuzz::fail("register out of range", shell::plainText(s.dutyRegister));
 }
 
 } // namespace
@@ -30,17 +35,17 @@ void calc(const pwm::PwmInputs& in, double duty)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Fields fields(data, size);
-    pwm::PwmInputs in;
+    pwm::Inputs in;
     in.oscMHz = fields.number();
-    in.freq = fields.number();
+    in.frequency = fields.number();
     in.kHz = fields.flag();
     double duty = fields.number();
     calc(in, duty);
 
     in.oscMHz = shell::readNumber(fuzz::validatedOscillator(in.oscMHz));
-    if (const auto freq = pwm::repairFrequency(in.freq))
-        in.freq = shell::readNumber(*freq);
-    const pwm::DutyRepair repaired = pwm::validateDuty(duty);
+    if (const auto freq = pwm::repairFrequency(in.frequency))
+        in.frequency = shell::readNumber(*freq);
+    const shell::Repair repaired = pwm::repairDuty(duty);
     if (repaired.scrollPosition < 0 || repaired.scrollPosition > 100)
         fuzz::fail("duty scroll position out of range", shell::plainText(repaired.scrollPosition));
     if (repaired.text)

@@ -31,22 +31,38 @@ std::string percentText(double value, const char* mask)
     return std::isfinite(value) ? maskText(value, mask) + " %" : std::string();
 }
 
+// A clock, a frequency or a duty cycle cannot be negative: a pasted "-" is
+// read as 0 would be, so no column ever shows a negative frequency or duty.
+double notNegative(double value) { return value < 0 ? 0 : value; }
+
+// T2CON<1:0> for a prescaler of 1, 4 or 16.
+int t2ckps(int prescaler)
+{
+    switch (prescaler) {
+    case 16:
+        return 2;
+    case 4:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
-PwmResult calcPwm(const PwmInputs& in)
+Result calculate(const Inputs& in)
 {
-    const double fosc = in.oscMHz * 1000000;
-    const double fwant = in.kHz ? in.freq * 1000 : in.freq;
+    const double fosc = notNegative(in.oscMHz) * 1000000;
+    const double fwant = notNegative(in.kHz ? in.frequency * 1000 : in.frequency);
     const double tcy = 1 / (fosc / 4); // one Timer2 input clock before the prescaler
 
-    PwmResult out;
-
-    // Slowest: PR2 = 255 with 1:16. Fastest: PR2 = 1 with 1:1. The unit
-    // follows the size of the value, not the unit option.
-    const double fmin = 1 / (tcy * 256 * 16);
-    out.minFreq = fmin < 1000 ? maskText(fmin, "###0.0## Hz") : maskText(fmin / 1000, "###0.0## KHz");
-    const double fmaxK = 1 / (2 * tcy) / 1000;
-    out.maxFreq = fmaxK < 1000 ? maskText(fmaxK, "###0.0## KHz") : maskText(fmaxK / 1000, "###0.0## MHz");
+    Result out;
+    out.oscMHz = in.oscMHz;
+    out.wantedHz = fwant;
+    out.kHz = in.kHz;
+    // Slowest: PR2 = 255 with 1:16. Fastest: PR2 = 1 with 1:1.
+    out.minFrequencyHz = 1 / (tcy * 256 * 16);
+    out.maxFrequencyKHz = 1 / (2 * tcy) / 1000;
 
     for (std::size_t i = 0; i < Prescalers.size(); ++i) {
         const double p = Prescalers[i];
@@ -57,59 +73,121 @@ PwmResult calcPwm(const PwmInputs& in)
             continue;
         ++out.matchCount;
         const long long pr2r = clampWhole(pr2, 0, 255);
-        const double fcalcK = 1 / ((pr2r + 1) * tcy * p) / 1000;
         // The duty steps count the oscillator clocks of one wanted period, so
         // they come from the unrounded PR2: 4 .. 1024.
         const long long steps = clampWhole((1 / fwant) / ((1 / fosc) * p), 0, 1024);
-
-        out.dutyStep += percentText(100.0 / static_cast<double>(steps), "##0.0##") + CrLf;
-        out.maxDuty += plainText(steps) + CrLf;
-        out.pr2 += "  " + plainText(pr2r) + CrLf;
-        out.resolution += plainText(resolutionBits(steps)) + " Bit" + CrLf;
-        out.prescaler += "1:" + plainText(Prescalers[i]) + CrLf;
-        out.slotTable[i] = {Prescalers[i], fcalcK, static_cast<double>(steps)};
-        out.calc
-            += " " + (in.kHz ? maskText(fcalcK, "0.0## KHz") : maskText(fcalcK * 1000, "0.0## Hz")) + CrLf;
+        out.slotTable[i] = {
+            .prescaler = Prescalers[i],
+            .pr2 = static_cast<int>(pr2r),
+            .frequencyKHz = 1 / ((static_cast<double>(pr2r) + 1) * tcy * p) / 1000,
+            .maxDuty = static_cast<int>(steps),
+            .resolutionBits = resolutionBits(steps),
+            .dutyStepPercent = 100.0 / static_cast<double>(steps),
+        };
     }
     return out;
 }
 
-DutyResult calcDuty(const SlotTable& table, double duty, double oscMHz)
+Texts texts(const Result& r)
 {
-    DutyResult out;
-    for (const Slot& slot : table) {
+    Texts out;
+    // The range units follow the size of the value, not the unit option.
+    const double fmin = r.minFrequencyHz;
+    out.minFrequency = fmin < 1000 ? maskText(fmin, "###0.0## Hz") : maskText(fmin / 1000, "###0.0## KHz");
+    const double fmaxK = r.maxFrequencyKHz;
+    out.maxFrequency
+        = fmaxK < 1000 ? maskText(fmaxK, "###0.0## KHz") : maskText(fmaxK / 1000, "###0.0## MHz");
+    for (const Slot& slot : r.slotTable) {
         if (slot.prescaler == 0)
             continue;
-        const double fcalcHz = slot.freqKHz * 1000;
-        const double onTime = (duty / 100) * (1 / fcalcHz);
-        const double fosc = oscMHz * 1000000;
+        out.dutySteps += percentText(slot.dutyStepPercent, "##0.0##") + CrLf;
+        out.maxDutyValues += plainText(slot.maxDuty) + CrLf;
+        out.pr2Values += "  " + plainText(slot.pr2) + CrLf;
+        out.resolutions += plainText(slot.resolutionBits) + " Bit" + CrLf;
+        out.prescalers += "1:" + plainText(slot.prescaler) + CrLf;
+        out.frequencies += " "
+            + (r.kHz ? maskText(slot.frequencyKHz, "0.0## KHz")
+                     : maskText(slot.frequencyKHz * 1000, "0.0## Hz"))
+            + CrLf;
+    }
+    return out;
+}
+
+DutyResult calculate(const DutyInputs& in)
+{
+    DutyResult out;
+    for (const Slot& slot : in.slotTable) {
+        if (slot.prescaler == 0)
+            continue;
+        const double fcalcHz = slot.frequencyKHz * 1000;
+        const double onTime = (notNegative(in.dutyPercent) / 100) * (1 / fcalcHz);
+        const double fosc = notNegative(in.oscMHz) * 1000000;
         const double p = slot.prescaler;
         // The register holds no more steps than the period has, and never a
         // negative count.
         const long long steps = clampWhole(slot.maxDuty, 0, 1024);
         const long long reg = clampWhole(onTime / ((1 / fosc) * p), 0, steps);
-        const double calculated = ((1 / fosc) * static_cast<double>(reg) * p) / (1 / fcalcHz) * 100;
-        out.dutyRegister += plainText(reg) + CrLf;
-        out.calcDuty += percentText(calculated, "###.0#") + CrLf;
+        out.lines.push_back({
+            .prescaler = slot.prescaler,
+            .dutyRegister = static_cast<int>(reg),
+            .dutyPercent = ((1 / fosc) * static_cast<double>(reg) * p) / (1 / fcalcHz) * 100,
+        });
     }
     return out;
 }
 
-std::optional<std::string> repairFrequency(double freq)
+DutyTexts texts(const DutyResult& r)
 {
-    if (freq > 0)
+    DutyTexts out;
+    for (const DutyLine& line : r.lines) {
+        out.dutyRegisters += plainText(line.dutyRegister) + CrLf;
+        out.dutyCycles += percentText(line.dutyPercent, "###.0#") + CrLf;
+    }
+    return out;
+}
+
+std::vector<snippets::PwmSetup> setup(const Result& period, const DutyResult& duty)
+{
+    std::vector<snippets::PwmSetup> out;
+    for (const Slot& slot : period.slotTable) {
+        if (slot.prescaler == 0)
+            continue;
+        snippets::PwmSetup s {
+            .prescaler = slot.prescaler,
+            .t2ckps = t2ckps(slot.prescaler),
+            .pr2 = slot.pr2,
+            .oscMHz = period.oscMHz,
+            .wantedHz = period.wantedHz,
+            .frequencyHz = slot.frequencyKHz * 1000,
+        };
+        for (const DutyLine& line : duty.lines) {
+            if (line.prescaler != slot.prescaler)
+                continue;
+            s.dutyRegister = line.dutyRegister;
+            s.ccprl = line.dutyRegister >> 2;
+            s.dcxb = line.dutyRegister & 3;
+            s.dutyPercent = line.dutyPercent;
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::optional<std::string> repairFrequency(double frequency)
+{
+    if (frequency > 0)
         return std::nullopt;
     return "1";
 }
 
-DutyRepair validateDuty(double duty)
+shell::Repair repairDuty(double dutyPercent)
 {
-    DutyRepair r;
-    if (duty > 100)
+    shell::Repair r;
+    if (dutyPercent > 100)
         r.text = "100";
-    else if (duty < 0)
+    else if (dutyPercent < 0)
         r.text = "0";
-    r.scrollPosition = static_cast<int>(clampWhole(duty, 0, 100));
+    r.scrollPosition = static_cast<int>(clampWhole(dutyPercent, 0, 100));
     return r;
 }
 

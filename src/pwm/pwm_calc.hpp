@@ -7,68 +7,106 @@
 // frequency, and which 10-bit duty register value (CCPRxL:CCPxCON<5:4>) gives
 // a wanted duty cycle.
 //
-// The window (pwm_window.hpp) keeps the slot table between its two
-// recalculations. calcPwm tries the three prescalers, fills a fresh slot table
-// and the texts of the period columns; calcDuty then reads that table and the
-// duty cycle and gives the duty register and calculated duty columns. Every
-// column text holds one line per matching prescaler, 1:1 first, each ended by
-// CR LF.
+// Two calculations, as the window runs them:
+//   calculate(Inputs)      tries the three prescalers and fills a fresh slot
+//                          table, one slot per prescaler (the period columns);
+//   calculate(DutyInputs)  reads that table and the duty cycle and gives the
+//                          duty register per matching prescaler.
+// The window keeps the slot table between the two, so a new duty cycle
+// recalculates only the duty. texts() gives the shown texts: every column
+// holds one line per matching prescaler, 1:1 first, each ended by CR LF.
+// setup() gives the facts a code snippet needs, one set-up per match.
+
+#include "shell/repair.hpp"
+#include "snippets/pwm_setup.hpp"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brevant::pwm {
 
 inline constexpr std::array<int, 3> Prescalers {1, 4, 16};
 
-// One Timer2 prescaler as the last full recalculation left it.
+struct Inputs {
+    double oscMHz = 4;
+    double frequency = 1; // in kHz when kHz is set, else in Hz
+    bool kHz = true;
+};
+
+// One Timer2 prescaler as the last period calculation left it.
 struct Slot {
     int prescaler = 0; // 0: this prescaler cannot reach the wanted frequency
-    double freqKHz = 0; // the PWM frequency PR2 really gives
-    double maxDuty = 0; // duty register steps in one period, a whole number
+    int pr2 = 0; // PR2, rounded
+    double frequencyKHz = 0; // the PWM frequency PR2 really gives
+    int maxDuty = 0; // duty register steps in one period, 4 .. 1024
+    int resolutionBits = 0; // the fewest bits that hold maxDuty steps
+    double dutyStepPercent = 0; // one duty step, 100 / maxDuty
 };
 
 using SlotTable = std::array<Slot, Prescalers.size()>;
 
-struct PwmInputs {
-    double oscMHz = 4;
-    double freq = 1; // in kHz when kHz is set, else in Hz
-    bool kHz = true;
-};
-
-struct PwmResult {
+struct Result {
+    double oscMHz = 0;
+    double wantedHz = 0;
+    bool kHz = true; // the unit the calculated frequencies are shown in
+    double minFrequencyHz = 0; // PR2 = 255 with 1:16
+    double maxFrequencyKHz = 0; // PR2 = 1 with 1:1
     int matchCount = 0;
     SlotTable slotTable {};
-    std::string minFreq; // "244.141 Hz", "1.221 KHz"
-    std::string maxFreq; // "500.0 KHz", "2.5 MHz"
-    std::string calc; // " 1.0 KHz" or " 1000.0 Hz", by the unit option
-    std::string prescaler; // "1:4", shown in the period and in the duty columns
-    std::string resolution; // "10 Bit"
-    std::string maxDuty; // "1000"
-    std::string dutyStep; // "0.1 %"
-    std::string pr2; // "  249"
 };
 
-PwmResult calcPwm(const PwmInputs& in);
+Result calculate(const Inputs& in);
+
+struct Texts {
+    std::string minFrequency; // "244.141 Hz", "1.221 KHz": the unit by the size
+    std::string maxFrequency; // "500.0 KHz", "2.5 MHz"
+    // One line per matching prescaler:
+    std::string frequencies; // " 1.0 KHz" or " 1000.0 Hz", by the unit option
+    std::string prescalers; // "1:4", shown in the period and in the duty columns
+    std::string resolutions; // "10 Bit"
+    std::string maxDutyValues; // "1000"
+    std::string dutySteps; // "0.1 %"
+    std::string pr2Values; // "  249"
+};
+
+Texts texts(const Result& r);
+
+struct DutyInputs {
+    SlotTable slotTable {};
+    double dutyPercent = 50;
+    double oscMHz = 4; // read again, as its field now stands
+};
+
+// The duty register of one matching prescaler.
+struct DutyLine {
+    int prescaler = 0;
+    int dutyRegister = 0; // never above the slot's maxDuty
+    double dutyPercent = 0; // what that register gives
+};
 
 struct DutyResult {
-    std::string dutyRegister; // "500"
-    std::string calcDuty; // "50.0 %"
+    std::vector<DutyLine> lines; // one per matching prescaler, 1:1 first
 };
 
-// duty in percent; the oscillator is read again, as its field now stands.
-DutyResult calcDuty(const SlotTable& table, double duty, double oscMHz);
+DutyResult calculate(const DutyInputs& in);
+
+struct DutyTexts {
+    std::string dutyRegisters; // "500"
+    std::string dutyCycles; // "50.0 %"
+};
+
+DutyTexts texts(const DutyResult& r);
+
+// One set-up per matching prescaler, 1:1 first: the period of `period` and
+// the duty register of `duty` (calculated from its slot table).
+std::vector<snippets::PwmSetup> setup(const Result& period, const DutyResult& duty);
 
 // A wanted frequency of 0 or less (an empty field included) becomes "1".
-std::optional<std::string> repairFrequency(double freq);
-
-struct DutyRepair {
-    std::optional<std::string> text; // replacement text of the duty field, if any
-    int scrollPosition = 0; // where the duty scroll bar goes
-};
+std::optional<std::string> repairFrequency(double frequency);
 
 // Rounded to a whole percent; above 100 becomes "100", below 0 "0".
-DutyRepair validateDuty(double duty);
+shell::Repair repairDuty(double dutyPercent);
 
 } // namespace brevant::pwm

@@ -4,9 +4,10 @@
 
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
-#include "shell/oscillator_field.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
 
+#include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@ namespace {
 
 struct Column {
     QString heading;
+    QPlainTextEdit** list; // the window's member the column is
     const char* name;
     const char* widest; // the longest line the column shows
 };
@@ -43,10 +45,11 @@ int columnWidth(const QFontMetrics& metrics, const std::vector<Column>& columns)
     return width + 16;
 }
 
-// A captioned frame of result columns, each a heading over a list of one
-// line per matching prescaler.
+// A captioned frame of result columns, each a heading (the control array
+// Text5, numbered on from firstHeading) over a list of one line per matching
+// prescaler.
 QGroupBox* columnFrame(const QString& objectName, const QString& caption, const std::vector<Column>& columns,
-    int width, QLabel** headings, QPlainTextEdit** lists)
+    int width, int firstHeading)
 {
     auto* box = shell::frame(objectName, caption);
     auto* grid = new QGridLayout(box);
@@ -55,12 +58,14 @@ QGroupBox* columnFrame(const QString& objectName, const QString& caption, const 
     grid->setColumnStretch(last, 1);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const int col = static_cast<int>(i) + 1;
-        headings[i] = shell::caption(columns[i].heading);
-        headings[i]->setAlignment(Qt::AlignCenter);
-        lists[i] = shell::resultList(QString::fromLatin1(columns[i].name), 3);
-        lists[i]->setFixedWidth(width);
-        grid->addWidget(headings[i], 0, col);
-        grid->addWidget(lists[i], 1, col);
+        QLabel* heading = shell::caption(
+            columns[i].heading, shell::indexedName(QStringLiteral("Text5"), firstHeading + col - 1));
+        heading->setAlignment(Qt::AlignCenter);
+        QPlainTextEdit* list = shell::resultList(QString::fromLatin1(columns[i].name), 3);
+        list->setFixedWidth(width);
+        *columns[i].list = list;
+        grid->addWidget(heading, 0, col);
+        grid->addWidget(list, 1, col);
     }
     return box;
 }
@@ -71,39 +76,42 @@ PwmWindow::PwmWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("fPWM"));
+    setWindowTitle(tr("PWM Calc"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildInputs());
+    buildResults(layout);
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
-    auto* fOSC = shell::frame(QStringLiteral("fOSC"), tr("OSC (MHz)"));
-    tOSC = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tOSC"));
-    tOSC->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * 8 + 16);
-    auto* oscLayout = new QVBoxLayout(fOSC);
-    oscLayout->addWidget(tOSC);
-    oscLayout->addStretch();
+// The top row: the oscillator, the frequency with its unit and reachable
+// range, and the duty cycle with its scroll bar.
+QBoxLayout* PwmWindow::buildInputs()
+{
+    const shell::OscillatorInput osc
+        = shell::oscillatorInput(QStringLiteral("fOSC"), tr("OSC (MHz)"), QStringLiteral("tOSC"));
+    tOSC = osc.field;
+    static_cast<QBoxLayout*>(osc.frame->layout())->addStretch();
 
     auto* fFreq = shell::frame(QStringLiteral("fFreq"), tr("Frequency"));
     tFreq = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tFreq"));
-    const std::array<QString, 2> unitCaptions {tr("Hz"), tr("KHz")};
+    oHzKhz = shell::optionArray(this, QStringLiteral("oHzKhz"), {tr("Hz"), tr("KHz")});
     auto* units = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        oHzKhz[i] = new QRadioButton(unitCaptions[i]);
-        oHzKhz[i]->setObjectName(shell::indexedName(QStringLiteral("oHzKhz"), i));
-        units->addWidget(oHzKhz[i]);
-    }
-    tMinFreq = shell::resultField(QStringLiteral("tMinFreq"));
-    tMaxFreq = shell::resultField(QStringLiteral("tMaxFreq"));
-    const std::array<QString, 2> rangeCaptions {tr("Min :"), tr("Max :")};
-    const std::array<QLineEdit*, 2> rangeFields {tMinFreq, tMaxFreq};
-    const int rangeWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000.000 KHz")) + 16;
-    tFreq->setFixedWidth(rangeWidth);
+    units->addWidget(oHzKhz->button(Hertz));
+    units->addWidget(oHzKhz->button(KiloHertz));
     auto* freqLayout = new QGridLayout(fFreq);
     freqLayout->addWidget(tFreq, 0, 1);
     freqLayout->addLayout(units, 0, 2, 1, 2);
-    for (int i = 0; i < 2; ++i) {
-        Text1[i] = shell::caption(rangeCaptions[i], shell::indexedName(QStringLiteral("Text1"), i));
-        Text1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        rangeFields[i]->setFixedWidth(rangeWidth);
-        freqLayout->addWidget(Text1[i], 1, 2 * i);
-        freqLayout->addWidget(rangeFields[i], 1, 2 * i + 1);
-    }
+    // The longest range text below the oscillator limit: tMaxFreq at
+    // 7.999992 MHz (tMinFreq's longest, "999.999 Hz", is shorter).
+    const QString widestRange = QStringLiteral("999.999 KHz");
+    tMinFreq = shell::captionedResult(freqLayout, 1, 0, tr("Min :"), QStringLiteral("tMinFreq"), widestRange);
+    tMaxFreq = shell::captionedResult(freqLayout, 1, 2, tr("Max :"), QStringLiteral("tMaxFreq"), widestRange);
+    for (const int column : {0, 2})
+        freqLayout->itemAtPosition(1, column)->widget()->setObjectName(
+            shell::indexedName(QStringLiteral("Text1"), column / 2));
+    tFreq->setMinimumWidth(tMinFreq->minimumWidth());
 
     auto* fDuty = shell::frame(QStringLiteral("fDuty"), tr("Duty cycle (%)"));
     tDuty = shell::entry(EntryField::Kind::Whole, QStringLiteral("tDuty"), 3);
@@ -118,151 +126,134 @@ PwmWindow::PwmWindow(QWidget* parent)
     dutyLayout->addWidget(tDuty);
     dutyLayout->addWidget(scrollduty);
 
+    auto* top = new QHBoxLayout;
+    top->addWidget(osc.frame);
+    top->addWidget(fFreq);
+    top->addWidget(fDuty);
+    return top;
+}
+
+// The two frames of columns, one line per matching prescaler, reachable
+// after the inputs by Tab so that a result can be selected and copied.
+void PwmWindow::buildResults(QBoxLayout* layout)
+{
+    // The longest line of each column for an oscillator within the limit,
+    // found by a search over the inputs: the calculated frequency with the
+    // Hz option at 63.999999996 MHz and PR2 0 (with "KHz" it is at most
+    // " 15999.999 KHz"), the duty step of a period of 7 steps, PR2 and the
+    // duty register at their tops.
     const std::vector<Column> matchColumns {
-        {tr("Calc. freq."), "tCalc", " 1000.0 KHz"},
-        {tr("Prescaler"), "tPrescaler", "1:16"},
-        {tr("Resolution"), "tResolution", "10 Bit"},
-        {tr("Max Duty val."), "trMaxPR2", "1024"},
-        {tr("Duty step (%)"), "trDutyStep", "33.333 %"},
+        {tr("Calc. freq."), &tCalc, "tCalc", " 15999999.999 Hz"},
+        {tr("Prescaler"), &tPrescaler, "tPrescaler", "1:16"},
+        {tr("Resolution"), &tResolution, "tResolution", "10 Bit"},
+        {tr("Max Duty val."), &trMaxPR2, "trMaxPR2", "1024"},
+        {tr("Duty step (%)"), &trDutyStep, "trDutyStep", "14.286 %"},
     };
     const std::vector<Column> resultColumns {
-        {tr("Prescaler"), "tPrescaler2", "1:16"},
-        {tr("PR2"), "tPR2", "  255"},
-        {tr("Duty register"), "tDecimal", "1024"},
-        {tr("Calc. duty"), "tCalcDuty", "100.0 %"},
+        {tr("Prescaler"), &tPrescaler2, "tPrescaler2", "1:16"},
+        {tr("PR2"), &tPR2, "tPR2", "  255"},
+        {tr("Duty register"), &tDecimal, "tDecimal", "1024"},
+        {tr("Calc. duty"), &tCalcDuty, "tCalcDuty", "100.0 %"},
     };
     const int width
         = std::max(columnWidth(fontMetrics(), matchColumns), columnWidth(fontMetrics(), resultColumns));
-    std::array<QPlainTextEdit*, 9> lists {};
-    auto* fMatch = columnFrame(
-        QStringLiteral("fMatch"), tr("Possible match"), matchColumns, width, Text5.data(), lists.data());
-    auto* fResults = columnFrame(QStringLiteral("fResults"), tr("Results"), resultColumns, width,
-        Text5.data() + matchColumns.size(), lists.data() + matchColumns.size());
-    for (std::size_t i = 0; i < Text5.size(); ++i)
-        Text5[i]->setObjectName(shell::indexedName(QStringLiteral("Text5"), i));
-    tCalc = lists[0];
-    tPrescaler = lists[1];
-    tResolution = lists[2];
-    trMaxPR2 = lists[3];
-    trDutyStep = lists[4];
-    tPrescaler2 = lists[5];
-    tPR2 = lists[6];
-    tDecimal = lists[7];
-    tCalcDuty = lists[8];
+    layout->addWidget(columnFrame(QStringLiteral("fMatch"), tr("Possible match"), matchColumns, width, 0));
+    layout->addWidget(columnFrame(QStringLiteral("fResults"), tr("Results"), resultColumns, width,
+        static_cast<int>(matchColumns.size())));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(fOSC);
-    top->addWidget(fFreq);
-    top->addWidget(fDuty);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(fMatch);
-    layout->addWidget(fResults);
-
-    setTabOrder(tOSC, tFreq);
-    setTabOrder(tFreq, oHzKhz[0]);
-    setTabOrder(oHzKhz[0], oHzKhz[1]);
-    setTabOrder(oHzKhz[1], tDuty);
-    setTabOrder(tDuty, scrollduty);
-    // Then the results, so they can be reached and copied from the keyboard.
-    QWidget* previous = scrollduty;
-    for (QWidget* result : std::initializer_list<QWidget*> {tMinFreq, tMaxFreq, tCalc, tPrescaler,
-             tResolution, trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty}) {
+    const std::initializer_list<QWidget*> results {tMinFreq, tMaxFreq, tCalc, tPrescaler, tResolution,
+        trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty};
+    for (QWidget* result : results) {
         result->setFocusPolicy(Qt::TabFocus);
         if (auto* list = qobject_cast<QPlainTextEdit*>(result))
             list->setTabChangesFocus(true);
-        setTabOrder(previous, result);
-        previous = result;
     }
+    shell::tabChain(
+        {tOSC, tFreq, oHzKhz->button(Hertz), oHzKhz->button(KiloHertz), tDuty, scrollduty, tMinFreq, tMaxFreq,
+            tCalc, tPrescaler, tResolution, trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty});
+}
 
-    connect(tOSC, &EntryField::validate, this, [this] {
-        shell::validateOscillator(*tOSC);
+void PwmWindow::connectInputs()
+{
+    // The oscillator's validation, by Enter or by leaving the field, always
+    // ends in the frequency field.
+    shell::connectOscillator(tOSC, [this] {
         CalcPWM();
         tFreq->setFocus();
     });
-    connect(tFreq, &EntryField::validate, this, &PwmWindow::onFreqValidate);
-    connect(tDuty, &EntryField::validate, this, [this] {
-        onDutyValidate();
-        // Enter keeps the focus in the field and also recalculates the duty;
-        // leaving the field only validates it.
-        if (tDuty->hasFocus())
-            CalcDuty();
+    connect(tFreq, &EntryField::validate, this, [this] {
+        if (const auto repaired = repairFrequency(shell::numberIn(tFreq)))
+            tFreq->setText(shell::qtext(*repaired));
+        CalcPWM();
     });
+    connect(oHzKhz, &QButtonGroup::idClicked, this, &PwmWindow::CalcPWM);
+    shell::bindScrollBar(tDuty, scrollduty,
+        {
+            .repair = repairDuty,
+            .textAt = [](int position) { return shell::plainText(position); },
+            .changed = [this] { CalcDuty(); },
+            // Enter keeps the focus in the field and also recalculates the
+            // duty; leaving the field only repairs it (and moves the bar).
+            .validated =
+                [this] {
+                    if (tDuty->hasFocus())
+                        CalcDuty();
+                },
+        });
     connect(tDuty, &EntryField::lostFocus, tDuty, &EntryField::runValidation);
-    for (QRadioButton* option : oHzKhz)
-        connect(option, &QRadioButton::clicked, this, &PwmWindow::CalcPWM);
-    connect(scrollduty, &QScrollBar::valueChanged, this, &PwmWindow::dutyScrolled);
+}
 
-    // Start-up, in the order the calculator has always opened in.
-    setWindowTitle(tr("PWM Calc"));
+// Start-up, in the order the calculator has always opened in.
+void PwmWindow::loadStartValues()
+{
     tOSC->setText(QStringLiteral("4"));
     tFreq->setText(QStringLiteral("1"));
-    oHzKhz[1]->setChecked(true);
+    shell::option(oHzKhz, KiloHertz)->setChecked(true);
     tDuty->setEnabled(false);
     tDuty->setText(QStringLiteral("50"));
-    scrollduty->setValue(validateDuty(shell::numberIn(tDuty)).scrollPosition);
+    scrollduty->setValue(repairDuty(shell::numberIn(tDuty)).scrollPosition);
     scrollduty->setEnabled(false);
     CalcPWM();
-
-    shell::fixSizeAndCentre(this);
 }
 
 void PwmWindow::CalcPWM()
 {
-    const PwmResult r = calcPwm({
+    period = calculate(Inputs {
         .oscMHz = shell::numberIn(tOSC),
-        .freq = shell::numberIn(tFreq),
-        .kHz = oHzKhz[1]->isChecked(),
+        .frequency = shell::numberIn(tFreq),
+        .kHz = oHzKhz->checkedId() == KiloHertz,
     });
-    MatchCount = r.matchCount;
-    Slots = r.slotTable;
-    tMinFreq->setText(shell::qtext(r.minFreq));
-    tMaxFreq->setText(shell::qtext(r.maxFreq));
-    shell::setListText(trDutyStep, r.dutyStep);
-    shell::setListText(trMaxPR2, r.maxDuty);
-    shell::setListText(tPR2, r.pr2);
-    shell::setListText(tResolution, r.resolution);
-    shell::setListText(tPrescaler, r.prescaler);
-    shell::setListText(tPrescaler2, r.prescaler);
-    shell::setListText(tCalc, r.calc);
+    const Texts t = texts(period);
+    tMinFreq->setText(shell::qtext(t.minFrequency));
+    tMaxFreq->setText(shell::qtext(t.maxFrequency));
+    shell::setListText(trDutyStep, t.dutySteps);
+    shell::setListText(trMaxPR2, t.maxDutyValues);
+    shell::setListText(tPR2, t.pr2Values);
+    shell::setListText(tResolution, t.resolutions);
+    shell::setListText(tPrescaler, t.prescalers);
+    shell::setListText(tPrescaler2, t.prescalers);
+    shell::setListText(tCalc, t.frequencies);
+    const bool matched = period.matchCount > 0;
     // The focus goes back to the frequency before the duty controls are
     // disabled, so that it never passes through another field (whose
     // validation would run) on its way.
-    if (MatchCount == 0)
+    if (!matched)
         tFreq->setFocus();
-    tDuty->setEnabled(MatchCount > 0);
-    scrollduty->setEnabled(MatchCount > 0);
+    tDuty->setEnabled(matched);
+    scrollduty->setEnabled(matched);
     // With no slot recorded this empties the duty columns too.
     CalcDuty();
 }
 
 void PwmWindow::CalcDuty()
 {
-    const DutyResult r = calcDuty(Slots, shell::numberIn(tDuty), shell::numberIn(tOSC));
-    shell::setListText(tDecimal, r.dutyRegister);
-    shell::setListText(tCalcDuty, r.calcDuty);
-}
-
-void PwmWindow::onFreqValidate()
-{
-    if (const auto repaired = repairFrequency(shell::numberIn(tFreq)))
-        tFreq->setText(shell::qtext(*repaired));
-    CalcPWM();
-}
-
-void PwmWindow::onDutyValidate()
-{
-    const DutyRepair r = validateDuty(shell::numberIn(tDuty));
-    if (r.text)
-        tDuty->setText(shell::qtext(*r.text));
-    // Rewrites the field and recalculates the duty only if the bar moves.
-    scrollduty->setValue(r.scrollPosition);
-}
-
-void PwmWindow::dutyScrolled(int position)
-{
-    tDuty->setText(shell::qtext(shell::plainText(position)));
-    CalcDuty();
+    const DutyTexts t = texts(calculate(DutyInputs {
+        .slotTable = period.slotTable,
+        .dutyPercent = shell::numberIn(tDuty),
+        .oscMHz = shell::numberIn(tOSC),
+    }));
+    shell::setListText(tDecimal, t.dutyRegisters);
+    shell::setListText(tCalcDuty, t.dutyCycles);
 }
 
 } // namespace brevant::pwm

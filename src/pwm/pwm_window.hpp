@@ -7,12 +7,10 @@
 
 #include <QWidget>
 
-#include <array>
-
-class QLabel;
+class QBoxLayout;
+class QButtonGroup;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 class QScrollBar;
 
 namespace brevant::pwm {
@@ -27,19 +25,22 @@ public:
     explicit PwmWindow(QWidget* parent = nullptr);
 
 private:
+    // The ids of the unit options in oHzKhz.
+    enum Unit { Hertz = 0, KiloHertz = 1 };
+
+    QBoxLayout* buildInputs();
+    void buildResults(QBoxLayout* layout);
+    void connectInputs();
+    void loadStartValues();
+
     void CalcPWM();
     void CalcDuty();
-    void onFreqValidate();
-    void onDutyValidate();
-    void dutyScrolled(int position);
 
     shell::EntryField* tOSC = nullptr;
     shell::EntryField* tFreq = nullptr;
     shell::EntryField* tDuty = nullptr;
-    std::array<QRadioButton*, 2> oHzKhz {}; // 0 "Hz", 1 "KHz"
+    QButtonGroup* oHzKhz = nullptr;
     QScrollBar* scrollduty = nullptr;
-    std::array<QLabel*, 2> Text1 {}; // "Min :", "Max :"
-    std::array<QLabel*, 9> Text5 {}; // the column headings
     QLineEdit* tMinFreq = nullptr;
     QLineEdit* tMaxFreq = nullptr;
     QPlainTextEdit* tCalc = nullptr;
@@ -52,8 +53,8 @@ private:
     QPlainTextEdit* tDecimal = nullptr;
     QPlainTextEdit* tCalcDuty = nullptr;
 
-    int MatchCount = 0;
-    SlotTable Slots {};
+    // The slot table and match count of the last CalcPWM, which CalcDuty reads.
+    Result period;
 };
 
 } // namespace brevant::pwm

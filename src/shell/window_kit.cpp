@@ -48,7 +48,10 @@ void bindScrollBar(EntryField* field, QScrollBar* bar, ScrollBinding binding)
             field->setText(qtext(*r.text));
         // Rewrites the text through the bar only if its position changes.
         bar->setValue(r.scrollPosition);
-        shared->changed();
+        if (shared->validated)
+            shared->validated();
+        else
+            shared->changed();
     });
     QObject::connect(bar, &QScrollBar::valueChanged, field, [field, shared](int position) {
         field->setText(qtext(shared->textAt(position)));

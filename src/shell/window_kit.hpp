@@ -53,10 +53,14 @@ void connectOscillator(
 //   to its position, then runs changed();
 //   moving the bar shows textAt(position) in the field, then runs changed().
 // Moving the bar to where it already stands changes nothing, as in Qt.
+// When validated is given, a validation runs it in place of changed(): for a
+// field whose validation recalculates only on some paths (the bar's move,
+// when the repair moves it, still runs changed()).
 struct ScrollBinding {
     std::function<Repair(double value)> repair;
     std::function<std::string(int position)> textAt;
     std::function<void()> changed;
+    std::function<void()> validated {};
 };
 void bindScrollBar(EntryField* field, QScrollBar* bar, ScrollBinding binding);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -14,14 +15,14 @@ namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-// Every column as the window shows it, after calcPwm and then calcDuty.
+// Every column as the window shows it, after the period and then the duty.
 struct Columns {
     std::string minFreq, maxFreq, calc, prescaler, resolution, maxDuty, dutyStep, pr2, dutyRegister, calcDuty;
 };
 
 struct PwmCase {
     const char* name;
-    PwmInputs in;
+    Inputs in;
     double duty;
     int matchCount;
     Columns out;
@@ -32,19 +33,20 @@ class CalcPwm : public testing::TestWithParam<PwmCase> { };
 TEST_P(CalcPwm, FillsEveryColumnPerMatchingPrescaler)
 {
     const PwmCase& c = GetParam();
-    const PwmResult r = calcPwm(c.in);
-    const DutyResult d = calcDuty(r.slotTable, c.duty, c.in.oscMHz);
+    const Result r = calculate(c.in);
+    const Texts t = texts(r);
+    const DutyTexts d = texts(calculate(DutyInputs {r.slotTable, c.duty, c.in.oscMHz}));
     EXPECT_EQ(r.matchCount, c.matchCount);
-    EXPECT_EQ(r.minFreq, c.out.minFreq);
-    EXPECT_EQ(r.maxFreq, c.out.maxFreq);
-    EXPECT_EQ(r.calc, c.out.calc);
-    EXPECT_EQ(r.prescaler, c.out.prescaler);
-    EXPECT_EQ(r.resolution, c.out.resolution);
-    EXPECT_EQ(r.maxDuty, c.out.maxDuty);
-    EXPECT_EQ(r.dutyStep, c.out.dutyStep);
-    EXPECT_EQ(r.pr2, c.out.pr2);
-    EXPECT_EQ(d.dutyRegister, c.out.dutyRegister);
-    EXPECT_EQ(d.calcDuty, c.out.calcDuty);
+    EXPECT_EQ(t.minFrequency, c.out.minFreq);
+    EXPECT_EQ(t.maxFrequency, c.out.maxFreq);
+    EXPECT_EQ(t.frequencies, c.out.calc);
+    EXPECT_EQ(t.prescalers, c.out.prescaler);
+    EXPECT_EQ(t.resolutions, c.out.resolution);
+    EXPECT_EQ(t.maxDutyValues, c.out.maxDuty);
+    EXPECT_EQ(t.dutySteps, c.out.dutyStep);
+    EXPECT_EQ(t.pr2Values, c.out.pr2);
+    EXPECT_EQ(d.dutyRegisters, c.out.dutyRegister);
+    EXPECT_EQ(d.dutyCycles, c.out.calcDuty);
 }
 
 const Columns FourMHzOneKHz {"244.141 Hz", "500.0 KHz", " 1.0 KHz\r\n 0.992 KHz\r\n", "1:4\r\n1:16\r\n",
@@ -111,18 +113,51 @@ INSTANTIATE_TEST_SUITE_P(RangeEdges, CalcPwm,
                 "50.0 %\r\n50.0 %\r\n"}},
         // A pasted run of digits reads as infinity: no "inf", nothing matches.
         PwmCase {"InfiniteOscillator", {Inf, 1, true}, 50, 0, nothing("", "")},
-        PwmCase {"InfiniteFrequency", {4, Inf, true}, 50, 0, nothing("244.141 Hz", "500.0 KHz")}),
+        PwmCase {"InfiniteFrequency", {4, Inf, true}, 50, 0, nothing("244.141 Hz", "500.0 KHz")},
+        // A pasted "-" reads as 0 would: no negative range, nothing matches.
+        PwmCase {"NegativeOscillator", {-4, 1, true}, 50, 0, nothing("0.0 Hz", "0.0 KHz")},
+        PwmCase {"NegativeFrequency", {4, -1, true}, 50, 0, nothing("244.141 Hz", "500.0 KHz")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The duty columns read the oscillator field again; a text not yet
 // validated must not show "nan" or a negative register.
-TEST(CalcDuty, OscillatorChangedSinceThePeriodStaysDefined)
+TEST(CalculateDuty, OscillatorChangedSinceThePeriodStaysDefined)
 {
-    const PwmResult r = calcPwm({4, 1, true});
-    EXPECT_EQ(calcDuty(r.slotTable, 50, 0).dutyRegister, "0\r\n0\r\n");
-    EXPECT_EQ(calcDuty(r.slotTable, 50, 0).calcDuty, "\r\n\r\n");
-    EXPECT_EQ(calcDuty(r.slotTable, -20, 4).dutyRegister, "0\r\n0\r\n");
-    EXPECT_EQ(calcDuty(r.slotTable, 50, Inf).dutyRegister, "1000\r\n250\r\n");
+    const SlotTable table = calculate(Inputs {4, 1, true}).slotTable;
+    const auto duty = [&table](double percent, double oscMHz) {
+        return texts(calculate(DutyInputs {table, percent, oscMHz}));
+    };
+    EXPECT_EQ(duty(50, 0).dutyRegisters, "0\r\n0\r\n");
+    EXPECT_EQ(duty(50, 0).dutyCycles, "\r\n\r\n");
+    EXPECT_EQ(duty(-20, 4).dutyRegisters, "0\r\n0\r\n");
+    EXPECT_EQ(duty(50, Inf).dutyRegisters, "1000\r\n250\r\n");
+    // A pasted negative clock or duty reads as 0: no "-.0 %" line.
+    EXPECT_EQ(duty(50, -4).dutyRegisters, "0\r\n0\r\n");
+    EXPECT_EQ(duty(50, -4).dutyCycles, "\r\n\r\n");
+    EXPECT_EQ(duty(-20, 4).dutyCycles, ".0 %\r\n.0 %\r\n");
+}
+
+// The registers a generator loads, per match: 8 MHz, 10 kHz, 30 %.
+TEST(Setup, GivesTheRegistersOfEveryMatch)
+{
+    const Result period = calculate(Inputs {8, 10, true});
+    const auto s = setup(period, calculate(DutyInputs {period.slotTable, 30, 8}));
+    ASSERT_EQ(s.size(), 3U);
+    EXPECT_EQ((std::array {s[0].prescaler, s[0].t2ckps, s[0].pr2, s[0].dutyRegister, s[0].ccprl, s[0].dcxb}),
+        (std::array {1, 0, 199, 240, 60, 0}));
+    EXPECT_EQ(
+        (std::array {s[1].prescaler, s[1].t2ckps, s[1].pr2, s[1].dutyRegister}), (std::array {4, 1, 49, 60}));
+    // 16 steps: CCPRxL 4, CCPxCON<5:4> 0; 9.615 kHz and 30.77 % really.
+    EXPECT_EQ((std::array {s[2].prescaler, s[2].t2ckps, s[2].pr2, s[2].dutyRegister, s[2].ccprl, s[2].dcxb}),
+        (std::array {16, 2, 12, 16, 4, 0}));
+    EXPECT_DOUBLE_EQ(s[2].frequencyHz, 8e6 / 4 / 16 / 13);
+    EXPECT_DOUBLE_EQ(s[2].dutyPercent, 16.0 / 52 * 100);
+    EXPECT_DOUBLE_EQ(s[2].wantedHz, 10000);
+    EXPECT_DOUBLE_EQ(s[2].oscMHz, 8);
+    // 250 = 0b11111010 at 4 MHz, 1 kHz, 100 % with 1:16: the low bits split off.
+    const Result full = calculate(Inputs {4, 1, true});
+    const snippets::PwmSetup last = setup(full, calculate(DutyInputs {full.slotTable, 100, 4})).back();
+    EXPECT_EQ((std::array {last.dutyRegister, last.ccprl, last.dcxb}), (std::array {250, 62, 2}));
 }
 
 TEST(RepairFrequency, OnlyAPositiveFrequencyIsKept)
@@ -140,16 +175,16 @@ struct DutyCase {
     int position;
 };
 
-class ValidateDuty : public testing::TestWithParam<DutyCase> { };
+class RepairDuty : public testing::TestWithParam<DutyCase> { };
 
-TEST_P(ValidateDuty, RepairsTheFieldAndPlacesTheBar)
+TEST_P(RepairDuty, RepairsTheFieldAndPlacesTheBar)
 {
-    const DutyRepair r = validateDuty(GetParam().typed);
+    const shell::Repair r = repairDuty(GetParam().typed);
     EXPECT_EQ(r.text, GetParam().text);
     EXPECT_EQ(r.scrollPosition, GetParam().position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValidateDuty,
+INSTANTIATE_TEST_SUITE_P(Cases, RepairDuty,
     testing::Values(DutyCase {"InRange", 30, std::nullopt, 30}, DutyCase {"Top", 100, std::nullopt, 100},
         DutyCase {"AboveTop", 150, "100", 100}, DutyCase {"Empty", 0, std::nullopt, 0},
         DutyCase {"HalfToEven", 2.5, std::nullopt, 2}, DutyCase {"PastedNegative", -5, "0", 0},

@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "pwm/pwm_window.hpp"
 
-#include "shell/oscillator.hpp"
-#include "support/ui_support.hpp"
+#include "support/window_fixture.hpp"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
 
-#include <memory>
-
-using brevant::test::child;
 using brevant::test::retype;
 
 namespace {
@@ -26,43 +26,39 @@ const QStringList StartColumns {"1.0 KHz|0.992 KHz", "1:4|1:16", "10 Bit|8 Bit",
 
 } // namespace
 
-class PwmWindowTest : public QObject {
+class PwmWindowTest : public QObject, brevant::test::WindowFixture<brevant::pwm::PwmWindow> {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        window = std::make_unique<brevant::pwm::PwmWindow>();
-        QVERIFY(brevant::test::showActive(*window));
-    }
-    void cleanup() { window.reset(); }
+    void init() { open(); }
+    void cleanup() { close(); }
 
     void opensWithTheStartValuesCalculated()
     {
         QCOMPARE(window->objectName(), QStringLiteral("fPWM"));
         QCOMPARE(window->windowTitle(), QStringLiteral("PWM Calc"));
-        QCOMPARE(field("tOSC")->text(), QStringLiteral("4"));
-        QCOMPARE(field("tFreq")->text(), QStringLiteral("1"));
-        QCOMPARE(field("tDuty")->text(), QStringLiteral("50"));
-        QVERIFY(option("oHzKhz[1]")->isChecked());
-        QVERIFY(!option("oHzKhz[0]")->isChecked());
-        QCOMPARE(bar("scrollduty")->value(), 50);
-        QCOMPARE(bar("scrollduty")->minimum(), 0);
-        QCOMPARE(bar("scrollduty")->maximum(), 100);
-        QCOMPARE(field("tDuty")->maxLength(), 3);
-        QVERIFY(field("tDuty")->isEnabled());
-        QVERIFY(bar("scrollduty")->isEnabled());
-        QCOMPARE(field("tMinFreq")->text(), QStringLiteral("244.141 Hz"));
-        QCOMPARE(field("tMaxFreq")->text(), QStringLiteral("500.0 KHz"));
+        QCOMPARE(find("tOSC")->text(), QStringLiteral("4"));
+        QCOMPARE(find("tFreq")->text(), QStringLiteral("1"));
+        QCOMPARE(find("tDuty")->text(), QStringLiteral("50"));
+        QVERIFY(find<QRadioButton>("oHzKhz[1]")->isChecked());
+        QVERIFY(!find<QRadioButton>("oHzKhz[0]")->isChecked());
+        QCOMPARE(find<QScrollBar>("scrollduty")->value(), 50);
+        QCOMPARE(find<QScrollBar>("scrollduty")->minimum(), 0);
+        QCOMPARE(find<QScrollBar>("scrollduty")->maximum(), 100);
+        QCOMPARE(find("tDuty")->maxLength(), 3);
+        QVERIFY(find("tDuty")->isEnabled());
+        QVERIFY(find<QScrollBar>("scrollduty")->isEnabled());
+        QCOMPARE(find("tMinFreq")->text(), QStringLiteral("244.141 Hz"));
+        QCOMPARE(find("tMaxFreq")->text(), QStringLiteral("500.0 KHz"));
         QCOMPARE(columns(), StartColumns);
         // The leading blanks of the frequency and PR2 lines are part of them.
-        QCOMPARE(list("tCalc")->toPlainText(), QStringLiteral(" 1.0 KHz\n 0.992 KHz"));
-        QCOMPARE(list("tPR2")->toPlainText(), QStringLiteral("  249\n  62"));
+        QCOMPARE(find<QPlainTextEdit>("tCalc")->toPlainText(), QStringLiteral(" 1.0 KHz\n 0.992 KHz"));
+        QCOMPARE(find<QPlainTextEdit>("tPR2")->toPlainText(), QStringLiteral("  249\n  62"));
     }
 
     void tabOrderRunsThroughTheInputsThenTheResults()
     {
         QStringList chain;
-        for (QWidget* w = field("tOSC")->nextInFocusChain(); w != field("tOSC"); w = w->nextInFocusChain())
+        for (QWidget* w = find("tOSC")->nextInFocusChain(); w != find("tOSC"); w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus)
                 chain << w->objectName();
         QCOMPARE(chain,
@@ -71,7 +67,7 @@ private slots:
                 "tDecimal", "tCalcDuty"}));
 
         // By the keyboard the two unit options are one stop, as any option group.
-        field("tFreq")->setFocus(Qt::MouseFocusReason);
+        find("tFreq")->setFocus(Qt::MouseFocusReason);
         QStringList visited;
         for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -79,9 +75,9 @@ private slots:
         }
         QCOMPARE(visited, QStringList({"oHzKhz", "tDuty", "scrollduty", "tMinFreq", "tMaxFreq"}));
         // A result list hands Tab on instead of taking it.
-        list("tCalcDuty")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(list("tCalcDuty"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), field("tOSC"));
+        find<QPlainTextEdit>("tCalcDuty")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(find<QPlainTextEdit>("tCalcDuty"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), find("tOSC"));
     }
 
     // The oscillator's validation always ends in the frequency field, and so
@@ -101,11 +97,11 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, typed);
         QFETCH(bool, matched);
-        retype(field(left), typed);
-        QTest::mouseClick(field("tDuty"), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), field("tFreq"));
-        QCOMPARE(field("tDuty")->isEnabled(), matched);
-        QCOMPARE(list("tCalc")->toPlainText().isEmpty(), !matched);
+        retype(find(left), typed);
+        QTest::mouseClick(find("tDuty"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), find("tFreq"));
+        QCOMPARE(find("tDuty")->isEnabled(), matched);
+        QCOMPARE(find<QPlainTextEdit>("tCalc")->toPlainText().isEmpty(), !matched);
     }
 
     // Each row sets the unit first (by a click), then types the frequency
@@ -140,19 +136,19 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QStringList, expected);
         if (hertz)
-            brevant::test::click(option("oHzKhz[0]"));
+            brevant::test::click(find<QRadioButton>("oHzKhz[0]"));
         if (!typed.isNull()) {
-            retype(field("tFreq"), typed);
-            QTest::keyClick(field("tFreq"), Qt::Key_Return);
+            retype(find("tFreq"), typed);
+            QTest::keyClick(find("tFreq"), Qt::Key_Return);
         }
-        QCOMPARE(field("tFreq")->text(), shown);
+        QCOMPARE(find("tFreq")->text(), shown);
         QCOMPARE(columns(), expected);
         const bool matched = !expected.first().isEmpty();
-        QCOMPARE(field("tDuty")->isEnabled(), matched);
-        QCOMPARE(bar("scrollduty")->isEnabled(), matched);
+        QCOMPARE(find("tDuty")->isEnabled(), matched);
+        QCOMPARE(find<QScrollBar>("scrollduty")->isEnabled(), matched);
         if (!matched)
-            QCOMPARE(QApplication::focusWidget(), field("tFreq"));
-        QCOMPARE(field("tMinFreq")->text(), QStringLiteral("244.141 Hz"));
+            QCOMPARE(QApplication::focusWidget(), find("tFreq"));
+        QCOMPARE(find("tMinFreq")->text(), QStringLiteral("244.141 Hz"));
     }
 
     void oscillatorIsStoredThenFocusGoesToTheFrequency_data()
@@ -179,15 +175,15 @@ private slots:
         QFETCH(bool, message);
         QFETCH(QString, minFreq);
         QFETCH(QString, maxFreq);
-        retype(field("tOSC"), typed);
+        retype(find("tOSC"), typed);
         const auto seen = brevant::test::answerNextMessageBox();
-        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        QTest::keyClick(find("tOSC"), Qt::Key_Return);
         QCOMPARE(seen->shown, message);
-        QCOMPARE(field("tOSC")->text(), shown);
-        QCOMPARE(field("tMinFreq")->text(), minFreq);
-        QCOMPARE(field("tMaxFreq")->text(), maxFreq);
+        QCOMPARE(find("tOSC")->text(), shown);
+        QCOMPARE(find("tMinFreq")->text(), minFreq);
+        QCOMPARE(find("tMaxFreq")->text(), maxFreq);
         // The message box has taken the activation; the focus waits in tFreq.
-        QCOMPARE(window->focusWidget(), field("tFreq"));
+        QCOMPARE(window->focusWidget(), find("tFreq"));
     }
 
     void dutyIsRepairedAndMovesTheBar_data()
@@ -215,24 +211,131 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, registers);
         QFETCH(QString, duties);
-        field("tFreq")->setFocus(Qt::MouseFocusReason);
-        retype(field("tDuty"), typed);
-        QTest::keyClick(field("tDuty"), Qt::Key(leaveKey));
-        QCOMPARE(field("tDuty")->text(), shown);
-        QCOMPARE(bar("scrollduty")->value(), position);
-        QCOMPARE(list("tDecimal")->toPlainText(), registers);
-        QCOMPARE(list("tCalcDuty")->toPlainText(), duties);
+        find("tFreq")->setFocus(Qt::MouseFocusReason);
+        retype(find("tDuty"), typed);
+        QTest::keyClick(find("tDuty"), Qt::Key(leaveKey));
+        QCOMPARE(find("tDuty")->text(), shown);
+        QCOMPARE(find<QScrollBar>("scrollduty")->value(), position);
+        QCOMPARE(find<QPlainTextEdit>("tDecimal")->toPlainText(), registers);
+        QCOMPARE(find<QPlainTextEdit>("tCalcDuty")->toPlainText(), duties);
         // The period columns are not recalculated by the duty.
         QCOMPARE(columns().mid(0, 7), StartColumns.mid(0, 7));
     }
 
+    // A paste brings in the "-" that the key filters refuse; every quantity
+    // field reads it as 0 would be read, and nothing negative is shown.
+    void pastedNegativeValueIsRepaired_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("leaveKey");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("oscillator") << "tOSC"
+                                    << "-4" << int(Qt::Key_Return) << "1"
+                                    << "tMinFreq"
+                                    << "61.035 Hz";
+        QTest::newRow("frequency") << "tFreq"
+                                   << "-3" << int(Qt::Key_Tab) << "1"
+                                   << "tPR2"
+                                   << "  249\n  62";
+        QTest::newRow("duty") << "tDuty"
+                              << "-20" << int(Qt::Key_Tab) << "0"
+                              << "tCalcDuty"
+                              << ".0 %\n.0 %";
+    }
+    void pastedNegativeValueIsRepaired()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pasted);
+        QFETCH(int, leaveKey);
+        QFETCH(QString, shown);
+        QFETCH(QString, result);
+        QFETCH(QString, expected);
+        // Leaving tOSC would send the focus to tFreq instead of the duty.
+        find("tFreq")->setFocus(Qt::MouseFocusReason);
+        const auto seen = brevant::test::answerNextMessageBox();
+        paste(find(name), pasted);
+        QCOMPARE(find(name)->text(), pasted);
+        QTest::keyClick(find(name), Qt::Key(leaveKey));
+        QVERIFY(!seen->shown);
+        QCOMPARE(find(name)->text(), shown);
+        QCOMPARE(text(result), expected);
+        for (const QString& column :
+            PeriodColumns + QStringList {"tMinFreq", "tMaxFreq", "tDecimal", "tCalcDuty"})
+            QVERIFY2(!text(column).contains(u'-'), qPrintable(column));
+    }
+
+    // Each row's inputs give the longest line a result field ever shows for
+    // an oscillator within the limit; it is shown whole.
+    void longestResultFitsItsField_data()
+    {
+        QTest::addColumn<QString>("osc");
+        QTest::addColumn<bool>("hertz");
+        QTest::addColumn<QString>("freq");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("longest");
+        QTest::newRow("calculated frequency in Hz") << "63.999999996" << true << "15999999"
+                                                    << "tCalc"
+                                                    << " 15999999.999 Hz";
+        QTest::newRow("lowest frequency") << "16.383983616" << false << "1"
+                                          << "tMinFreq"
+                                          << "999.999 Hz";
+        QTest::newRow("highest frequency") << "7.999992" << false << "1"
+                                           << "tMaxFreq"
+                                           << "999.999 KHz";
+        QTest::newRow("duty step of 7 steps") << "4" << true << "571428.57"
+                                              << "trDutyStep"
+                                              << "14.286 %";
+    }
+    void longestResultFitsItsField()
+    {
+        QFETCH(QString, osc);
+        QFETCH(bool, hertz);
+        QFETCH(QString, freq);
+        QFETCH(QString, name);
+        QFETCH(QString, longest);
+        if (hertz)
+            brevant::test::click(find<QRadioButton>("oHzKhz[0]"));
+        retype(find("tOSC"), osc);
+        QTest::keyClick(find("tOSC"), Qt::Key_Return);
+        retype(find("tFreq"), freq);
+        QTest::keyClick(find("tFreq"), Qt::Key_Return);
+        QCOMPARE(text(name).split(u'\n').first(), longest);
+        auto* shownIn = find<QWidget>(name);
+        QVERIFY2(textRoom(shownIn) >= shownIn->fontMetrics().horizontalAdvance(longest),
+            qPrintable(QStringLiteral("%1 px for %2 px")
+                           .arg(textRoom(shownIn))
+                           .arg(shownIn->fontMetrics().horizontalAdvance(longest))));
+    }
+
+    // Leaving the duty field only repairs it: a pasted 1.4 leaves the bar at
+    // 1 and the columns as they were; Enter recalculates them for 1.4.
+    void leavingTheDutyRecalculatesOnlyWhenTheBarMoves()
+    {
+        find("tFreq")->setFocus(Qt::MouseFocusReason);
+        retype(find("tDuty"), QStringLiteral("1"));
+        QTest::keyClick(find("tDuty"), Qt::Key_Return);
+        QCOMPARE(text("tDecimal"), QStringLiteral("10\n3"));
+        paste(find("tDuty"), QStringLiteral("1.4"));
+        QTest::keyClick(find("tDuty"), Qt::Key_Tab);
+        QCOMPARE(find("tDuty")->text(), QStringLiteral("1.4"));
+        QCOMPARE(find<QScrollBar>("scrollduty")->value(), 1);
+        QCOMPARE(text("tDecimal"), QStringLiteral("10\n3"));
+        find("tDuty")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(find("tDuty"), Qt::Key_Return);
+        QCOMPARE(text("tDecimal"), QStringLiteral("14\n4"));
+        QCOMPARE(text("tCalcDuty"), QStringLiteral("1.4 %\n1.59 %"));
+    }
+
     void barWritesTheDutyField()
     {
-        bar("scrollduty")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(bar("scrollduty"), Qt::Key_Right);
-        QCOMPARE(field("tDuty")->text(), QStringLiteral("51"));
-        QCOMPARE(list("tDecimal")->toPlainText(), QStringLiteral("510\n129"));
-        QCOMPARE(list("tCalcDuty")->toPlainText(), QStringLiteral("51.0 %\n51.19 %"));
+        find<QScrollBar>("scrollduty")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(find<QScrollBar>("scrollduty"), Qt::Key_Right);
+        QCOMPARE(find("tDuty")->text(), QStringLiteral("51"));
+        QCOMPARE(find<QPlainTextEdit>("tDecimal")->toPlainText(), QStringLiteral("510\n129"));
+        QCOMPARE(find<QPlainTextEdit>("tCalcDuty")->toPlainText(), QStringLiteral("51.0 %\n51.19 %"));
     }
 
     // A second point is refused, whatever was recalculated in between; a
@@ -250,7 +353,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        EntryFieldPtr f = field(name);
+        QLineEdit* f = find(name);
         retype(f, QString());
         if (name == QLatin1String("tFreq")) {
             QTest::keyClicks(f, QStringLiteral("2.5.3"));
@@ -268,24 +371,29 @@ private slots:
     }
 
 private:
-    using EntryFieldPtr = QLineEdit*;
-
-    QLineEdit* field(const QString& name) const { return found(child<QLineEdit>(*window, name), name); }
-    QPlainTextEdit* list(const QString& name) const
+    // Puts text on the clipboard and pastes it over what the field holds.
+    static void paste(QLineEdit* f, const QString& text)
     {
-        return found(child<QPlainTextEdit>(*window, name), name);
+        QGuiApplication::clipboard()->setText(text);
+        f->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
     }
-    QRadioButton* option(const QString& name) const
-    {
-        return found(child<QRadioButton>(*window, name), name);
-    }
-    QScrollBar* bar(const QString& name) const { return found(child<QScrollBar>(*window, name), name); }
 
-    template <class T> static T* found(T* widget, const QString& name)
+    // The width a line of text has in a result field or list.
+    static int textRoom(QWidget* shownIn)
     {
-        if (widget == nullptr)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        if (auto* l = qobject_cast<QPlainTextEdit*>(shownIn))
+            return l->viewport()->width() - 2 * static_cast<int>(l->document()->documentMargin());
+        auto* f = qobject_cast<QLineEdit*>(shownIn);
+        QStyleOptionFrame option;
+        option.initFrom(f);
+        option.lineWidth
+            = f->hasFrame() ? f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, f) : 0;
+        const QRect contents = f->style()->subElementRect(QStyle::SE_LineEditContents, &option, f);
+        const QMargins margins = f->textMargins();
+        // QLineEdit keeps two pixels free on either side of its text.
+        return contents.width() - margins.left() - margins.right() - 4;
     }
 
     // Every column's lines without their leading blanks, joined by "|".
@@ -293,15 +401,13 @@ private:
     {
         QStringList out;
         for (const QString& name : PeriodColumns + QStringList {"tDecimal", "tCalcDuty"}) {
-            QStringList lines = list(name)->toPlainText().split(u'\n');
+            QStringList lines = find<QPlainTextEdit>(name)->toPlainText().split(u'\n');
             for (QString& line : lines)
                 line = line.trimmed();
             out << lines.join(u'|');
         }
         return out;
     }
-
-    std::unique_ptr<brevant::pwm::PwmWindow> window;
 };
 
 QTEST_MAIN(PwmWindowTest)

@@ -107,19 +107,24 @@ QString checkPwm(QWidget& w, Monkey&)
         QTest::keyClick(duty, Qt::Key_Return);
     }
     const double osc = number(w, name("tOSC"));
-    const pwm::PwmResult want = pwm::calcPwm({
+    const pwm::Result period = pwm::calculate(pwm::Inputs {
         .oscMHz = osc,
-        .freq = number(w, name("tFreq")),
+        .frequency = number(w, name("tFreq")),
         .kHz = checked(w, name("oHzKhz[1]")),
     });
-    const pwm::DutyResult duty = pwm::calcDuty(want.slotTable, number(w, name("tDuty")), osc);
+    const pwm::Texts want = pwm::texts(period);
+    const pwm::DutyTexts duty = pwm::texts(pwm::calculate(pwm::DutyInputs {
+        .slotTable = period.slotTable,
+        .dutyPercent = number(w, name("tDuty")),
+        .oscMHz = osc,
+    }));
     return compareShown(w,
-        {{name("tMinFreq"), want.minFreq}, {name("tMaxFreq"), want.maxFreq},
-            {name("tCalc"), asList(want.calc)}, {name("tPrescaler"), asList(want.prescaler)},
-            {name("tPrescaler2"), asList(want.prescaler)}, {name("tResolution"), asList(want.resolution)},
-            {name("trMaxPR2"), asList(want.maxDuty)}, {name("trDutyStep"), asList(want.dutyStep)},
-            {name("tPR2"), asList(want.pr2)}, {name("tDecimal"), asList(duty.dutyRegister)},
-            {name("tCalcDuty"), asList(duty.calcDuty)}});
+        {{name("tMinFreq"), want.minFrequency}, {name("tMaxFreq"), want.maxFrequency},
+            {name("tCalc"), asList(want.frequencies)}, {name("tPrescaler"), asList(want.prescalers)},
+            {name("tPrescaler2"), asList(want.prescalers)}, {name("tResolution"), asList(want.resolutions)},
+            {name("trMaxPR2"), asList(want.maxDutyValues)}, {name("trDutyStep"), asList(want.dutySteps)},
+            {name("tPR2"), asList(want.pr2Values)}, {name("tDecimal"), asList(duty.dutyRegisters)},
+            {name("tCalcDuty"), asList(duty.dutyCycles)}});
 }
 
 // The wanted rate of a window's baud-rate group.
