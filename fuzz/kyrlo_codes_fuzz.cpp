@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -111,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string literal = kyrlo::pasteText(*result, kyrlo::Format::C);
         if (readCLiteral(literal) != result->codes)
             brevant::fuzz::fail("the C literal reads back otherwise", literal);
-        brevant::fuzz::expectShown(shown.codes, shown.lengthHex, literal);
+        brevant::fuzz::expectShown(shown.lengthHex);
     }
     return 0;
 }
