@@ -87,7 +87,7 @@ std::vector<Recalculation> recalculations()
                     benchmark::DoNotOptimize(designer.charText(k));
             }},
         {"Kyrlo", "convert (12 characters)",
-            [] { benchmark::DoNotOptimize(kyrlo::convert("Привет, мир!")); }},
+            [] { benchmark::DoNotOptimize(kyrlo::texts(kyrlo::calculate({"Привет, мир!"}))); }},
     };
 }
 

@@ -2,17 +2,21 @@
 // SPDX-License-Identifier: MIT
 #include "cyrillic/kyrlo_window.hpp"
 
-#include "cyrillic/lcd_codes.hpp"
-
+#include <QClipboard>
+#include <QComboBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace kyrlo {
 
@@ -30,6 +34,40 @@ QFont timesFont(double points, bool bold)
     return font;
 }
 
+// Settings keys and the values they hold; a value not known here reads as
+// the first item of its list.
+const QString RomKey = QStringLiteral("rom");
+const QString FormatKey = QStringLiteral("format");
+
+QComboBox* choiceList(const QString& objectName, const QList<std::pair<QString, QString>>& items)
+{
+    auto* list = new QComboBox;
+    list->setObjectName(objectName);
+    for (const auto& [text, settingValue] : items)
+        list->addItem(text, settingValue);
+    return list;
+}
+
+void chooseSetting(QComboBox* list, const QString& key)
+{
+    list->setCurrentIndex(std::max(0, list->findData(QSettings().value(key))));
+}
+
+// The line under the codes: what the display cannot show, then what it shows
+// by a look-alike; empty when every character is exact.
+QString replacedLine(const Texts& shown)
+{
+    const QString missing = QString::fromStdString(shown.missing);
+    const QString approximated = QString::fromStdString(shown.approximated);
+    if (missing.isEmpty() && approximated.isEmpty())
+        return {};
+    if (approximated.isEmpty())
+        return KyrloWindow::tr("Нет на дисплее: %1").arg(missing);
+    if (missing.isEmpty())
+        return KyrloWindow::tr("Заменены похожими: %1").arg(approximated);
+    return KyrloWindow::tr("Нет на дисплее: %1; заменены похожими: %2").arg(missing, approximated);
+}
+
 } // namespace
 
 KyrloWindow::KyrloWindow(QWidget* parent)
@@ -38,7 +76,13 @@ KyrloWindow::KyrloWindow(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Duzoraze"));
     setFont(timesFont(12, true));
+    buildControls();
+    connectControls();
+    loadSettings();
+}
 
+void KyrloWindow::buildControls()
+{
     lLength = new QLabel(tr("Длина строки"));
     lLength->setObjectName(QStringLiteral("lLength"));
 
@@ -54,16 +98,66 @@ KyrloWindow::KyrloWindow(QWidget* parent)
     // Wide enough to show the 66 letters it starts with, or about 17 codes.
     tCodes->setMinimumWidth(tCodes->fontMetrics().horizontalAdvance(tCodes->text()) + 24);
 
+    // One line the width of the field, empty while every character is exact;
+    // a longer list is cut short here and shown whole in the tooltip.
+    lReplaced = new QLabel;
+    lReplaced->setObjectName(QStringLiteral("lReplaced"));
+    lReplaced->setFont(timesFont(9.75, false));
+    lReplaced->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lReplaced->setMinimumHeight(lReplaced->fontMetrics().height());
+
+    cRom = choiceList(QStringLiteral("cRom"),
+        {{tr("Кириллическое ПЗУ"), QStringLiteral("cyrillic")},
+            {tr("Европейское ПЗУ (A02)"), QStringLiteral("a02")}});
+    cFormat = choiceList(QStringLiteral("cFormat"),
+        {{tr("Список"), QStringLiteral("list")}, {tr("C"), QStringLiteral("c")},
+            {tr("BASIC"), QStringLiteral("basic")}});
+    cCopy = new QPushButton(tr("Копировать"));
+    cCopy->setObjectName(QStringLiteral("cCopy"));
+
     auto* top = new QHBoxLayout;
     top->addWidget(lLength);
     top->addStretch();
     top->addWidget(cInput);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(cRom);
+    bottom->addStretch();
+    bottom->addWidget(cFormat);
+    bottom->addWidget(cCopy);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(tCodes);
+    layout->addWidget(lReplaced);
+    layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+void KyrloWindow::connectControls()
+{
     connect(cInput, &QPushButton::clicked, this, &KyrloWindow::convertClicked);
+    connect(cRom, &QComboBox::activated, this, &KyrloWindow::romChosen);
+    connect(cFormat, &QComboBox::activated, this, &KyrloWindow::formatChosen);
+    connect(cCopy, &QPushButton::clicked, this, &KyrloWindow::copyClicked);
+}
+
+void KyrloWindow::loadSettings()
+{
+    chooseSetting(cRom, RomKey);
+    chooseSetting(cFormat, FormatKey);
+}
+
+Rom KyrloWindow::rom() const { return cRom->currentIndex() == 1 ? Rom::EuropeanA02 : Rom::Cyrillic; }
+
+Format KyrloWindow::format() const
+{
+    switch (cFormat->currentIndex()) {
+    case 1:
+        return Format::C;
+    case 2:
+        return Format::Basic;
+    default:
+        return Format::List;
+    }
 }
 
 void KyrloWindow::convertClicked()
@@ -71,10 +165,45 @@ void KyrloWindow::convertClicked()
     bool ok = false;
     const QString text
         = QInputDialog::getText(this, tr("Kyrlo"), tr("Введите строку"), QLineEdit::Normal, QString(), &ok);
-    const Conversion result = convert(ok ? text.toStdString() : std::string());
-    tCodes->setText(QString::fromStdString(result.codes));
+    convertedText = ok ? text.toStdString() : std::string();
+    showResult();
+}
+
+void KyrloWindow::romChosen()
+{
+    QSettings().setValue(RomKey, cRom->currentData());
+    if (convertedText)
+        showResult();
+}
+
+void KyrloWindow::formatChosen() { QSettings().setValue(FormatKey, cFormat->currentData()); }
+
+void KyrloWindow::copyClicked()
+{
+    // The list is the field's text, whatever it shows; the other formats are
+    // built from the last conversion.
+    const QString text
+        = format() == Format::List ? tCodes->text() : QString::fromStdString(pasteText(result, format()));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    if (!text.isEmpty())
+        clipboard->setText(text);
+}
+
+void KyrloWindow::showResult()
+{
+    result = calculate({*convertedText, rom()});
+    const Texts shown = texts(result);
+    tCodes->setText(QString::fromStdString(shown.codes));
     tCodes->setCursorPosition(0);
-    lLength->setText(QString::fromStdString(result.label));
+    lLength->setText(tr("Длина строки - %1 (%2h) символов")
+                         .arg(QString::number(result.codes.size()), QString::fromStdString(shown.lengthHex)));
+
+    const QString replaced = replacedLine(shown);
+    const QString fitting
+        = lReplaced->fontMetrics().elidedText(replaced, Qt::ElideRight, lReplaced->contentsRect().width());
+    lReplaced->setText(fitting);
+    lReplaced->setToolTip(fitting == replaced ? QString() : replaced);
 }
 
 } // namespace kyrlo

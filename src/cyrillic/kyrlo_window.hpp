@@ -2,28 +2,55 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cyrillic/lcd_codes.hpp"
+
 #include <QWidget>
 
+#include <optional>
+#include <string>
+
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace kyrlo {
 
-// Form1: the length line, the "ВВОД" button and the field with the codes. Each
-// click asks for a text and shows what kyrlo::convert makes of it; nothing is
-// kept from one click to the next.
+// Form1: the length line, the "ВВОД" button and the field with the codes;
+// under them the characters the display cannot show as they are, the ROM
+// list, and the format list with its "Копировать" button. Each click of
+// "ВВОД" asks for a text and shows what kyrlo::calculate makes of it for the
+// chosen ROM; choosing the other ROM converts the same text again. The ROM
+// and the format are kept in QSettings from one run to the next.
 class KyrloWindow : public QWidget {
     Q_OBJECT
 public:
     explicit KyrloWindow(QWidget* parent = nullptr);
 
 private:
+    void buildControls();
+    void connectControls();
+    void loadSettings();
+
     void convertClicked();
+    void romChosen();
+    void formatChosen();
+    void copyClicked();
+    void showResult();
+
+    Rom rom() const;
+    Format format() const;
 
     QLabel* lLength = nullptr;
     QPushButton* cInput = nullptr;
     QLineEdit* tCodes = nullptr;
+    QLabel* lReplaced = nullptr;
+    QComboBox* cRom = nullptr;
+    QComboBox* cFormat = nullptr;
+    QPushButton* cCopy = nullptr;
+
+    std::optional<std::string> convertedText; // none until the first conversion
+    Result result;
 };
 
 } // namespace kyrlo

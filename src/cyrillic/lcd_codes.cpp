@@ -3,6 +3,7 @@
 #include "cyrillic/lcd_codes.hpp"
 
 #include "cyrillic/codepage_1251.hpp"
+#include "cyrillic/rom_table.hpp"
 
 #include <algorithm>
 #include <array>
@@ -13,33 +14,21 @@ namespace kyrlo {
 
 namespace {
 
-struct Letter {
-    std::string_view utf8;
-    unsigned code; // the glyph's address in the character generator ROM
-};
+// The display's "?": what a character without a glyph becomes.
+constexpr unsigned char Unknown = 0x3F;
 
-// Letters that look like a Latin one use its glyph (А 41, Ь 62); the rest have
-// glyphs of their own above 0x9F.
-constexpr std::array<Letter, 66> Table {{{"А", 0x41}, {"Б", 0xA0}, {"В", 0x42}, {"Г", 0xA1}, {"Д", 0xE0},
-    {"Е", 0x45}, {"Ё", 0xA2}, {"Ж", 0xA3}, {"З", 0xA4}, {"И", 0xA5}, {"Й", 0xA6}, {"К", 0x4B}, {"Л", 0xA7},
-    {"М", 0x4D}, {"Н", 0x48}, {"О", 0x4F}, {"П", 0xA8}, {"Р", 0x50}, {"С", 0x43}, {"Т", 0x54}, {"У", 0xA9},
-    {"Ф", 0xAA}, {"Х", 0x58}, {"Ц", 0xE1}, {"Ч", 0xAB}, {"Ш", 0xAC}, {"Щ", 0xE2}, {"Ъ", 0xAD}, {"Ы", 0xAE},
-    {"Ь", 0x62}, {"Э", 0xAF}, {"Ю", 0xB0}, {"Я", 0xB1}, {"а", 0x61}, {"б", 0xB2}, {"в", 0xB3}, {"г", 0xB4},
-    {"д", 0xE3}, {"е", 0x65}, {"ё", 0xB5}, {"ж", 0xB6}, {"з", 0xB7}, {"и", 0xB8}, {"й", 0xB9}, {"к", 0xBA},
-    {"л", 0xBB}, {"м", 0xBC}, {"н", 0xBD}, {"о", 0x6F}, {"п", 0xBE}, {"р", 0x70}, {"с", 0x63}, {"т", 0xBF},
-    {"у", 0x79}, {"ф", 0xE4}, {"х", 0x78}, {"ц", 0xE5}, {"ч", 0xC0}, {"ш", 0xC1}, {"щ", 0xE6}, {"ъ", 0xC2},
-    {"ы", 0xC3}, {"ь", 0xC4}, {"э", 0xC5}, {"ю", 0xC6}, {"я", 0xC7}}};
+// What the lists show for bytes that are no character at all (U+FFFD).
+constexpr std::string_view Replacement = "\uFFFD";
 
-// Windows-1251 codes from 0xC0 up are the letters А to я, all of them in the table.
-constexpr unsigned FirstLetterCode = 0xC0;
-
-std::string hex(std::size_t value)
+std::string hex(std::size_t value, std::size_t minDigits = 1)
 {
     std::array<char, 2 * sizeof value> digits {};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr;
     std::string text(digits.data(), end);
     std::transform(text.begin(), text.end(), text.begin(),
         [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    if (text.size() < minDigits)
+        text.insert(0, minDigits - text.size(), '0');
     return text;
 }
 
@@ -61,41 +50,142 @@ std::size_t characterLength(std::string_view text, std::size_t pos)
     return length;
 }
 
-std::string codeOf(std::string_view character, CodePage& page)
+// Whether a character cut by characterLength (whose bytes after the first are
+// all continuation bytes) is well-formed UTF-8: as long as its lead byte
+// says, in its shortest form, no surrogate, at most U+10FFFF.
+bool wellFormed(std::string_view character)
 {
-    const auto letter = std::find_if(
-        Table.begin(), Table.end(), [character](const Letter& l) { return l.utf8 == character; });
-    if (letter != Table.end())
-        return hex(letter->code);
-    const unsigned byte = page.byteOf(character);
-    return byte < FirstLetterCode ? hex(byte) : std::string();
+    const auto byte = [character](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+    switch (character.size()) {
+    case 1:
+        return byte(0) < 0x80;
+    case 2:
+        return byte(0) >= 0xC2 && byte(0) <= 0xDF;
+    case 3:
+        return (byte(0) & 0xF0) == 0xE0 && !(byte(0) == 0xE0 && byte(1) < 0xA0)
+            && !(byte(0) == 0xED && byte(1) >= 0xA0);
+    default:
+        return byte(0) >= 0xF0 && byte(0) <= 0xF4 && !(byte(0) == 0xF0 && byte(1) < 0x90)
+            && !(byte(0) == 0xF4 && byte(1) >= 0x90);
+    }
+}
+
+// Adds a character to a list unless it is there already.
+void addOnce(std::vector<std::string>& list, std::string_view character)
+{
+    if (std::find(list.begin(), list.end(), character) == list.end())
+        list.emplace_back(character);
+}
+
+std::string joined(const std::vector<std::string>& characters)
+{
+    std::string text;
+    for (const std::string& c : characters)
+        text += (text.empty() ? "" : " ") + c;
+    return text;
+}
+
+bool isHexDigit(unsigned char c) { return std::isxdigit(c) != 0; }
+
+// The characters that end a trigraph after "??" (??= is #, ??! is |, ...).
+bool endsTrigraph(unsigned char c)
+{
+    return std::string_view("=/()'<!>-").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// Printable ASCII stands as itself, every other code as \xHH. A new literal
+// starts ("\xE3" "1") where the next character would otherwise be read as part
+// of the escape before it, or would make a trigraph with the "??" before it.
+std::string cLiteral(const std::vector<unsigned char>& codes)
+{
+    std::string text = "\"";
+    bool afterEscape = false;
+    std::size_t questionMarks = 0; // how many "?" the literal ends with
+    for (const unsigned char code : codes) {
+        const bool plain = code >= 0x20 && code <= 0x7E && code != '"' && code != '\\';
+        if (!plain) {
+            text += "\\x" + hex(code, 2);
+            questionMarks = 0;
+        } else {
+            if ((afterEscape && isHexDigit(code)) || (questionMarks >= 2 && endsTrigraph(code))) {
+                text += "\" \"";
+                questionMarks = 0;
+            }
+            text += static_cast<char>(code);
+            questionMarks = code == '?' ? questionMarks + 1 : 0;
+        }
+        afterEscape = !plain;
+    }
+    return text + '"';
+}
+
+std::string basicLine(const std::vector<unsigned char>& codes)
+{
+    std::string text;
+    for (const unsigned char code : codes)
+        text += (text.empty() ? "LCDOUT $" : ", $") + hex(code, 2);
+    return text;
 }
 
 } // namespace
 
-Conversion convert(std::string_view utf8)
+Result calculate(const Inputs& in)
 {
     CodePage page;
-    Conversion result;
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < utf8.size(); ++count) {
-        const std::size_t length = characterLength(utf8, pos);
-        result.codes += "0x" + codeOf(utf8.substr(pos, length), page) + ", ";
-        pos += length;
+    Result result;
+    for (std::size_t pos = 0; pos < in.text.size();) {
+        const std::string_view character = in.text.substr(pos, characterLength(in.text, pos));
+        pos += character.size();
+        const auto letter = std::find_if(RomLetters.begin(), RomLetters.end(),
+            [character](const RomLetter& l) { return l.utf8 == character; });
+        if (letter != RomLetters.end()) {
+            const bool european = in.rom == Rom::EuropeanA02;
+            result.codes.push_back(european ? letter->europeanA02 : letter->cyrillic);
+            if (european && !letter->europeanA02OwnGlyph)
+                addOnce(result.approximated, character);
+            continue;
+        }
+        // ASCII keeps its code, "?" included; the converter's "?" for a
+        // character outside the code page does not count as one.
+        const unsigned byte = page.byteOf(character);
+        if (byte < 0x80 && (byte != '?' || character == "?")) {
+            result.codes.push_back(static_cast<unsigned char>(byte));
+            continue;
+        }
+        result.codes.push_back(Unknown);
+        addOnce(result.missing, wellFormed(character) ? character : Replacement);
     }
-    result.label = lengthLabel(count);
     return result;
 }
 
-std::string lengthLabel(std::size_t n)
+Texts texts(const Result& result)
 {
-    return "Длина строки - " + std::to_string(n) + " (" + hex(n) + "h) символов";
+    Texts shown;
+    for (const unsigned char code : result.codes)
+        shown.codes += "0x" + hex(code) + ", ";
+    shown.lengthHex = hex(result.codes.size());
+    shown.missing = joined(result.missing);
+    shown.approximated = joined(result.approximated);
+    return shown;
+}
+
+std::string pasteText(const Result& result, Format format)
+{
+    switch (format) {
+    case Format::C:
+        return cLiteral(result.codes);
+    case Format::Basic:
+        return basicLine(result.codes);
+    case Format::List:
+        break;
+    }
+    return texts(result).codes;
 }
 
 std::string tableLetters()
 {
     std::string letters;
-    for (const Letter& l : Table)
+    for (const RomLetter& l : RomLetters)
         letters += l.utf8;
     return letters;
 }

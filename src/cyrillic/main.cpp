@@ -8,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Talvik"));
     QApplication::setApplicationName(QStringLiteral("Kyrlo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kyrlo/kyrlo.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvik.Kyrlo"));

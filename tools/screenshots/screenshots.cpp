@@ -28,6 +28,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -200,21 +202,35 @@ bool shootBrevant(const QDir& dir)
     return ok;
 }
 
-// Kyrlo after one conversion; the input box is answered as the user would.
-bool shootKyrlo(const QDir& dir)
+// Kyrlo after one conversion of text; the input box is answered as the user would.
+bool shootKyrlo(const QDir& dir, const QString& text, const char* file)
 {
     kyrlo::KyrloWindow window;
     window.setWindowIcon(QIcon(QStringLiteral(KYRLO_ICON)));
     window.show();
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [text] {
         if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-            input->setTextValue(QStringLiteral("Привет, мир!"));
+            input->setTextValue(text);
             input->accept();
         }
     });
     if (auto* convert = window.findChild<QPushButton*>(QStringLiteral("cInput")))
         convert->click();
-    return save(&window, dir, "kyrlo.png");
+    return save(&window, dir, file);
+}
+
+// Kyrlo with its start choices, then with the European ROM chosen and a text
+// that it shows only in part. The choices live in a test location of their
+// own, never the user's settings.
+bool shootKyrlo(const QDir& dir)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+    const bool cyrillicOk = shootKyrlo(dir, QStringLiteral("Привет, мир!"), "kyrlo.png");
+    QSettings().setValue(QStringLiteral("rom"), QStringLiteral("a02"));
+    const bool europeanOk = shootKyrlo(dir, QStringLiteral("Привет, мир! Ціна 5 €"), "kyrlo-european.png");
+    QSettings().clear();
+    return cyrillicOk && europeanOk;
 }
 
 } // namespace
