@@ -73,10 +73,12 @@ std::string withUnit(const std::string& number, const char* unit)
 AdResult CalcAD(const AdInputs& in)
 {
     AdResult out;
-    const double rsOhm = in.kiloOhm ? in.impedance * 1000 : in.impedance;
-    // Rounded up to whole microseconds; "+ 0.0" keeps a pasted negative source
-    // from showing "-0".
-    out.tacqUs = std::ceil((rsOhm + 1000) * 840 / 1000000 + 1) + 0.0;
+    // A source impedance cannot be negative: a pasted "-" reads as 0 ohms,
+    // so no acquisition time ever comes out below the 1.84 µs of a 0-ohm
+    // source. NaN stays NaN and shows as an empty time.
+    const double impedance = in.impedance < 0 ? 0 : in.impedance;
+    const double rsOhm = in.kiloOhm ? impedance * 1000 : impedance;
+    out.tacqUs = std::ceil((rsOhm + 1000) * 840 / 1000000 + 1); // whole microseconds, rounded up
     out.minTaq = withUnit(shell::plainText(out.tacqUs), " uSec");
 
     // Dmin = 1.6 * Fosc, held in a byte: clamped in double so that a pasted
@@ -112,7 +114,7 @@ std::string clipboardText(const AdResult& lines, bool eightBits)
 
 std::optional<std::string> repairImpedance(double value)
 {
-    if (value == 0)
+    if (value <= 0)
         return "1";
     return std::nullopt;
 }

@@ -41,7 +41,8 @@ AdResult CalcAD(const AdInputs& in);
 // with no line break after the last.
 std::string clipboardText(const AdResult& lines, bool eightBits);
 
-// An impedance of 0 (an empty field included) becomes "1".
+// An impedance of 0 or less (an empty field included; a "-" comes only by a
+// paste) becomes "1".
 std::optional<std::string> repairImpedance(double value);
 
 } // namespace brevant::adc

@@ -7,6 +7,7 @@
 #include "shell/numtext.hpp"
 #include "shell/oscillator_field.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -47,8 +48,11 @@ AdWindow::AdWindow(QWidget* parent)
         tLabels[i] = shell::caption(captions[i], shell::indexedName(QStringLiteral("tLabels"), i));
         tLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fields[i] = shell::resultField(QString::fromLatin1(fieldNames[i]));
+        // The longest text of the three: the acquisition time of a pasted
+        // astronomic impedance, 15 significant digits with a three-digit
+        // exponent (no impedance makes it longer; the clock texts are shorter).
         fields[i]->setMinimumWidth(
-            fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("Fosc/64 (ADCS=110)")) + 24);
+            fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("8.88888888888889E+307 uSec")) + 24);
         resultsLayout->addWidget(tLabels[i], i, 0);
         resultsLayout->addWidget(fields[i], i, 1);
     }
@@ -81,11 +85,9 @@ AdWindow::AdWindow(QWidget* parent)
     layout->addWidget(fResults);
     layout->addLayout(bottom);
 
-    setTabOrder(tOSC, tImpedance);
-    setTabOrder(tImpedance, cKohm);
-    setTabOrder(cKohm, cCopyClip);
-    setTabOrder(cCopyClip, oADCBits[0]);
-    setTabOrder(oADCBits[0], oADCBits[1]);
+    shell::tabStops({tADClock, tMinTad, tMinTaq});
+    shell::tabChain(
+        {tOSC, tImpedance, cKohm, tADClock, tMinTad, tMinTaq, cCopyClip, oADCBits[0], oADCBits[1]});
 
     connect(tOSC, &EntryField::validate, this, &AdWindow::onOscValidate);
     tOSC->setEnterMovesFocusTo(tImpedance);

@@ -7,6 +7,7 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,8 +33,8 @@ QLineEdit* spanField(const QString& name)
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, Qt::blue);
     field->setPalette(palette);
-    field->setMinimumWidth(
-        field->fontMetrics().horizontalAdvance(QStringLiteral("-0.000 - -0.000 Volt")) + 16);
+    // The longest span, that of the high range at the highest Vdd (5.25 V).
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("1.313 - 3.773 Volt")) + 16);
     return field;
 }
 
@@ -101,8 +102,8 @@ ComparatorWindow::ComparatorWindow(QWidget* parent)
     fResults->ensurePolished();
     codeColumn->insertSpacing(0, fResults->contentsMargins().top() + resultsLayout->contentsMargins().top());
 
-    setTabOrder(tVdd, oVrefRange[1]);
-    setTabOrder(oVrefRange[1], oVrefRange[2]);
+    shell::tabStops({tLabelLowRange, tLabelHighRange, tCVR, tVref});
+    shell::tabChain({tVdd, oVrefRange[1], oVrefRange[2], tLabelLowRange, tLabelHighRange, tCVR, tVref});
 
     connect(tVdd, &EntryField::validate, this, &ComparatorWindow::onVddValidate);
     for (int i = 1; i <= 2; ++i)
@@ -121,7 +122,8 @@ void ComparatorWindow::CalcVref()
 {
     tLabelLowRange->clear();
     tLabelHighRange->clear();
-    const VrefTexts out = comparator::CalcVref(shell::numberIn(tVdd), oVrefRange[2]->isChecked());
+    shownRange_ = oVrefRange[2]->isChecked() ? 2 : 1;
+    const VrefTexts out = comparator::CalcVref(shell::numberIn(tVdd), shownRange_ == 2);
     tLabelLowRange->setText(shell::qtext(out.lowRange));
     tLabelHighRange->setText(shell::qtext(out.highRange));
     shell::setListText(tVref, out.table);
@@ -142,9 +144,12 @@ void ComparatorWindow::onVddValidate()
 void ComparatorWindow::rangeClicked()
 {
     // A click that left an invalid Vdd has just been answered with the
-    // message; the table keeps showing the last valid supply.
+    // message; the table keeps showing the last valid supply, and the option
+    // that is on goes back to the range of that table.
     if (validVdd(tVdd->text().toStdString()))
         CalcVref();
+    else
+        oVrefRange[shownRange_]->setChecked(true);
 }
 
 } // namespace brevant::comparator

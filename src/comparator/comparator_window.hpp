@@ -34,6 +34,8 @@ private:
     QLineEdit* tLabelHighRange = nullptr;
     QPlainTextEdit* tCVR = nullptr;
     QPlainTextEdit* tVref = nullptr;
+
+    int shownRange_ = 1; // the oVrefRange index of the table shown
 };
 
 } // namespace brevant::comparator

@@ -4,8 +4,6 @@
 
 #include "shell/numtext.hpp"
 
-#include <cmath>
-
 namespace brevant::comparator {
 
 namespace {
@@ -47,7 +45,8 @@ bool validVdd(std::string_view text)
     if (text.empty())
         return false;
     const double vdd = shell::readNumber(text);
-    return vdd != 0 && vdd <= 5.25 && std::isfinite(vdd);
+    // "> 0" also refuses a pasted negative supply and NaN.
+    return vdd > 0 && vdd <= 5.25;
 }
 
 } // namespace brevant::comparator

@@ -27,8 +27,9 @@ VrefTexts CalcVref(double vdd, bool highRange);
 // "0000" to "1111", each line ending in CR LF.
 std::string cvrCodes();
 
-// Vdd is refused when its text is empty, reads as 0, is above 5.25 or is not
-// a finite number (a pasted run of digits).
+// Vdd is refused when its text is empty, reads as 0 or less (a "-" comes
+// only by a paste), is above 5.25 or is not a finite number (a pasted run of
+// digits).
 bool validVdd(std::string_view text);
 
 } // namespace brevant::comparator

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -78,6 +79,17 @@ void tabChain(std::initializer_list<QWidget*> controls)
     }
 }
 
+void tabStops(std::initializer_list<QWidget*> results)
+{
+    for (QWidget* result : results) {
+        result->setFocusPolicy(Qt::TabFocus);
+        if (auto* list = qobject_cast<QPlainTextEdit*>(result)) {
+            list->setTabChangesFocus(true);
+            list->setTextInteractionFlags(list->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+        }
+    }
+}
+
 QButtonGroup* optionArray(QWidget* owner, const QString& name, const QStringList& captions, int firstId)
 {
     auto* group = new QButtonGroup(owner);
@@ -89,6 +101,9 @@ QButtonGroup* optionArray(QWidget* owner, const QString& name, const QStringList
     return group;
 }
 
-QRadioButton* option(const QButtonGroup* group, int id) { return qobject_cast<QRadioButton*>(group->button(id)); }
+QRadioButton* option(const QButtonGroup* group, int id)
+{
+    return qobject_cast<QRadioButton*>(group->button(id));
+}
 
 } // namespace brevant::shell

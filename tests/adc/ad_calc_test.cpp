@@ -73,8 +73,9 @@ INSTANTIATE_TEST_SUITE_P(PastedInput, CalcAdResults,
         AdCase {"InfiniteOscillatorIsRc", {Inf, 10, true}, "11 uSec", "Frc (ADCS=111)", "0 Tad"},
         AdCase {"ZeroOscillator", {0, 10, true}, "11 uSec", "Fosc/2 (ADCS=000)", "0 Tad"},
         AdCase {"InfiniteImpedanceShowsNoTime", {20, Inf, true}, "", "Fosc/32 (ADCS=010)", "64 Tad"},
-        AdCase {"NegativeImpedance", {20, -1.5, true}, "1 uSec", "Fosc/32 (ADCS=010)", "0 Tad"},
-        AdCase {"NegativeTimeRoundsUpToZero", {20, -2.5, true}, "0 uSec", "Fosc/32 (ADCS=010)", "0 Tad"}),
+        // A negative source reads as 0 ohms: 0.84 + 1 -> 2 µs, never a negative time.
+        AdCase {"NegativeKilohmsReadAsZero", {20, -1.5, true}, "2 uSec", "Fosc/32 (ADCS=010)", "0 Tad"},
+        AdCase {"NegativeOhmsReadAsZero", {20, -2500, false}, "2 uSec", "Fosc/32 (ADCS=010)", "0 Tad"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ClipboardCase {
@@ -122,10 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, ClipboardText,
             "DEFINE ADC_SAMPLEUS 11 ' ADC sampling time (uSec)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RepairImpedance, OnlyZeroBecomesOne)
+TEST(RepairImpedance, ZeroOrLessBecomesOne)
 {
     EXPECT_EQ(repairImpedance(0), "1");
     EXPECT_EQ(repairImpedance(-0.0), "1");
+    EXPECT_EQ(repairImpedance(-5), "1");
+    EXPECT_EQ(repairImpedance(-1e-300), "1");
     EXPECT_EQ(repairImpedance(0.5), std::nullopt);
     EXPECT_EQ(repairImpedance(10), std::nullopt);
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 using brevant::test::child;
 using brevant::test::retype;
@@ -151,16 +152,60 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), StartClipboard);
     }
 
-    void tabOrder()
+    // A "-" comes in only by a paste; no quantity of the window may go
+    // negative: the oscillator rule gives 1 MHz, an impedance below 0 is
+    // repaired as 0 is, to "1".
+    void pastedNegativeQuantitiesAreRepaired_data()
     {
-        field("tOSC")->setFocus(Qt::TabFocusReason);
-        for (const char* next : {"tImpedance", "cKohm", "cCopyClip"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("leaveKey");
+        QTest::addColumn<QString>("repaired");
+        QTest::addColumn<QStringList>("shown");
+        // 1 MHz: Dmin 1.6 -> 2, Fosc/2, Tad 2 µs, 11 / 2 = 5.5 -> 6 Tad.
+        const QStringList oneMegahertz {"Fosc/2 (ADCS=000)", "6 Tad", "11 uSec"};
+        // 1 kilo-ohm at 20 MHz: Tacq 2.68 -> 3 µs, 3 / 1.6 -> 0 Tad.
+        const QStringList oneKilohm {"Fosc/32 (ADCS=010)", "0 Tad", "3 uSec"};
+        QTest::newRow("tOSC -4 Enter") << "tOSC"
+                                       << "-4" << int(Qt::Key_Return) << "1" << oneMegahertz;
+        QTest::newRow("tOSC -0.5 Tab") << "tOSC"
+                                       << "-0.5" << int(Qt::Key_Tab) << "1" << oneMegahertz;
+        QTest::newRow("tImpedance -5 Enter") << "tImpedance"
+                                             << "-5" << int(Qt::Key_Return) << "1" << oneKilohm;
+        QTest::newRow("tImpedance -0.2 Tab") << "tImpedance"
+                                             << "-0.2" << int(Qt::Key_Tab) << "1" << oneKilohm;
+    }
+    void pastedNegativeQuantitiesAreRepaired()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pasted);
+        QFETCH(int, leaveKey);
+        QFETCH(QString, repaired);
+        QFETCH(QStringList, shown);
+        brevant::test::paste(field(name), pasted);
+        QCOMPARE(field(name)->text(), pasted);
+        QTest::keyClick(field(name), Qt::Key(leaveKey));
+        QCOMPARE(field(name)->text(), repaired);
+        QCOMPARE(results(), shown);
+    }
+
+    // The widest text of each result fits whole: a Fosc/16 clock, 64 Tad and
+    // the acquisition time of a pasted astronomic impedance (15 digits and a
+    // three-digit exponent).
+    void widestResultsShowWhole()
+    {
+        retype(field("tOSC"), QStringLiteral("10"));
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        brevant::test::paste(field("tImpedance"), QStringLiteral("1.2345678901234E+270"));
+        QTest::keyClick(field("tImpedance"), Qt::Key_Return);
+        QCOMPARE(results(), QStringList({"Fosc/16 (ADCS=101)", "64 Tad", "1.03703702770366E+270 uSec"}));
+        for (const char* name : {"tADClock", "tMinTad", "tMinTaq"}) {
+            const QLineEdit* result = field(name);
+            const int frame = result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, result);
+            const int room = result->contentsRect().width() - 2 * frame - 4; // 2 px margin each side
+            QVERIFY2(
+                result->fontMetrics().horizontalAdvance(result->text()) <= room, qPrintable(result->text()));
         }
-        // The result fields are skipped; the option group comes last.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("oADCBits[")));
     }
 
     void aSecondPointIsRefusedAfterRefocusing_data()

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
 
 using brevant::test::child;
 using brevant::test::retype;
@@ -137,6 +138,75 @@ private slots:
         QCOMPARE(window->focusWidget(), vdd());
         QVERIFY(brevant::test::showActive(*window));
         QVERIFY(vdd()->hasFocus());
+    }
+
+    // A "-" comes in only by a paste: a Vdd of 0 or less is invalid, so no
+    // negative voltage is ever shown.
+    void pastedNegativeVddIsInvalid_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("leaveKey");
+        QTest::newRow("-1 Enter") << "-1" << int(Qt::Key_Return);
+        QTest::newRow("-0.001 Tab") << "-0.001" << int(Qt::Key_Tab);
+        QTest::newRow("-5 Enter") << "-5" << int(Qt::Key_Return);
+    }
+    void pastedNegativeVddIsInvalid()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(int, leaveKey);
+        brevant::test::paste(vdd(), pasted);
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::keyClick(vdd(), Qt::Key(leaveKey));
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->text, QStringLiteral("Invalid Vdd"));
+        QCOMPARE(vdd()->text(), pasted);
+        QCOMPARE(spans(), SpansFive);
+        QCOMPARE(rows("tVref"), LowFive);
+    }
+
+    // The option that is on is always the range of the table shown: a click
+    // whose recalculation the invalid Vdd refuses turns the previous one on again.
+    void refusedRangeClickKeepsTheShownRange_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QStringList>("table");
+        QTest::newRow("low shown, High clicked") << 1 << 2 << LowFive;
+        QTest::newRow("high shown, Low clicked") << 2 << 1 << HighFive;
+    }
+    void refusedRangeClickKeepsTheShownRange()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, clicked);
+        QFETCH(QStringList, table);
+        QTest::mouseClick(range(shown), Qt::LeftButton);
+        retype(vdd(), QStringLiteral("7"));
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::mouseClick(range(clicked), Qt::LeftButton);
+        QVERIFY(seen->shown);
+        QVERIFY(range(shown)->isChecked());
+        QVERIFY(!range(clicked)->isChecked());
+        QCOMPARE(rows("tVref"), table);
+
+        // With a valid Vdd the same click goes through.
+        QVERIFY(brevant::test::showActive(*window));
+        retype(vdd(), QStringLiteral("5"));
+        QTest::mouseClick(range(clicked), Qt::LeftButton);
+        QVERIFY(range(clicked)->isChecked());
+        QCOMPARE(rows("tVref"), clicked == 2 ? HighFive : LowFive);
+    }
+
+    // Both spans fit whole at the highest Vdd, whose texts are the longest.
+    void widestSpansShowWhole()
+    {
+        retype(vdd(), QStringLiteral("5.25"));
+        QTest::keyClick(vdd(), Qt::Key_Return);
+        for (const char* name : {"tLabelLowRange", "tLabelHighRange"}) {
+            const QLineEdit* span = child<QLineEdit>(*window, name);
+            const int frame = span->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, span);
+            const int room = span->contentsRect().width() - 2 * frame - 4; // 2 px margin each side
+            QVERIFY2(span->fontMetrics().horizontalAdvance(span->text()) <= room, qPrintable(span->text()));
+        }
     }
 
     // A second point is refused; a deleted point, or one in a refused text
