@@ -8,6 +8,7 @@
 #include "shell/oscillator_field.hpp"
 #include "shell/tool_windows.hpp"
 #include "shell/window_kit.hpp"
+#include "snippets/basic_adc.hpp"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -108,14 +109,15 @@ AdWindow::AdWindow(QWidget* parent)
 
 void AdWindow::CalcAD()
 {
-    last_ = adc::CalcAD({
+    last_ = calculate({
         .oscMHz = shell::numberIn(tOSC),
         .impedance = shell::numberIn(tImpedance),
         .kiloOhm = cKohm->isChecked(),
     });
-    tADClock->setText(shell::qtext(last_.adClock));
-    tMinTad->setText(shell::qtext(last_.minTad));
-    tMinTaq->setText(shell::qtext(last_.minTaq));
+    const Texts shown = texts(last_);
+    tADClock->setText(shell::qtext(shown.clock));
+    tMinTad->setText(shell::qtext(shown.acquisitionTad));
+    tMinTaq->setText(shell::qtext(shown.acquisitionTime));
 }
 
 void AdWindow::onOscValidate()
@@ -131,6 +133,9 @@ void AdWindow::onImpedanceValidate()
     CalcAD();
 }
 
-void AdWindow::copyClicked() { shell::putOnClipboard(clipboardText(last_, oADCBits[0]->isChecked())); }
+void AdWindow::copyClicked()
+{
+    shell::putOnClipboard(snippets::basic::adcDefines(setup(last_, oADCBits[0]->isChecked() ? 8 : 10)));
+}
 
 } // namespace brevant::adc

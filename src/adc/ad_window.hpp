@@ -19,8 +19,8 @@ namespace brevant::adc {
 
 // fMinADTime: the A/D calculator. The oscillator and impedance fields, their
 // Enter keys and the "K Ohm" box all end in CalcAD, which reads the field
-// texts, calls the core's CalcAD, shows its three texts and keeps its DEFINE
-// lines for the copy button. The resolution option is read only by the copy.
+// texts, calls the core, shows its three texts and keeps its result for the
+// copy button. The resolution option is read only by the copy.
 class AdWindow : public QWidget {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ private:
     std::array<QRadioButton*, 2> oADCBits {}; // 0 "8 Bits", 1 "10 Bits"
     QPushButton* cCopyClip = nullptr;
 
-    AdResult last_; // Tacq and the prepared lines of the last CalcAD
+    Result last_; // of the last CalcAD, which the copy button writes out
 };
 
 } // namespace brevant::adc

@@ -123,7 +123,10 @@ void ComparatorWindow::CalcVref()
     tLabelLowRange->clear();
     tLabelHighRange->clear();
     shownRange_ = oVrefRange[2]->isChecked() ? 2 : 1;
-    const VrefTexts out = comparator::CalcVref(shell::numberIn(tVdd), shownRange_ == 2);
+    const Texts out = texts(calculate({
+        .vdd = shell::numberIn(tVdd),
+        .range = shownRange_ == 2 ? Range::High : Range::Low,
+    }));
     tLabelLowRange->setText(shell::qtext(out.lowRange));
     tLabelHighRange->setText(shell::qtext(out.highRange));
     shell::setListText(tVref, out.table);

@@ -31,7 +31,7 @@ class CalcVrefTable : public testing::TestWithParam<VrefCase> { };
 
 TEST_P(CalcVrefTable, ShowsBothSpansAndTheSelectedRange)
 {
-    const VrefTexts out = CalcVref(GetParam().vdd, GetParam().high);
+    const Texts out = texts(calculate({GetParam().vdd, GetParam().high ? Range::High : Range::Low}));
     EXPECT_EQ(out.lowRange, GetParam().lowRange);
     EXPECT_EQ(out.highRange, GetParam().highRange);
     EXPECT_EQ(out.table, lines(GetParam().vrefs));
@@ -60,6 +60,18 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalcVrefTable,
             {"0.000", "-0.100", "-0.200", "-0.300", "-0.400", "-0.500", "-0.600", "-0.700", "-0.800",
                 "-0.900", "-1.000", "-1.100", "-1.200", "-1.300", "-1.400", "-1.500"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Setup, CarriesTheStepRangeAndVoltages)
+{
+    const snippets::VrefSetup low = setup(calculate({5, Range::Low}), 15);
+    EXPECT_EQ(low.cvr, 15);
+    EXPECT_TRUE(low.cvrr);
+    EXPECT_EQ(low.vdd, 5);
+    EXPECT_DOUBLE_EQ(low.vref, 3.125);
+    const snippets::VrefSetup high = setup(calculate({5, Range::High}), 0);
+    EXPECT_FALSE(high.cvrr);
+    EXPECT_DOUBLE_EQ(high.vref, 1.25);
+}
 
 TEST(CvrCodes, CountsUpInFourBits)
 {
