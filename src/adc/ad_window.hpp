@@ -9,11 +9,12 @@
 
 #include <array>
 
+class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace brevant::adc {
 
@@ -27,19 +28,28 @@ public:
     explicit AdWindow(QWidget* parent = nullptr);
 
 private:
+    void buildInputs();
+    void buildResults();
+    void layOut();
+    void connectInputs();
+    void loadStartValues();
+
     void CalcAD();
-    void onOscValidate();
     void onImpedanceValidate();
     void copyClicked();
 
+    QGroupBox* fOSC = nullptr;
     shell::EntryField* tOSC = nullptr;
+    QGroupBox* fImpedance = nullptr;
     shell::EntryField* tImpedance = nullptr;
     QCheckBox* cKohm = nullptr;
+    QGroupBox* fResults = nullptr;
     std::array<QLabel*, 3> tLabels {};
     QLineEdit* tADClock = nullptr;
     QLineEdit* tMinTad = nullptr;
     QLineEdit* tMinTaq = nullptr;
-    std::array<QRadioButton*, 2> oADCBits {}; // 0 "8 Bits", 1 "10 Bits"
+    QGroupBox* fADCBits = nullptr;
+    QButtonGroup* oADCBits = nullptr; // id 0 "8 Bits", 1 "10 Bits"
     QPushButton* cCopyClip = nullptr;
 
     Result last_; // of the last CalcAD, which the copy button writes out

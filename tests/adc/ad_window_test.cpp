@@ -3,7 +3,7 @@
 #include "adc/ad_window.hpp"
 
 #include "shell/oscillator.hpp"
-#include "support/ui_support.hpp"
+#include "support/window_fixture.hpp"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QStyle>
 
-using brevant::test::child;
 using brevant::test::retype;
 
 namespace {
@@ -24,16 +23,15 @@ const QString StartClipboard = QStringLiteral("DEFINE ADC_BITS 10     ' ADCIN re
 
 } // namespace
 
-class AdWindowTest : public QObject {
+class AdWindowTest : public QObject, brevant::test::WindowFixture<brevant::adc::AdWindow> {
     Q_OBJECT
 private slots:
     void init()
     {
-        window = std::make_unique<brevant::adc::AdWindow>();
-        QVERIFY(brevant::test::showActive(*window));
+        open();
         QGuiApplication::clipboard()->clear();
     }
-    void cleanup() { window.reset(); }
+    void cleanup() { close(); }
 
     void opensWithItsStartValuesAndCopiesTheWorkedExample()
     {
@@ -46,11 +44,9 @@ private slots:
         QVERIFY(bits(1)->isChecked());
         QCOMPARE(bits(0)->text(), QStringLiteral("8 Bits"));
         QCOMPARE(bits(1)->text(), QStringLiteral("10 Bits"));
-        QCOMPARE(
-            child<QLabel>(*window, "tLabels[0]")->text(), QStringLiteral("A/D conversion clock (ADCS)  :"));
-        QCOMPARE(
-            child<QLabel>(*window, "tLabels[1]")->text(), QStringLiteral("A/D acquistion time (ACQT) :"));
-        QCOMPARE(child<QLabel>(*window, "tLabels[2]")->text(), QStringLiteral("Min acquisition time :"));
+        QCOMPARE(find<QLabel>("tLabels[0]")->text(), QStringLiteral("A/D conversion clock (ADCS)  :"));
+        QCOMPARE(find<QLabel>("tLabels[1]")->text(), QStringLiteral("A/D acquistion time (ACQT) :"));
+        QCOMPARE(find<QLabel>("tLabels[2]")->text(), QStringLiteral("Min acquisition time :"));
         QCOMPARE(results(), QStringList({"Fosc/32 (ADCS=010)", "8 Tad", "11 uSec"}));
         QCOMPARE(copy()->text(), QStringLiteral("Copy PBP DEFINEs to clipboard"));
         QTest::mouseClick(copy(), Qt::LeftButton);
@@ -227,19 +223,11 @@ private slots:
     }
 
 private:
-    QLineEdit* field(const QString& name) const { return child<QLineEdit>(*window, name); }
-    QCheckBox* kohm() const { return child<QCheckBox>(*window, "cKohm"); }
-    QRadioButton* bits(int i) const
-    {
-        return child<QRadioButton>(*window, QStringLiteral("oADCBits[%1]").arg(i));
-    }
-    QPushButton* copy() const { return child<QPushButton>(*window, "cCopyClip"); }
-    QStringList results() const
-    {
-        return {field("tADClock")->text(), field("tMinTad")->text(), field("tMinTaq")->text()};
-    }
-
-    std::unique_ptr<brevant::adc::AdWindow> window;
+    QLineEdit* field(const QString& name) const { return find(name); }
+    QCheckBox* kohm() const { return find<QCheckBox>("cKohm"); }
+    QRadioButton* bits(int i) const { return find<QRadioButton>(QStringLiteral("oADCBits[%1]").arg(i)); }
+    QPushButton* copy() const { return find<QPushButton>("cCopyClip"); }
+    QStringList results() const { return {text("tADClock"), text("tMinTad"), text("tMinTaq")}; }
 };
 
 QTEST_MAIN(AdWindowTest)

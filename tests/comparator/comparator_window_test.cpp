@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "comparator/comparator_window.hpp"
 
-#include "support/ui_support.hpp"
+#include "support/window_fixture.hpp"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 
-using brevant::test::child;
 using brevant::test::retype;
 
 namespace {
@@ -22,15 +21,12 @@ const QStringList SpansFive {"0.000 - 3.125 Volt", "1.250 - 3.594 Volt"};
 
 } // namespace
 
-class ComparatorWindowTest : public QObject {
+class ComparatorWindowTest : public QObject,
+                             brevant::test::WindowFixture<brevant::comparator::ComparatorWindow> {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        window = std::make_unique<brevant::comparator::ComparatorWindow>();
-        QVERIFY(brevant::test::showActive(*window));
-    }
-    void cleanup() { window.reset(); }
+    void init() { open(); }
+    void cleanup() { close(); }
 
     void opensWithFiveVoltsInTheLowRange()
     {
@@ -47,14 +43,14 @@ private slots:
             QStringList({"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111", "1000", "1001",
                 "1010", "1011", "1100", "1101", "1110", "1111"}));
         for (const char* name : {"tLabelLowRange", "tLabelHighRange"}) {
-            const QLineEdit* span = child<QLineEdit>(*window, name);
+            const QLineEdit* span = find(name);
             QVERIFY(span->font().bold());
             QCOMPARE(span->palette().color(QPalette::Text), QColor(Qt::blue));
             QVERIFY(span->isReadOnly());
         }
         // Each code stands level with its voltage.
-        const auto* codes = child<QPlainTextEdit>(*window, "tCVR");
-        const auto* vrefs = child<QPlainTextEdit>(*window, "tVref");
+        const auto* codes = find<QPlainTextEdit>("tCVR");
+        const auto* vrefs = find<QPlainTextEdit>("tVref");
         QCOMPARE(codes->mapTo(window.get(), QPoint()).y(), vrefs->mapTo(window.get(), QPoint()).y());
     }
 
@@ -202,7 +198,7 @@ private slots:
         retype(vdd(), QStringLiteral("5.25"));
         QTest::keyClick(vdd(), Qt::Key_Return);
         for (const char* name : {"tLabelLowRange", "tLabelHighRange"}) {
-            const QLineEdit* span = child<QLineEdit>(*window, name);
+            const QLineEdit* span = find(name);
             const int frame = span->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, span);
             const int room = span->contentsRect().width() - 2 * frame - 4; // 2 px margin each side
             QVERIFY2(span->fontMetrics().horizontalAdvance(span->text()) <= room, qPrintable(span->text()));
@@ -243,22 +239,10 @@ private slots:
     }
 
 private:
-    QLineEdit* vdd() const { return child<QLineEdit>(*window, "tVdd"); }
-    QRadioButton* range(int i) const
-    {
-        return child<QRadioButton>(*window, QStringLiteral("oVrefRange[%1]").arg(i));
-    }
-    QStringList spans() const
-    {
-        return {child<QLineEdit>(*window, "tLabelLowRange")->text(),
-            child<QLineEdit>(*window, "tLabelHighRange")->text()};
-    }
-    QStringList rows(const char* name) const
-    {
-        return child<QPlainTextEdit>(*window, name)->toPlainText().split(u'\n');
-    }
-
-    std::unique_ptr<brevant::comparator::ComparatorWindow> window;
+    QLineEdit* vdd() const { return find("tVdd"); }
+    QRadioButton* range(int i) const { return find<QRadioButton>(QStringLiteral("oVrefRange[%1]").arg(i)); }
+    QStringList spans() const { return {text("tLabelLowRange"), text("tLabelHighRange")}; }
+    QStringList rows(const char* name) const { return text(name).split(u'\n'); }
 };
 
 QTEST_MAIN(ComparatorWindowTest)
