@@ -70,12 +70,13 @@ std::vector<Recalculation> recalculations()
             }},
         {"A/D calc", "CalcAD",
             [] {
-                benchmark::DoNotOptimize(adc::CalcAD({readNumber("20"), readNumber("10"), true}));
+                benchmark::DoNotOptimize(adc::calculate({readNumber("20"), readNumber("10"), true}));
             }},
         {"Comparator Vref", "CalcVref",
             [] {
                 if (comparator::validVdd("5"))
-                    benchmark::DoNotOptimize(comparator::CalcVref(readNumber("5"), false));
+                    benchmark::DoNotOptimize(
+                        comparator::calculate({readNumber("5"), comparator::Range::Low}));
             }},
         {"LCD custom character", "one cell click",
             [] {

@@ -8,16 +8,19 @@
 
 #include "adc/ad_calc.hpp"
 #include "fuzz_support.hpp"
+#include "snippets/basic_adc.hpp"
 
 namespace {
 
 using namespace brevant;
 using fuzz::expectShown;
 
-void calc(const adc::AdInputs& in, bool eightBits)
+void calc(const adc::Inputs& in, bool eightBits)
 {
-    const adc::AdResult out = adc::CalcAD(in);
-    expectShown(out.adClock, out.minTad, out.minTaq, adc::clipboardText(out, eightBits));
+    const adc::Result out = adc::calculate(in);
+    const adc::Texts shown = adc::texts(out);
+    expectShown(shown.clock, shown.acquisitionTad, shown.acquisitionTime,
+        snippets::basic::adcDefines(adc::setup(out, eightBits ? 8 : 10)));
 }
 
 } // namespace
@@ -25,7 +28,7 @@ void calc(const adc::AdInputs& in, bool eightBits)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Fields fields(data, size);
-    adc::AdInputs in;
+    adc::Inputs in;
     in.oscMHz = fields.number();
     in.impedance = fields.number();
     in.kiloOhm = fields.flag();

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view vdd = fields.text();
     const bool highRange = fields.flag();
     (void)comparator::validVdd(vdd);
-    const comparator::VrefTexts out = comparator::CalcVref(shell::readNumber(vdd), highRange);
+    const comparator::Texts out = comparator::texts(comparator::calculate(
+        {shell::readNumber(vdd), highRange ? comparator::Range::High : comparator::Range::Low}));
     fuzz::expectShown(out.lowRange, out.highRange, out.table);
     if (std::count(out.table.begin(), out.table.end(), '\n') != 16)
         fuzz::fail("the table does not hold sixteen lines", out.table);

@@ -13,21 +13,19 @@ namespace {
 
 struct ClockChoice {
     long long maxDmin; // the smallest Dmin of the next row is maxDmin + 1
-    const char* defineValue; // for DEFINE ADC_CLOCK
-    const char* adcs;
-    double divisor; // 0: the internal RC oscillator
-    const char* label;
+    int adcs;
+    int divisor; // 0: the internal RC oscillator
 };
 
 // From the fastest clock up: the first divisor at least Dmin wins.
 constexpr std::array<ClockChoice, 7> Clocks {{
-    {2, "0", "000", 2, "Fosc/2"},
-    {4, "4", "100", 4, "Fosc/4"},
-    {8, "1", "001", 8, "Fosc/8"},
-    {16, "5", "101", 16, "Fosc/16"},
-    {32, "2", "010", 32, "Fosc/32"},
-    {64, "6", "110", 64, "Fosc/64"},
-    {255, "7", "111", 0, "Frc"},
+    {2, 0b000, 2},
+    {4, 0b100, 4},
+    {8, 0b001, 8},
+    {16, 0b101, 16},
+    {32, 0b010, 32},
+    {64, 0b110, 64},
+    {255, 0b111, 0},
 }};
 
 const ClockChoice& chooseClock(long long dmin)
@@ -68,51 +66,68 @@ std::string withUnit(const std::string& number, const char* unit)
     return number.empty() ? number : number + unit;
 }
 
+std::string clockSource(int divisor) { return divisor == 0 ? "Frc" : "Fosc/" + shell::plainText(divisor); }
+
+// ADCS<2:0> as its three bits: 2 -> "010".
+std::string adcsBits(int adcs)
+{
+    std::string bits;
+    for (int bit = 2; bit >= 0; --bit)
+        bits += ((adcs >> bit) & 1) != 0 ? '1' : '0';
+    return bits;
+}
+
 } // namespace
 
-AdResult CalcAD(const AdInputs& in)
+Result calculate(const Inputs& in)
 {
-    AdResult out;
-    const double rsOhm = in.kiloOhm ? in.impedance * 1000 : in.impedance;
-    // Rounded up to whole microseconds; "+ 0.0" keeps a pasted negative source
-    // from showing "-0".
-    out.tacqUs = std::ceil((rsOhm + 1000) * 840 / 1000000 + 1) + 0.0;
-    out.minTaq = withUnit(shell::plainText(out.tacqUs), " uSec");
+    Result out;
+    out.oscMHz = in.oscMHz;
+    // A source impedance cannot be negative: a pasted "-" reads as 0 ohms,
+    // so no acquisition time ever comes out below the 1.84 µs of a 0-ohm
+    // source. NaN stays NaN and shows as an empty time.
+    const double impedance = in.impedance < 0 ? 0 : in.impedance;
+    const double rsOhm = in.kiloOhm ? impedance * 1000 : impedance;
+    out.tacqUs = std::ceil((rsOhm + 1000) * 840 / 1000000 + 1); // whole microseconds, rounded up
 
     // Dmin = 1.6 * Fosc, held in a byte: clamped in double so that a pasted
     // negative or huge oscillator neither wraps nor overflows.
     const double fosc = in.oscMHz;
     const long long dmin = shell::clampWhole(64 / (40 / fosc), 0, 255);
     const ClockChoice& clock = chooseClock(dmin);
-
-    int tadCount = 0;
+    out.adcs = clock.adcs;
+    out.divisor = clock.divisor;
     if (clock.divisor != 0) {
         const double tadUs = 1 / fosc * clock.divisor;
-        tadCount = acquisitionTad(out.tacqUs / tadUs);
+        out.acquisitionTad = acquisitionTad(out.tacqUs / tadUs);
     }
-    out.minTad = shell::plainText(tadCount) + " Tad";
-    out.adClock = std::string(clock.label) + " (ADCS=" + clock.adcs + ")";
-
-    // Blanks that line the clock and resolution comments up under the comment
-    // of the sampling line, whose number is as wide as Tacq.
-    const std::string fill(static_cast<std::size_t>(3 + shell::digitCount(out.tacqUs, 4)), ' ');
-    out.samplingLine = "DEFINE ADC_SAMPLEUS " + shell::plainText(out.tacqUs) + " ' ADC sampling time (uSec)";
-    out.clockLine = std::string("DEFINE ADC_CLOCK ") + clock.defineValue + fill + "' ADC clock source  ("
-        + clock.label + ")";
-    out.bits8Line = "DEFINE ADC_BITS  8" + fill + "' ADCIN resolution  (Bits)";
-    out.bits10Line = "DEFINE ADC_BITS 10" + fill + "' ADCIN resolution  (Bits)";
     return out;
 }
 
-std::string clipboardText(const AdResult& lines, bool eightBits)
+Texts texts(const Result& r)
 {
-    return (eightBits ? lines.bits8Line : lines.bits10Line) + shell::CrLf + lines.clockLine + shell::CrLf
-        + lines.samplingLine;
+    return {
+        .clock = clockSource(r.divisor) + " (ADCS=" + adcsBits(r.adcs) + ")",
+        .acquisitionTad = shell::plainText(r.acquisitionTad) + " Tad",
+        .acquisitionTime = withUnit(shell::plainText(r.tacqUs), " uSec"),
+    };
+}
+
+snippets::AdcSetup setup(const Result& r, int bits)
+{
+    return {
+        .oscMHz = r.oscMHz,
+        .adcs = r.adcs,
+        .clockSource = clockSource(r.divisor),
+        .tacqUs = r.tacqUs,
+        .acquisitionTad = r.acquisitionTad,
+        .bits = bits,
+    };
 }
 
 std::optional<std::string> repairImpedance(double value)
 {
-    if (value == 0)
+    if (value <= 0)
         return "1";
     return std::nullopt;
 }

@@ -3,45 +3,51 @@
 #pragma once
 
 // A/D calculator: the conversion clock (ADCS bits) for an oscillator, the
-// minimum acquisition time for the impedance of the analog source, that time
-// in conversion clock periods (Tad, for the ACQT bits), and the three DEFINE
-// lines of the BASIC compiler's ADCIN command.
+// minimum acquisition time for the impedance of the analog source, and that
+// time in conversion clock periods (Tad, for the ACQT bits).
 //
-// The window (ad_window.hpp) reads its field texts with shell::readNumber,
-// calls CalcAD, shows the three result texts and keeps the prepared lines;
-// the copy button later joins them with clipboardText, reading the
-// resolution option only then.
+// The window (ad_window.hpp) reads its field texts with shell::readNumber
+// into Inputs, calls calculate and shows texts() of the Result, which it
+// keeps; its copy button later turns setup() of that Result, with the
+// resolution option read only then, into the DEFINE lines of the BASIC
+// dialect (snippets/basic_adc.hpp).
+
+#include "snippets/adc_setup.hpp"
 
 #include <optional>
 #include <string>
 
 namespace brevant::adc {
 
-struct AdInputs {
+struct Inputs {
     double oscMHz = 20;
     double impedance = 10; // in kilo-ohms when kiloOhm, else in ohms
     bool kiloOhm = true;
 };
 
-struct AdResult {
-    double tacqUs = 0; // a whole number of microseconds
-    std::string adClock; // "Fosc/32 (ADCS=010)"
-    std::string minTad; // "8 Tad"
-    std::string minTaq; // "11 uSec"
-    // The prepared DEFINE lines, without line ends.
-    std::string samplingLine;
-    std::string clockLine;
-    std::string bits8Line;
-    std::string bits10Line;
+struct Result {
+    double oscMHz = 0;
+    double tacqUs = 0; // minimum acquisition time, a whole number of microseconds
+    int adcs = 0; // ADCS<2:0> of the conversion clock
+    int divisor = 0; // the clock is Fosc / divisor; 0 for the internal RC clock
+    int acquisitionTad = 0; // Tacq in Tad, one of the ACQT settings; 0 with RC
 };
 
-AdResult CalcAD(const AdInputs& in);
+Result calculate(const Inputs& in);
 
-// The resolution line, the clock line and the sampling line joined by CR LF,
-// with no line break after the last.
-std::string clipboardText(const AdResult& lines, bool eightBits);
+struct Texts {
+    std::string clock; // "Fosc/32 (ADCS=010)"
+    std::string acquisitionTad; // "8 Tad"
+    std::string acquisitionTime; // "11 uSec"
+};
 
-// An impedance of 0 (an empty field included) becomes "1".
+Texts texts(const Result& r);
+
+// The facts of the DEFINE lines for a resolution of 8 or 10 bits.
+snippets::AdcSetup setup(const Result& r, int bits);
+
+// An impedance of 0 or less (an empty field included; a "-" comes only by a
+// paste) becomes "1".
 std::optional<std::string> repairImpedance(double value);
 
 } // namespace brevant::adc

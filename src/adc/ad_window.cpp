@@ -5,9 +5,11 @@
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
-#include "shell/oscillator_field.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
+#include "snippets/basic_adc.hpp"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,51 +26,63 @@ AdWindow::AdWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("fMinADTime"));
+    setWindowTitle(tr("A/D Calc"));
+    buildInputs();
+    buildResults();
+    layOut();
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
-    auto* fOSC = shell::frame(QStringLiteral("fOSC"), tr("OSC(MHz)"));
-    tOSC = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tOSC"));
-    (new QVBoxLayout(fOSC))->addWidget(tOSC);
+void AdWindow::buildInputs()
+{
+    const shell::OscillatorInput osc
+        = shell::oscillatorInput(QStringLiteral("fOSC"), tr("OSC(MHz)"), QStringLiteral("tOSC"));
+    fOSC = osc.frame;
+    tOSC = osc.field;
 
-    auto* fImpedance = shell::frame(QStringLiteral("fImpedance"), tr("Source impedance"));
+    fImpedance = shell::frame(QStringLiteral("fImpedance"), tr("Source impedance"));
     tImpedance = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tImpedance"));
     cKohm = new QCheckBox(tr("K Ohm"));
     cKohm->setObjectName(QStringLiteral("cKohm"));
     auto* impedanceLayout = new QHBoxLayout(fImpedance);
     impedanceLayout->addWidget(tImpedance);
     impedanceLayout->addWidget(cKohm);
+}
 
-    auto* fResults = shell::frame(QStringLiteral("fResults"), tr("Results"));
-    auto* resultsLayout = new QGridLayout(fResults);
-    const std::array<QString, 3> captions {tr("A/D conversion clock (ADCS)  :"),
-        tr("A/D acquistion time (ACQT) :"), tr("Min acquisition time :")};
-    const std::array<const char*, 3> fieldNames {"tADClock", "tMinTad", "tMinTaq"};
-    std::array<QLineEdit*, 3> fields {};
-    for (int i = 0; i < 3; ++i) {
-        tLabels[i] = shell::caption(captions[i], shell::indexedName(QStringLiteral("tLabels"), i));
-        tLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        fields[i] = shell::resultField(QString::fromLatin1(fieldNames[i]));
-        fields[i]->setMinimumWidth(
-            fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("Fosc/64 (ADCS=110)")) + 24);
-        resultsLayout->addWidget(tLabels[i], i, 0);
-        resultsLayout->addWidget(fields[i], i, 1);
+void AdWindow::buildResults()
+{
+    fResults = shell::frame(QStringLiteral("fResults"), tr("Results"));
+    auto* grid = new QGridLayout(fResults);
+    // The longest text of the three: the acquisition time of a pasted
+    // astronomic impedance, 15 significant digits with a three-digit exponent
+    // (no impedance makes it longer; the clock texts are shorter).
+    const QString widest = QStringLiteral("8.88888888888889E+307 uSec");
+    tADClock = shell::captionedResult(
+        grid, 0, 0, tr("A/D conversion clock (ADCS)  :"), QStringLiteral("tADClock"), widest);
+    tMinTad = shell::captionedResult(
+        grid, 1, 0, tr("A/D acquistion time (ACQT) :"), QStringLiteral("tMinTad"), widest);
+    tMinTaq
+        = shell::captionedResult(grid, 2, 0, tr("Min acquisition time :"), QStringLiteral("tMinTaq"), widest);
+    for (int row = 0; row < 3; ++row) {
+        tLabels[row] = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+        tLabels[row]->setObjectName(shell::indexedName(QStringLiteral("tLabels"), row));
     }
-    tADClock = fields[0];
-    tMinTad = fields[1];
-    tMinTaq = fields[2];
 
-    auto* fADCBits = shell::frame(QStringLiteral("fADCBits"), tr("ADC resolution"));
+    // The resolution is read only by the copy button, so it stands with it.
+    fADCBits = shell::frame(QStringLiteral("fADCBits"), tr("ADC resolution"));
+    oADCBits = shell::optionArray(this, QStringLiteral("oADCBits"), {tr("8 Bits"), tr("10 Bits")});
     auto* bitsLayout = new QHBoxLayout(fADCBits);
-    const std::array<QString, 2> bitCaptions {tr("8 Bits"), tr("10 Bits")};
-    for (int i = 0; i < 2; ++i) {
-        oADCBits[i] = new QRadioButton(bitCaptions[i]);
-        oADCBits[i]->setObjectName(shell::indexedName(QStringLiteral("oADCBits"), i));
-        bitsLayout->addWidget(oADCBits[i]);
-    }
-
+    for (QAbstractButton* option : oADCBits->buttons())
+        bitsLayout->addWidget(option);
     cCopyClip = new QPushButton(tr("Copy PBP DEFINEs to clipboard"));
     cCopyClip->setObjectName(QStringLiteral("cCopyClip"));
     cCopyClip->setMinimumSize(cCopyClip->sizeHint() + QSize(24, 8)); // room around the caption
+}
 
+void AdWindow::layOut()
+{
     auto* top = new QHBoxLayout;
     top->addWidget(fOSC);
     top->addWidget(fImpedance, 1);
@@ -81,45 +95,41 @@ AdWindow::AdWindow(QWidget* parent)
     layout->addWidget(fResults);
     layout->addLayout(bottom);
 
-    setTabOrder(tOSC, tImpedance);
-    setTabOrder(tImpedance, cKohm);
-    setTabOrder(cKohm, cCopyClip);
-    setTabOrder(cCopyClip, oADCBits[0]);
-    setTabOrder(oADCBits[0], oADCBits[1]);
+    shell::tabStops({tADClock, tMinTad, tMinTaq});
+    shell::tabChain({tOSC, tImpedance, cKohm, tADClock, tMinTad, tMinTaq, cCopyClip,
+        shell::option(oADCBits, 0), shell::option(oADCBits, 1)});
+}
 
-    connect(tOSC, &EntryField::validate, this, &AdWindow::onOscValidate);
-    tOSC->setEnterMovesFocusTo(tImpedance);
+void AdWindow::connectInputs()
+{
+    shell::connectOscillator(
+        tOSC, [this] { CalcAD(); }, tImpedance);
     connect(tImpedance, &EntryField::validate, this, &AdWindow::onImpedanceValidate);
     tImpedance->setEnterMovesFocusTo(cKohm);
     connect(cKohm, &QCheckBox::clicked, this, &AdWindow::CalcAD);
     connect(cCopyClip, &QPushButton::clicked, this, &AdWindow::copyClicked);
+}
 
-    setWindowTitle(tr("A/D Calc"));
+void AdWindow::loadStartValues()
+{
     tOSC->setText(QStringLiteral("20"));
     tImpedance->setText(QStringLiteral("10"));
     cKohm->setChecked(true);
-    oADCBits[1]->setChecked(true);
+    shell::option(oADCBits, 1)->setChecked(true);
     CalcAD();
-
-    shell::fixSizeAndCentre(this);
 }
 
 void AdWindow::CalcAD()
 {
-    last_ = adc::CalcAD({
+    last_ = calculate({
         .oscMHz = shell::numberIn(tOSC),
         .impedance = shell::numberIn(tImpedance),
         .kiloOhm = cKohm->isChecked(),
     });
-    tADClock->setText(shell::qtext(last_.adClock));
-    tMinTad->setText(shell::qtext(last_.minTad));
-    tMinTaq->setText(shell::qtext(last_.minTaq));
-}
-
-void AdWindow::onOscValidate()
-{
-    shell::validateOscillator(*tOSC);
-    CalcAD();
+    const Texts shown = texts(last_);
+    tADClock->setText(shell::qtext(shown.clock));
+    tMinTad->setText(shell::qtext(shown.acquisitionTad));
+    tMinTaq->setText(shell::qtext(shown.acquisitionTime));
 }
 
 void AdWindow::onImpedanceValidate()
@@ -129,6 +139,10 @@ void AdWindow::onImpedanceValidate()
     CalcAD();
 }
 
-void AdWindow::copyClicked() { shell::putOnClipboard(clipboardText(last_, oADCBits[0]->isChecked())); }
+void AdWindow::copyClicked()
+{
+    const int bits = oADCBits->checkedId() == 0 ? 8 : 10;
+    shell::putOnClipboard(snippets::basic::adcDefines(setup(last_, bits)));
+}
 
 } // namespace brevant::adc

@@ -9,40 +9,50 @@
 
 #include <array>
 
+class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace brevant::adc {
 
 // fMinADTime: the A/D calculator. The oscillator and impedance fields, their
 // Enter keys and the "K Ohm" box all end in CalcAD, which reads the field
-// texts, calls the core's CalcAD, shows its three texts and keeps its DEFINE
-// lines for the copy button. The resolution option is read only by the copy.
+// texts, calls the core, shows its three texts and keeps its result for the
+// copy button. The resolution option is read only by the copy.
 class AdWindow : public QWidget {
     Q_OBJECT
 public:
     explicit AdWindow(QWidget* parent = nullptr);
 
 private:
+    void buildInputs();
+    void buildResults();
+    void layOut();
+    void connectInputs();
+    void loadStartValues();
+
     void CalcAD();
-    void onOscValidate();
     void onImpedanceValidate();
     void copyClicked();
 
+    QGroupBox* fOSC = nullptr;
     shell::EntryField* tOSC = nullptr;
+    QGroupBox* fImpedance = nullptr;
     shell::EntryField* tImpedance = nullptr;
     QCheckBox* cKohm = nullptr;
+    QGroupBox* fResults = nullptr;
     std::array<QLabel*, 3> tLabels {};
     QLineEdit* tADClock = nullptr;
     QLineEdit* tMinTad = nullptr;
     QLineEdit* tMinTaq = nullptr;
-    std::array<QRadioButton*, 2> oADCBits {}; // 0 "8 Bits", 1 "10 Bits"
+    QGroupBox* fADCBits = nullptr;
+    QButtonGroup* oADCBits = nullptr; // id 0 "8 Bits", 1 "10 Bits"
     QPushButton* cCopyClip = nullptr;
 
-    AdResult last_; // Tacq and the prepared lines of the last CalcAD
+    Result last_; // of the last CalcAD, which the copy button writes out
 };
 
 } // namespace brevant::adc

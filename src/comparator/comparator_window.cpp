@@ -7,8 +7,10 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
 
-#include <QGridLayout>
+#include <QButtonGroup>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,8 +34,8 @@ QLineEdit* spanField(const QString& name)
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, Qt::blue);
     field->setPalette(palette);
-    field->setMinimumWidth(
-        field->fontMetrics().horizontalAdvance(QStringLiteral("-0.000 - -0.000 Volt")) + 16);
+    // The longest span, that of the high range at the highest Vdd (5.25 V).
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("1.313 - 3.773 Volt")) + 16);
     return field;
 }
 
@@ -51,45 +53,60 @@ ComparatorWindow::ComparatorWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("fComparator"));
+    setWindowTitle(tr("Comparator Vref"));
+    buildInputs();
+    buildResults();
+    layOut();
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
-    auto* fVdd = shell::frame(QStringLiteral("fVdd"), tr("Vdd"));
+void ComparatorWindow::buildInputs()
+{
+    fVdd = shell::frame(QStringLiteral("fVdd"), tr("Vdd"));
     tVdd = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tVdd"));
     auto* vddLayout = new QHBoxLayout(fVdd);
     vddLayout->addWidget(tVdd);
     vddLayout->addWidget(shell::caption(tr("Volt")));
 
-    auto* fRange = shell::frame(QStringLiteral("fVrefRange"), tr("Vref range"));
-    oVrefRange[1] = new QRadioButton(tr("Low  (CVRR=1)"));
-    oVrefRange[2] = new QRadioButton(tr("High (CVRR=0)"));
+    // Each range's span stands under its option.
+    fVrefRange = shell::frame(QStringLiteral("fVrefRange"), tr("Vref range"));
+    oVrefRange = shell::optionArray(
+        this, QStringLiteral("oVrefRange"), {tr("Low  (CVRR=1)"), tr("High (CVRR=0)")}, 1);
     tLabelLowRange = spanField(QStringLiteral("tLabelLowRange"));
     tLabelHighRange = spanField(QStringLiteral("tLabelHighRange"));
-    auto* rangeLayout = new QVBoxLayout(fRange);
-    for (int i = 1; i <= 2; ++i) {
-        oVrefRange[i]->setObjectName(shell::indexedName(QStringLiteral("oVrefRange"), i));
-        rangeLayout->addWidget(oVrefRange[i]);
-        rangeLayout->addWidget(i == 1 ? tLabelLowRange : tLabelHighRange);
-    }
+    auto* rangeLayout = new QVBoxLayout(fVrefRange);
+    rangeLayout->addWidget(shell::option(oVrefRange, LowRange));
+    rangeLayout->addWidget(tLabelLowRange);
+    rangeLayout->addWidget(shell::option(oVrefRange, HighRange));
+    rangeLayout->addWidget(tLabelHighRange);
+}
 
+void ComparatorWindow::buildResults()
+{
     // Line k of the codes belongs to line k of the voltages, so both columns
     // are lists of sixteen rows under a heading, side by side.
-    constexpr int Rows = 16;
-    tCVR = shell::resultList(QStringLiteral("tCVR"), Rows);
-    tVref = shell::resultList(QStringLiteral("tVref"), Rows);
+    tCVR = shell::resultList(QStringLiteral("tCVR"), Steps);
+    tVref = shell::resultList(QStringLiteral("tVref"), Steps);
     for (QPlainTextEdit* list : {tCVR, tVref})
         list->setFixedWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Vref (Volt)")) + 24);
+    fResults = shell::frame(QStringLiteral("fResults"), tr("Results"));
+    auto* resultsLayout = new QVBoxLayout(fResults);
+    resultsLayout->addWidget(heading(tr("Vref (Volt)")));
+    resultsLayout->addWidget(tVref);
+}
+
+void ComparatorWindow::layOut()
+{
     auto* codeColumn = new QVBoxLayout;
     codeColumn->addWidget(heading(tr("CVR<3:0>")));
     codeColumn->addWidget(tCVR);
     codeColumn->addStretch(1);
 
-    auto* fResults = shell::frame(QStringLiteral("fResults"), tr("Results"));
-    auto* resultsLayout = new QVBoxLayout(fResults);
-    resultsLayout->addWidget(heading(tr("Vref (Volt)")));
-    resultsLayout->addWidget(tVref);
-
     auto* left = new QVBoxLayout;
     left->addWidget(fVdd);
-    left->addWidget(fRange);
+    left->addWidget(fVrefRange);
     left->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
@@ -99,29 +116,37 @@ ComparatorWindow::ComparatorWindow(QWidget* parent)
     // The code column stands outside the frame: drop it by the frame's
     // caption and margin so that its rows line up with the voltages.
     fResults->ensurePolished();
-    codeColumn->insertSpacing(0, fResults->contentsMargins().top() + resultsLayout->contentsMargins().top());
+    codeColumn->insertSpacing(
+        0, fResults->contentsMargins().top() + fResults->layout()->contentsMargins().top());
 
-    setTabOrder(tVdd, oVrefRange[1]);
-    setTabOrder(oVrefRange[1], oVrefRange[2]);
+    shell::tabStops({tLabelLowRange, tLabelHighRange, tCVR, tVref});
+    shell::tabChain({tVdd, shell::option(oVrefRange, LowRange), shell::option(oVrefRange, HighRange),
+        tLabelLowRange, tLabelHighRange, tCVR, tVref});
+}
 
+void ComparatorWindow::connectInputs()
+{
     connect(tVdd, &EntryField::validate, this, &ComparatorWindow::onVddValidate);
-    for (int i = 1; i <= 2; ++i)
-        connect(oVrefRange[i], &QRadioButton::clicked, this, &ComparatorWindow::rangeClicked);
+    connect(oVrefRange, &QButtonGroup::idClicked, this, &ComparatorWindow::rangeClicked);
+}
 
-    setWindowTitle(tr("Comparator Vref"));
+void ComparatorWindow::loadStartValues()
+{
     shell::setListText(tCVR, cvrCodes());
-    oVrefRange[1]->setChecked(true);
+    shell::option(oVrefRange, LowRange)->setChecked(true);
     tVdd->setText(QStringLiteral("5"));
     CalcVref();
-
-    shell::fixSizeAndCentre(this);
 }
 
 void ComparatorWindow::CalcVref()
 {
     tLabelLowRange->clear();
     tLabelHighRange->clear();
-    const VrefTexts out = comparator::CalcVref(shell::numberIn(tVdd), oVrefRange[2]->isChecked());
+    shownRange_ = oVrefRange->checkedId();
+    const Texts out = texts(calculate({
+        .vdd = shell::numberIn(tVdd),
+        .range = shownRange_ == HighRange ? Range::High : Range::Low,
+    }));
     tLabelLowRange->setText(shell::qtext(out.lowRange));
     tLabelHighRange->setText(shell::qtext(out.highRange));
     shell::setListText(tVref, out.table);
@@ -139,12 +164,15 @@ void ComparatorWindow::onVddValidate()
     tVdd->setFocus(Qt::OtherFocusReason);
 }
 
-void ComparatorWindow::rangeClicked()
+void ComparatorWindow::rangeClicked(int)
 {
     // A click that left an invalid Vdd has just been answered with the
-    // message; the table keeps showing the last valid supply.
+    // message; the table keeps showing the last valid supply, and the option
+    // that is on goes back to the range of that table.
     if (validVdd(tVdd->text().toStdString()))
         CalcVref();
+    else
+        shell::option(oVrefRange, shownRange_)->setChecked(true);
 }
 
 } // namespace brevant::comparator

@@ -6,11 +6,10 @@
 
 #include <QWidget>
 
-#include <array>
-
+class QButtonGroup;
+class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 
 namespace brevant::comparator {
 
@@ -24,16 +23,31 @@ public:
     explicit ComparatorWindow(QWidget* parent = nullptr);
 
 private:
+    // The ids of oVrefRange.
+    static constexpr int LowRange = 1; // CVRR = 1
+    static constexpr int HighRange = 2; // CVRR = 0
+
+    void buildInputs();
+    void buildResults();
+    void layOut();
+    void connectInputs();
+    void loadStartValues();
+
     void CalcVref();
     void onVddValidate();
-    void rangeClicked();
+    void rangeClicked(int range);
 
+    QGroupBox* fVdd = nullptr;
     shell::EntryField* tVdd = nullptr;
-    std::array<QRadioButton*, 3> oVrefRange {}; // indexes 1 low (CVRR = 1) and 2 high (CVRR = 0)
+    QGroupBox* fVrefRange = nullptr;
+    QButtonGroup* oVrefRange = nullptr; // ids LowRange and HighRange
     QLineEdit* tLabelLowRange = nullptr;
     QLineEdit* tLabelHighRange = nullptr;
     QPlainTextEdit* tCVR = nullptr;
+    QGroupBox* fResults = nullptr;
     QPlainTextEdit* tVref = nullptr;
+
+    int shownRange_ = LowRange; // the oVrefRange id of the table shown
 };
 
 } // namespace brevant::comparator

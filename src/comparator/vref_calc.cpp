@@ -4,31 +4,42 @@
 
 #include "shell/numtext.hpp"
 
-#include <cmath>
-
 namespace brevant::comparator {
 
 namespace {
-
-constexpr int Steps = 16; // CVR<3:0>
 
 double lowVref(int cvr, double vdd) { return cvr / 24.0 * vdd; }
 double highVref(int cvr, double vdd) { return cvr / 32.0 * vdd + vdd * 0.25; }
 
 std::string volts(double v) { return shell::maskText(v, "0.000"); }
 
+std::string spanText(const Span& span) { return volts(span.from) + " - " + volts(span.to) + " Volt"; }
+
 } // namespace
 
-VrefTexts CalcVref(double vdd, bool highRange)
+Result calculate(const Inputs& in)
 {
-    VrefTexts out;
-    out.lowRange = "0.000 - " + volts(lowVref(Steps - 1, vdd)) + " Volt";
-    out.highRange = volts(highVref(0, vdd)) + " - " + volts(highVref(Steps - 1, vdd)) + " Volt";
-    for (int cvr = 0; cvr < Steps; ++cvr) {
-        const double vref = highRange ? highVref(cvr, vdd) : lowVref(cvr, vdd);
-        out.table += shell::maskText(vref, "##0.000") + shell::CrLf;
-    }
+    Result out;
+    out.vdd = in.vdd;
+    out.range = in.range;
+    out.low = {0, lowVref(Steps - 1, in.vdd)};
+    out.high = {highVref(0, in.vdd), highVref(Steps - 1, in.vdd)};
+    for (int cvr = 0; cvr < Steps; ++cvr)
+        out.vref[cvr] = in.range == Range::High ? highVref(cvr, in.vdd) : lowVref(cvr, in.vdd);
     return out;
+}
+
+Texts texts(const Result& r)
+{
+    Texts out {.lowRange = spanText(r.low), .highRange = spanText(r.high), .table = {}};
+    for (const double vref : r.vref)
+        out.table += shell::maskText(vref, "##0.000") + shell::CrLf;
+    return out;
+}
+
+snippets::VrefSetup setup(const Result& r, int cvr)
+{
+    return {.cvr = cvr, .cvrr = r.range == Range::Low, .vdd = r.vdd, .vref = r.vref.at(cvr)};
 }
 
 std::string cvrCodes()
@@ -47,7 +58,8 @@ bool validVdd(std::string_view text)
     if (text.empty())
         return false;
     const double vdd = shell::readNumber(text);
-    return vdd != 0 && vdd <= 5.25 && std::isfinite(vdd);
+    // "> 0" also refuses a pasted negative supply and NaN.
+    return vdd > 0 && vdd <= 5.25;
 }
 
 } // namespace brevant::comparator

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -80,6 +81,17 @@ void tabChain(const std::vector<QWidget*>& controls)
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;
+    }
+}
+
+void tabStops(std::initializer_list<QWidget*> results)
+{
+    for (QWidget* result : results) {
+        result->setFocusPolicy(Qt::TabFocus);
+        if (auto* list = qobject_cast<QPlainTextEdit*>(result)) {
+            list->setTabChangesFocus(true);
+            list->setTextInteractionFlags(list->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 //   bindScrollBar      an entry field and the scroll bar that moves with it
 //   captionedResult    a right-aligned caption and the result field after it
 //   tabChain           the Tab order of a list of controls
+//   tabStops           read-only results that Tab reaches
 //   optionArray        option buttons "name[id]" in one QButtonGroup
 
 #include "shell/entry_field.hpp"
@@ -72,6 +73,12 @@ QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString
 // The Tab order: each control after the one before it.
 void tabChain(std::initializer_list<QWidget*> controls);
 void tabChain(const std::vector<QWidget*>& controls);
+
+// Read-only results (line fields or lists) that Tab reaches, so that a
+// result can be selected and copied from the keyboard; a list hands Tab on
+// to the next control instead of taking it. Their place in the order is the
+// window's tabChain.
+void tabStops(std::initializer_list<QWidget*> results);
 
 // Option buttons named "name[id]" with ids firstId, firstId + 1, ... and the
 // given captions, in one exclusive group owned by owner. The window lays out

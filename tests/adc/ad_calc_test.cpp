@@ -14,7 +14,7 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct AdCase {
     const char* name;
-    AdInputs in;
+    Inputs in;
     const char* minTaq;
     const char* adClock;
     const char* minTad;
@@ -24,10 +24,10 @@ class CalcAdResults : public testing::TestWithParam<AdCase> { };
 
 TEST_P(CalcAdResults, ShowsClockAndAcquisitionTime)
 {
-    const AdResult out = CalcAD(GetParam().in);
-    EXPECT_EQ(out.minTaq, GetParam().minTaq);
-    EXPECT_EQ(out.adClock, GetParam().adClock);
-    EXPECT_EQ(out.minTad, GetParam().minTad);
+    const Texts out = texts(calculate(GetParam().in));
+    EXPECT_EQ(out.acquisitionTime, GetParam().minTaq);
+    EXPECT_EQ(out.clock, GetParam().adClock);
+    EXPECT_EQ(out.acquisitionTad, GetParam().minTad);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalcAdResults,
@@ -73,59 +73,34 @@ INSTANTIATE_TEST_SUITE_P(PastedInput, CalcAdResults,
         AdCase {"InfiniteOscillatorIsRc", {Inf, 10, true}, "11 uSec", "Frc (ADCS=111)", "0 Tad"},
         AdCase {"ZeroOscillator", {0, 10, true}, "11 uSec", "Fosc/2 (ADCS=000)", "0 Tad"},
         AdCase {"InfiniteImpedanceShowsNoTime", {20, Inf, true}, "", "Fosc/32 (ADCS=010)", "64 Tad"},
-        AdCase {"NegativeImpedance", {20, -1.5, true}, "1 uSec", "Fosc/32 (ADCS=010)", "0 Tad"},
-        AdCase {"NegativeTimeRoundsUpToZero", {20, -2.5, true}, "0 uSec", "Fosc/32 (ADCS=010)", "0 Tad"}),
+        // A negative source reads as 0 ohms: 0.84 + 1 -> 2 µs, never a negative time.
+        AdCase {"NegativeKilohmsReadAsZero", {20, -1.5, true}, "2 uSec", "Fosc/32 (ADCS=010)", "0 Tad"},
+        AdCase {"NegativeOhmsReadAsZero", {20, -2500, false}, "2 uSec", "Fosc/32 (ADCS=010)", "0 Tad"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct ClipboardCase {
-    const char* name;
-    AdInputs in;
-    bool eightBits;
-    const char* text;
-};
-
-class ClipboardText : public testing::TestWithParam<ClipboardCase> { };
-
-TEST_P(ClipboardText, JoinsResolutionClockAndSamplingLines)
+TEST(Setup, CarriesTheFactsOfTheDefineLines)
 {
-    EXPECT_EQ(clipboardText(CalcAD(GetParam().in), GetParam().eightBits), GetParam().text);
+    const snippets::AdcSetup start = setup(calculate({20, 10, true}), 10);
+    EXPECT_EQ(start.oscMHz, 20);
+    EXPECT_EQ(start.adcs, 0b010);
+    EXPECT_EQ(start.clockSource, "Fosc/32");
+    EXPECT_EQ(start.tacqUs, 11);
+    EXPECT_EQ(start.acquisitionTad, 8);
+    EXPECT_EQ(start.bits, 10);
+
+    const snippets::AdcSetup rc = setup(calculate({41, 10, true}), 8);
+    EXPECT_EQ(rc.adcs, 0b111);
+    EXPECT_EQ(rc.clockSource, "Frc");
+    EXPECT_EQ(rc.acquisitionTad, 0);
+    EXPECT_EQ(rc.bits, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ClipboardText,
-    testing::Values(ClipboardCase {"StartValuesFiveBlanks", {20, 10, true}, false,
-                        "DEFINE ADC_BITS 10     ' ADCIN resolution  (Bits)\r\n"
-                        "DEFINE ADC_CLOCK 2     ' ADC clock source  (Fosc/32)\r\n"
-                        "DEFINE ADC_SAMPLEUS 11 ' ADC sampling time (uSec)"},
-        ClipboardCase {"EightBitsFourBlanks", {4, 1, true}, true,
-            "DEFINE ADC_BITS  8    ' ADCIN resolution  (Bits)\r\n"
-            "DEFINE ADC_CLOCK 1    ' ADC clock source  (Fosc/8)\r\n"
-            "DEFINE ADC_SAMPLEUS 3 ' ADC sampling time (uSec)"},
-        ClipboardCase {"TenMicrosecondsFiveBlanks", {20, 9, true}, false,
-            "DEFINE ADC_BITS 10     ' ADCIN resolution  (Bits)\r\n"
-            "DEFINE ADC_CLOCK 2     ' ADC clock source  (Fosc/32)\r\n"
-            "DEFINE ADC_SAMPLEUS 10 ' ADC sampling time (uSec)"},
-        ClipboardCase {"HundredMicrosecondsSixBlanks", {20, 116, true}, true,
-            "DEFINE ADC_BITS  8      ' ADCIN resolution  (Bits)\r\n"
-            "DEFINE ADC_CLOCK 2      ' ADC clock source  (Fosc/32)\r\n"
-            "DEFINE ADC_SAMPLEUS 100 ' ADC sampling time (uSec)"},
-        ClipboardCase {"ThousandMicrosecondsSevenBlanks", {20, 1188, true}, false,
-            "DEFINE ADC_BITS 10       ' ADCIN resolution  (Bits)\r\n"
-            "DEFINE ADC_CLOCK 2       ' ADC clock source  (Fosc/32)\r\n"
-            "DEFINE ADC_SAMPLEUS 1000 ' ADC sampling time (uSec)"},
-        ClipboardCase {"RcClock", {41, 10, true}, false,
-            "DEFINE ADC_BITS 10     ' ADCIN resolution  (Bits)\r\n"
-            "DEFINE ADC_CLOCK 7     ' ADC clock source  (Frc)\r\n"
-            "DEFINE ADC_SAMPLEUS 11 ' ADC sampling time (uSec)"},
-        ClipboardCase {"FoscBy64", {40, 10, true}, false,
-            "DEFINE ADC_BITS 10     ' ADCIN resolution  (Bits)\r\n"
-            "DEFINE ADC_CLOCK 6     ' ADC clock source  (Fosc/64)\r\n"
-            "DEFINE ADC_SAMPLEUS 11 ' ADC sampling time (uSec)"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RepairImpedance, OnlyZeroBecomesOne)
+TEST(RepairImpedance, ZeroOrLessBecomesOne)
 {
     EXPECT_EQ(repairImpedance(0), "1");
     EXPECT_EQ(repairImpedance(-0.0), "1");
+    EXPECT_EQ(repairImpedance(-5), "1");
+    EXPECT_EQ(repairImpedance(-1e-300), "1");
     EXPECT_EQ(repairImpedance(0.5), std::nullopt);
     EXPECT_EQ(repairImpedance(10), std::nullopt);
 }

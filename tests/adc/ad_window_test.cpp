@@ -3,7 +3,7 @@
 #include "adc/ad_window.hpp"
 
 #include "shell/oscillator.hpp"
-#include "support/ui_support.hpp"
+#include "support/window_fixture.hpp"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
-using brevant::test::child;
 using brevant::test::retype;
 
 namespace {
@@ -23,16 +23,15 @@ const QString StartClipboard = QStringLiteral("DEFINE ADC_BITS 10     ' ADCIN re
 
 } // namespace
 
-class AdWindowTest : public QObject {
+class AdWindowTest : public QObject, brevant::test::WindowFixture<brevant::adc::AdWindow> {
     Q_OBJECT
 private slots:
     void init()
     {
-        window = std::make_unique<brevant::adc::AdWindow>();
-        QVERIFY(brevant::test::showActive(*window));
+        open();
         QGuiApplication::clipboard()->clear();
     }
-    void cleanup() { window.reset(); }
+    void cleanup() { close(); }
 
     void opensWithItsStartValuesAndCopiesTheWorkedExample()
     {
@@ -45,11 +44,9 @@ private slots:
         QVERIFY(bits(1)->isChecked());
         QCOMPARE(bits(0)->text(), QStringLiteral("8 Bits"));
         QCOMPARE(bits(1)->text(), QStringLiteral("10 Bits"));
-        QCOMPARE(
-            child<QLabel>(*window, "tLabels[0]")->text(), QStringLiteral("A/D conversion clock (ADCS)  :"));
-        QCOMPARE(
-            child<QLabel>(*window, "tLabels[1]")->text(), QStringLiteral("A/D acquistion time (ACQT) :"));
-        QCOMPARE(child<QLabel>(*window, "tLabels[2]")->text(), QStringLiteral("Min acquisition time :"));
+        QCOMPARE(find<QLabel>("tLabels[0]")->text(), QStringLiteral("A/D conversion clock (ADCS)  :"));
+        QCOMPARE(find<QLabel>("tLabels[1]")->text(), QStringLiteral("A/D acquistion time (ACQT) :"));
+        QCOMPARE(find<QLabel>("tLabels[2]")->text(), QStringLiteral("Min acquisition time :"));
         QCOMPARE(results(), QStringList({"Fosc/32 (ADCS=010)", "8 Tad", "11 uSec"}));
         QCOMPARE(copy()->text(), QStringLiteral("Copy PBP DEFINEs to clipboard"));
         QTest::mouseClick(copy(), Qt::LeftButton);
@@ -151,16 +148,60 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), StartClipboard);
     }
 
-    void tabOrder()
+    // A "-" comes in only by a paste; no quantity of the window may go
+    // negative: the oscillator rule gives 1 MHz, an impedance below 0 is
+    // repaired as 0 is, to "1".
+    void pastedNegativeQuantitiesAreRepaired_data()
     {
-        field("tOSC")->setFocus(Qt::TabFocusReason);
-        for (const char* next : {"tImpedance", "cKohm", "cCopyClip"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("leaveKey");
+        QTest::addColumn<QString>("repaired");
+        QTest::addColumn<QStringList>("shown");
+        // 1 MHz: Dmin 1.6 -> 2, Fosc/2, Tad 2 µs, 11 / 2 = 5.5 -> 6 Tad.
+        const QStringList oneMegahertz {"Fosc/2 (ADCS=000)", "6 Tad", "11 uSec"};
+        // 1 kilo-ohm at 20 MHz: Tacq 2.68 -> 3 µs, 3 / 1.6 -> 0 Tad.
+        const QStringList oneKilohm {"Fosc/32 (ADCS=010)", "0 Tad", "3 uSec"};
+        QTest::newRow("tOSC -4 Enter") << "tOSC"
+                                       << "-4" << int(Qt::Key_Return) << "1" << oneMegahertz;
+        QTest::newRow("tOSC -0.5 Tab") << "tOSC"
+                                       << "-0.5" << int(Qt::Key_Tab) << "1" << oneMegahertz;
+        QTest::newRow("tImpedance -5 Enter") << "tImpedance"
+                                             << "-5" << int(Qt::Key_Return) << "1" << oneKilohm;
+        QTest::newRow("tImpedance -0.2 Tab") << "tImpedance"
+                                             << "-0.2" << int(Qt::Key_Tab) << "1" << oneKilohm;
+    }
+    void pastedNegativeQuantitiesAreRepaired()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pasted);
+        QFETCH(int, leaveKey);
+        QFETCH(QString, repaired);
+        QFETCH(QStringList, shown);
+        brevant::test::paste(field(name), pasted);
+        QCOMPARE(field(name)->text(), pasted);
+        QTest::keyClick(field(name), Qt::Key(leaveKey));
+        QCOMPARE(field(name)->text(), repaired);
+        QCOMPARE(results(), shown);
+    }
+
+    // The widest text of each result fits whole: a Fosc/16 clock, 64 Tad and
+    // the acquisition time of a pasted astronomic impedance (15 digits and a
+    // three-digit exponent).
+    void widestResultsShowWhole()
+    {
+        retype(field("tOSC"), QStringLiteral("10"));
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        brevant::test::paste(field("tImpedance"), QStringLiteral("1.2345678901234E+270"));
+        QTest::keyClick(field("tImpedance"), Qt::Key_Return);
+        QCOMPARE(results(), QStringList({"Fosc/16 (ADCS=101)", "64 Tad", "1.03703702770366E+270 uSec"}));
+        for (const char* name : {"tADClock", "tMinTad", "tMinTaq"}) {
+            const QLineEdit* result = field(name);
+            const int frame = result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, result);
+            const int room = result->contentsRect().width() - 2 * frame - 4; // 2 px margin each side
+            QVERIFY2(
+                result->fontMetrics().horizontalAdvance(result->text()) <= room, qPrintable(result->text()));
         }
-        // The result fields are skipped; the option group comes last.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("oADCBits[")));
     }
 
     void aSecondPointIsRefusedAfterRefocusing_data()
@@ -182,19 +223,11 @@ private slots:
     }
 
 private:
-    QLineEdit* field(const QString& name) const { return child<QLineEdit>(*window, name); }
-    QCheckBox* kohm() const { return child<QCheckBox>(*window, "cKohm"); }
-    QRadioButton* bits(int i) const
-    {
-        return child<QRadioButton>(*window, QStringLiteral("oADCBits[%1]").arg(i));
-    }
-    QPushButton* copy() const { return child<QPushButton>(*window, "cCopyClip"); }
-    QStringList results() const
-    {
-        return {field("tADClock")->text(), field("tMinTad")->text(), field("tMinTaq")->text()};
-    }
-
-    std::unique_ptr<brevant::adc::AdWindow> window;
+    QLineEdit* field(const QString& name) const { return find(name); }
+    QCheckBox* kohm() const { return find<QCheckBox>("cKohm"); }
+    QRadioButton* bits(int i) const { return find<QRadioButton>(QStringLiteral("oADCBits[%1]").arg(i)); }
+    QPushButton* copy() const { return find<QPushButton>("cCopyClip"); }
+    QStringList results() const { return {text("tADClock"), text("tMinTad"), text("tMinTaq")}; }
 };
 
 QTEST_MAIN(AdWindowTest)

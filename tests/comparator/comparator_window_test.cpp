@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "comparator/comparator_window.hpp"
 
-#include "support/ui_support.hpp"
+#include "support/window_fixture.hpp"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
 
-using brevant::test::child;
 using brevant::test::retype;
 
 namespace {
@@ -21,15 +21,12 @@ const QStringList SpansFive {"0.000 - 3.125 Volt", "1.250 - 3.594 Volt"};
 
 } // namespace
 
-class ComparatorWindowTest : public QObject {
+class ComparatorWindowTest : public QObject,
+                             brevant::test::WindowFixture<brevant::comparator::ComparatorWindow> {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        window = std::make_unique<brevant::comparator::ComparatorWindow>();
-        QVERIFY(brevant::test::showActive(*window));
-    }
-    void cleanup() { window.reset(); }
+    void init() { open(); }
+    void cleanup() { close(); }
 
     void opensWithFiveVoltsInTheLowRange()
     {
@@ -46,14 +43,14 @@ private slots:
             QStringList({"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111", "1000", "1001",
                 "1010", "1011", "1100", "1101", "1110", "1111"}));
         for (const char* name : {"tLabelLowRange", "tLabelHighRange"}) {
-            const QLineEdit* span = child<QLineEdit>(*window, name);
+            const QLineEdit* span = find(name);
             QVERIFY(span->font().bold());
             QCOMPARE(span->palette().color(QPalette::Text), QColor(Qt::blue));
             QVERIFY(span->isReadOnly());
         }
         // Each code stands level with its voltage.
-        const auto* codes = child<QPlainTextEdit>(*window, "tCVR");
-        const auto* vrefs = child<QPlainTextEdit>(*window, "tVref");
+        const auto* codes = find<QPlainTextEdit>("tCVR");
+        const auto* vrefs = find<QPlainTextEdit>("tVref");
         QCOMPARE(codes->mapTo(window.get(), QPoint()).y(), vrefs->mapTo(window.get(), QPoint()).y());
     }
 
@@ -139,6 +136,75 @@ private slots:
         QVERIFY(vdd()->hasFocus());
     }
 
+    // A "-" comes in only by a paste: a Vdd of 0 or less is invalid, so no
+    // negative voltage is ever shown.
+    void pastedNegativeVddIsInvalid_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("leaveKey");
+        QTest::newRow("-1 Enter") << "-1" << int(Qt::Key_Return);
+        QTest::newRow("-0.001 Tab") << "-0.001" << int(Qt::Key_Tab);
+        QTest::newRow("-5 Enter") << "-5" << int(Qt::Key_Return);
+    }
+    void pastedNegativeVddIsInvalid()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(int, leaveKey);
+        brevant::test::paste(vdd(), pasted);
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::keyClick(vdd(), Qt::Key(leaveKey));
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->text, QStringLiteral("Invalid Vdd"));
+        QCOMPARE(vdd()->text(), pasted);
+        QCOMPARE(spans(), SpansFive);
+        QCOMPARE(rows("tVref"), LowFive);
+    }
+
+    // The option that is on is always the range of the table shown: a click
+    // whose recalculation the invalid Vdd refuses turns the previous one on again.
+    void refusedRangeClickKeepsTheShownRange_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QStringList>("table");
+        QTest::newRow("low shown, High clicked") << 1 << 2 << LowFive;
+        QTest::newRow("high shown, Low clicked") << 2 << 1 << HighFive;
+    }
+    void refusedRangeClickKeepsTheShownRange()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, clicked);
+        QFETCH(QStringList, table);
+        QTest::mouseClick(range(shown), Qt::LeftButton);
+        retype(vdd(), QStringLiteral("7"));
+        const auto seen = brevant::test::answerNextMessageBox();
+        QTest::mouseClick(range(clicked), Qt::LeftButton);
+        QVERIFY(seen->shown);
+        QVERIFY(range(shown)->isChecked());
+        QVERIFY(!range(clicked)->isChecked());
+        QCOMPARE(rows("tVref"), table);
+
+        // With a valid Vdd the same click goes through.
+        QVERIFY(brevant::test::showActive(*window));
+        retype(vdd(), QStringLiteral("5"));
+        QTest::mouseClick(range(clicked), Qt::LeftButton);
+        QVERIFY(range(clicked)->isChecked());
+        QCOMPARE(rows("tVref"), clicked == 2 ? HighFive : LowFive);
+    }
+
+    // Both spans fit whole at the highest Vdd, whose texts are the longest.
+    void widestSpansShowWhole()
+    {
+        retype(vdd(), QStringLiteral("5.25"));
+        QTest::keyClick(vdd(), Qt::Key_Return);
+        for (const char* name : {"tLabelLowRange", "tLabelHighRange"}) {
+            const QLineEdit* span = find(name);
+            const int frame = span->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, span);
+            const int room = span->contentsRect().width() - 2 * frame - 4; // 2 px margin each side
+            QVERIFY2(span->fontMetrics().horizontalAdvance(span->text()) <= room, qPrintable(span->text()));
+        }
+    }
+
     // A second point is refused; a deleted point, or one in a refused text
     // selected and typed over, can be typed again without leaving the field.
     void onePointAtATime()
@@ -173,22 +239,10 @@ private slots:
     }
 
 private:
-    QLineEdit* vdd() const { return child<QLineEdit>(*window, "tVdd"); }
-    QRadioButton* range(int i) const
-    {
-        return child<QRadioButton>(*window, QStringLiteral("oVrefRange[%1]").arg(i));
-    }
-    QStringList spans() const
-    {
-        return {child<QLineEdit>(*window, "tLabelLowRange")->text(),
-            child<QLineEdit>(*window, "tLabelHighRange")->text()};
-    }
-    QStringList rows(const char* name) const
-    {
-        return child<QPlainTextEdit>(*window, name)->toPlainText().split(u'\n');
-    }
-
-    std::unique_ptr<brevant::comparator::ComparatorWindow> window;
+    QLineEdit* vdd() const { return find("tVdd"); }
+    QRadioButton* range(int i) const { return find<QRadioButton>(QStringLiteral("oVrefRange[%1]").arg(i)); }
+    QStringList spans() const { return {text("tLabelLowRange"), text("tLabelHighRange")}; }
+    QStringList rows(const char* name) const { return text(name).split(u'\n'); }
 };
 
 QTEST_MAIN(ComparatorWindowTest)

@@ -31,7 +31,7 @@ class CalcVrefTable : public testing::TestWithParam<VrefCase> { };
 
 TEST_P(CalcVrefTable, ShowsBothSpansAndTheSelectedRange)
 {
-    const VrefTexts out = CalcVref(GetParam().vdd, GetParam().high);
+    const Texts out = texts(calculate({GetParam().vdd, GetParam().high ? Range::High : Range::Low}));
     EXPECT_EQ(out.lowRange, GetParam().lowRange);
     EXPECT_EQ(out.highRange, GetParam().highRange);
     EXPECT_EQ(out.table, lines(GetParam().vrefs));
@@ -54,11 +54,24 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalcVrefTable,
         VrefCase {"HighestVdd", 5.25, false, "0.000 - 3.281 Volt", "1.313 - 3.773 Volt",
             {"0.000", "0.219", "0.438", "0.656", "0.875", "1.094", "1.313", "1.531", "1.750", "1.969",
                 "2.188", "2.406", "2.625", "2.844", "3.063", "3.281"}},
-        // A pasted "-2.4" passes the Vdd check; it is shown as computed.
+        // The arithmetic takes any supply; the Vdd check keeps a pasted
+        // negative one from reaching the window.
         VrefCase {"PastedNegativeVdd", -2.4, false, "0.000 - -1.500 Volt", "-0.600 - -1.725 Volt",
             {"0.000", "-0.100", "-0.200", "-0.300", "-0.400", "-0.500", "-0.600", "-0.700", "-0.800",
                 "-0.900", "-1.000", "-1.100", "-1.200", "-1.300", "-1.400", "-1.500"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Setup, CarriesTheStepRangeAndVoltages)
+{
+    const snippets::VrefSetup low = setup(calculate({5, Range::Low}), 15);
+    EXPECT_EQ(low.cvr, 15);
+    EXPECT_TRUE(low.cvrr);
+    EXPECT_EQ(low.vdd, 5);
+    EXPECT_DOUBLE_EQ(low.vref, 3.125);
+    const snippets::VrefSetup high = setup(calculate({5, Range::High}), 0);
+    EXPECT_FALSE(high.cvrr);
+    EXPECT_DOUBLE_EQ(high.vref, 1.25);
+}
 
 TEST(CvrCodes, CountsUpInFourBits)
 {
@@ -75,7 +88,7 @@ struct VddCase {
 
 class ValidVdd : public testing::TestWithParam<VddCase> { };
 
-TEST_P(ValidVdd, RefusesEmptyZeroAndAboveFivePointTwoFive)
+TEST_P(ValidVdd, RefusesEmptyZeroOrLessAndAboveFivePointTwoFive)
 {
     EXPECT_EQ(validVdd(GetParam().text), GetParam().valid);
 }
@@ -85,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ValidVdd,
         VddCase {"BlanksReadAsZero", "  ", false}, VddCase {"Five", "5", true},
         VddCase {"HighestAccepted", "5.25", true}, VddCase {"JustAbove", "5.26", false},
         VddCase {"TinyButNotZero", "0.001", true}, VddCase {"SecondPointIgnored", "5.25.9", true},
-        VddCase {"PastedNegative", "-1", true}, VddCase {"PastedDigitRun", std::string(400, '9'), false},
+        VddCase {"PastedNegative", "-1", false}, VddCase {"PastedTinyNegative", "-0.001", false},
+        VddCase {"PastedNegativeZero", "-0", false}, VddCase {"PastedDigitRun", std::string(400, '9'), false},
         VddCase {"PastedNegativeDigitRun", "-" + std::string(400, '9'), false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -25,6 +25,7 @@
 #include "serial/serin_serout2_window.hpp"
 #include "serial/usart_calc.hpp"
 #include "serial/usart_window.hpp"
+#include "snippets/basic_adc.hpp"
 #include "snippets/basic_lcd.hpp"
 #include "timer/timer_calc.hpp"
 #include "timer/timer_helper.hpp"
@@ -208,14 +209,17 @@ QString checkSerinSerout2(QWidget& w, Monkey&)
 
 QString checkAd(QWidget& w, Monkey&)
 {
-    const adc::AdResult want = adc::CalcAD({
+    const adc::Result want = adc::calculate({
         .oscMHz = number(w, name("tOSC")),
         .impedance = number(w, name("tImpedance")),
         .kiloOhm = checked(w, name("cKohm")),
     });
+    const adc::Texts shown = adc::texts(want);
     QString diff = compareShown(w,
-        {{name("tADClock"), want.adClock}, {name("tMinTad"), want.minTad}, {name("tMinTaq"), want.minTaq}});
-    if (copied(w, name("cCopyClip")) != adc::clipboardText(want, checked(w, name("oADCBits[0]"))))
+        {{name("tADClock"), shown.clock}, {name("tMinTad"), shown.acquisitionTad},
+            {name("tMinTaq"), shown.acquisitionTime}});
+    const int bits = checked(w, name("oADCBits[0]")) ? 8 : 10;
+    if (copied(w, name("cCopyClip")) != snippets::basic::adcDefines(adc::setup(want, bits)))
         diff += QStringLiteral("; the copied DEFINE lines are not the shown result's");
     return diff;
 }
@@ -226,8 +230,10 @@ QString checkComparator(QWidget& w, Monkey&)
     const std::string vdd = text(w, name("tVdd"));
     if (!comparator::validVdd(vdd))
         return {};
-    const comparator::VrefTexts want
-        = comparator::CalcVref(shell::readNumber(vdd), checked(w, name("oVrefRange[2]")));
+    const comparator::Texts want = comparator::texts(comparator::calculate({
+        .vdd = shell::readNumber(vdd),
+        .range = checked(w, name("oVrefRange[2]")) ? comparator::Range::High : comparator::Range::Low,
+    }));
     return compareShown(w,
         {{name("tLabelLowRange"), want.lowRange}, {name("tLabelHighRange"), want.highRange},
             {name("tVref"), asList(want.table)}, {name("tCVR"), asList(comparator::cvrCodes())}});

@@ -6,6 +6,7 @@
 // control by object name, and answer the next modal message box.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +76,16 @@ inline void retype(QWidget* field, const QString& text)
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
+}
+
+// Pastes text over what a field holds, as a user with Ctrl+A and Ctrl+V: the
+// key filter never sees the pasted characters.
+inline void paste(QWidget* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace brevant::test
