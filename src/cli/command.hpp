@@ -68,7 +68,10 @@ struct Command {
     std::function<void(const Common& common, const Output& output)> action;
 };
 
-// Every subcommand, in the order --help lists them.
+// Every subcommand, in the order --help lists them (commands.cpp). Each
+// tool's subcommand is built by its own function in <tool>_command.cpp.
 std::vector<Command> commands();
+
+Command cyrillicCommand();
 
 } // namespace brevant::cli

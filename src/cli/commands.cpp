@@ -4,6 +4,6 @@
 
 namespace brevant::cli {
 
-std::vector<Command> commands() { return {}; }
+std::vector<Command> commands() { return {cyrillicCommand()}; }
 
 } // namespace brevant::cli
