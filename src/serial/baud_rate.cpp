@@ -37,7 +37,8 @@ std::optional<std::string> repairBaudText(
     std::string_view text, std::string_view selectedItem, BaudRepair rule)
 {
     if (rule == BaudRepair::NineThousandSixHundred) {
-        if (text.empty() || shell::readNumber(text) == 0)
+        // A rate cannot be negative: a pasted "-" is repaired as 0 is.
+        if (text.empty() || !(shell::readNumber(text) > 0))
             return "9600";
         return std::nullopt;
     }

@@ -37,7 +37,7 @@ inline constexpr int DefaultBaudItem = 5;
 enum class BaudRepair {
     // Empty takes the selected list item's text; then 0 or less becomes "1".
     ListItemThenOne,
-    // Empty, or a number equal to 0, becomes "9600".
+    // Empty, or a number of 0 or less (only a paste brings a "-"), becomes "9600".
     NineThousandSixHundred,
 };
 

@@ -113,8 +113,10 @@ EusartResult calculateEusart(double oscMHz, double baud, bool kbaud)
 
 EusartEnabling enablingAfter(EusartOutcome outcome, bool dropTextEmpty)
 {
+    // The location is unusable only while no mode is possible; an arithmetic
+    // failure (a pasted rate of hundreds of digits) leaves it as it was usable.
     if (outcome != EusartOutcome::Calculated)
-        return {.dropBRG16 = false, .copyButtons = false};
+        return {.dropBRG16 = outcome == EusartOutcome::ArithmeticFailure, .copyButtons = false};
     if (dropTextEmpty)
         return {.dropBRG16 = true, .copyButtons = std::nullopt};
     return {.dropBRG16 = true, .copyButtons = true};

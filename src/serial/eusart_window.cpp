@@ -91,19 +91,19 @@ QGroupBox* EusartWindow::results16Frame()
             2 - i);
     }
     rows->addWidget(tCalcBaud16_0 = resultCell(QStringLiteral("tCalcBaud16_0"), BaudSample), 1, 3);
-    rows->addWidget(tERR16_0 = resultCell(QStringLiteral("tERR16_0"), ErrorSample), 1, 4);
+    rows->addWidget(tERR16_0 = resultCell(QStringLiteral("tERR16_0"), ErrorSample16), 1, 4);
     rows->addWidget(tCalcBaud16_1 = resultCell(QStringLiteral("tCalcBaud16_1"), BaudSample), 2, 3);
-    rows->addWidget(tERR16_1 = resultCell(QStringLiteral("tERR16_1"), ErrorSample), 2, 4);
+    rows->addWidget(tERR16_1 = resultCell(QStringLiteral("tERR16_1"), ErrorSample16), 2, 4);
 
     auto* best = shell::frame(QStringLiteral("BestMatch16Frame"), tr("Best match"));
     auto* grid = new QGridLayout(best);
-    trERR16 = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR16"));
-    trCalcBaud16 = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud16"));
-    trSPBRG16[0]
-        = captionedResult(grid, 1, 0, tr("SPBRG :"), shell::indexedName(QStringLiteral("trSPBRG16"), 0));
-    trSPBRG16[1]
-        = captionedResult(grid, 1, 2, tr("SPBRGH :"), shell::indexedName(QStringLiteral("trSPBRG16"), 1));
-    trSPBRGH16 = captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"));
+    trERR16 = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR16"), BestErrorSample16);
+    trCalcBaud16 = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud16"), BaudSample);
+    trSPBRG16[0] = captionedResult(
+        grid, 1, 0, tr("SPBRG :"), shell::indexedName(QStringLiteral("trSPBRG16"), 0), ByteSample);
+    trSPBRG16[1] = captionedResult(
+        grid, 1, 2, tr("SPBRGH :"), shell::indexedName(QStringLiteral("trSPBRG16"), 1), ByteSample);
+    trSPBRGH16 = captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"), ByteSample);
 
     auto* layout = new QVBoxLayout(box);
     layout->addLayout(rows);
@@ -116,18 +116,23 @@ QGroupBox* EusartWindow::finalFrame()
 {
     auto* box = shell::frame(QStringLiteral("FinalBestMatchFrame"), tr("Final best match"));
     auto* grid = new QGridLayout;
-    tfERR = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("tfERR"));
-    tfCalcBaud = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("tfCalcBaud"));
-    tfSPBRG = captionedResult(grid, 0, 4, tr("SPBRG :"), QStringLiteral("tfSPBRG"));
-    TSPBRGH = captionedResult(grid, 1, 0, tr("SPBRGH :"), QStringLiteral("TSPBRGH"));
-    tfBRGH = captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"));
-    tfBRG16 = captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"));
+    tfERR = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("tfERR"), BestErrorSample16);
+    tfCalcBaud = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("tfCalcBaud"), BaudSample);
+    tfSPBRG = captionedResult(grid, 0, 4, tr("SPBRG :"), QStringLiteral("tfSPBRG"), ByteSample);
+    TSPBRGH = captionedResult(grid, 1, 0, tr("SPBRGH :"), QStringLiteral("TSPBRGH"), ByteSample);
+    tfBRGH = captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"), ByteSample);
+    tfBRG16 = captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"), ByteSample);
 
     // A typed location is used as typed by the next copy; it is not added to the list.
     dropBRG16 = shell::editableList(
         QStringLiteral("dropBRG16"), {QStringLiteral("BAUDCON.3"), QStringLiteral("BAUDCTL.3")});
     dropBRG16->setMinimumContentsLength(12);
     dropBRG16->setCurrentIndex(0);
+    // When its editor finishes (Enter, or the focus leaving) with a typed text
+    // equal to an item, the list makes that item current and reports it as
+    // activated. That is typing, which enables nothing: only the list's own
+    // picks (popup, arrow keys, wheel) are left to report activated.
+    QObject::disconnect(dropBRG16->lineEdit(), &QLineEdit::editingFinished, dropBRG16, nullptr);
     QLabel* location = shell::caption(tr("BRG16 location"));
     location->setBuddy(dropBRG16);
     auto* controls = new QHBoxLayout;
@@ -184,11 +189,6 @@ void EusartWindow::CalcEUSART()
 
 void EusartWindow::brg16LocationPicked()
 {
-    // Leaving the editor with a typed text that equals an item makes Qt
-    // activate that item once the focus is already elsewhere: that is typing,
-    // which enables nothing, not a pick from the list.
-    if (!dropBRG16->hasFocus())
-        return;
     if (!dropBRG16->currentText().isEmpty())
         setCopyButtonsEnabled(true);
 }

@@ -20,9 +20,16 @@ namespace brevant::serial {
 
 using shell::EntryField;
 
+// The longest texts of the result fields for an oscillator of up to 64 MHz
+// and a wanted rate of up to eight characters, found by a search over both.
+// A rate of a few ten-millionths of a baud makes the error huge; a longer
+// pasted rate gives a longer error, of which the field shows the start.
 const QString ByteSample = QStringLiteral("00000");
-const QString BaudSample = QStringLiteral("0000.000 K");
-const QString ErrorSample = QStringLiteral("-00000.00%");
+const QString BaudSample = QStringLiteral("1333.333 K"); // 64 MHz, 1333 KBaud, BRGH = 1
+const QString ErrorSample = QStringLiteral("15624999999900.0%"); // 64 MHz, .0000001 baud, BRGH = 1
+const QString BestErrorSample = QStringLiteral("3905999999900.0%"); // the same, BRGH = 0
+const QString ErrorSample16 = QStringLiteral("243999999900.0%"); // 64 MHz, .0000001 baud, BRG16 = BRGH = 1
+const QString BestErrorSample16 = QStringLiteral("20333333233.33%"); // 64 MHz, .0000003 baud, BRGH = 0
 
 QGroupBox* oscillatorFrame(EntryField*& fOSC)
 {
@@ -52,12 +59,12 @@ QLineEdit* resultCell(const QString& objectName, const QString& sample)
     return field;
 }
 
-QLineEdit* captionedResult(
-    QGridLayout* grid, int row, int column, const QString& caption, const QString& objectName)
+QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString& caption,
+    const QString& objectName, const QString& sample)
 {
     QLabel* label = shell::caption(caption);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLineEdit* field = resultCell(objectName, QStringLiteral("0000000 K"));
+    QLineEdit* field = resultCell(objectName, sample);
     grid->addWidget(label, row, column);
     grid->addWidget(field, row, column + 1);
     return field;
@@ -106,10 +113,10 @@ QGridLayout* BrghPair::buildRows()
 QGridLayout* BrghPair::buildBest(const QString& calcBaudCaption)
 {
     auto* grid = new QGridLayout;
-    trERR = captionedResult(grid, 0, 0, translated("Error % :"), QStringLiteral("trERR"));
-    trCalcBaud = captionedResult(grid, 0, 2, calcBaudCaption, QStringLiteral("trCalcBaud"));
-    trSPBRG = captionedResult(grid, 1, 0, translated("SPBRG :"), QStringLiteral("trSPBRG"));
-    trSPBRGH = captionedResult(grid, 1, 2, translated("BRGH :"), QStringLiteral("trSPBRGH"));
+    trERR = captionedResult(grid, 0, 0, translated("Error % :"), QStringLiteral("trERR"), BestErrorSample);
+    trCalcBaud = captionedResult(grid, 0, 2, calcBaudCaption, QStringLiteral("trCalcBaud"), BaudSample);
+    trSPBRG = captionedResult(grid, 1, 0, translated("SPBRG :"), QStringLiteral("trSPBRG"), ByteSample);
+    trSPBRGH = captionedResult(grid, 1, 2, translated("BRGH :"), QStringLiteral("trSPBRGH"), ByteSample);
     return grid;
 }
 

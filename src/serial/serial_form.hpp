@@ -21,10 +21,14 @@ class QPushButton;
 
 namespace brevant::serial {
 
-// Widths of the result columns: a generator byte, a rate, an error.
+// Widths of the result fields: a generator byte, a rate, the error of an
+// 8-bit mode and of the best 8-bit mode, the same of the 16-bit modes.
 extern const QString ByteSample;
 extern const QString BaudSample;
 extern const QString ErrorSample;
+extern const QString BestErrorSample;
+extern const QString ErrorSample16;
+extern const QString BestErrorSample16;
 
 // The "OSC (MHz)" frame holding the oscillator field fOSC (at most 8 characters).
 QGroupBox* oscillatorFrame(shell::EntryField*& fOSC);
@@ -36,9 +40,9 @@ void connectOscillator(shell::EntryField* fOSC, QWidget* next, const std::functi
 // A result field wide enough for sample, centred, read-only.
 QLineEdit* resultCell(const QString& objectName, const QString& sample);
 
-// A right-aligned caption at (row, column) and a result field after it.
-QLineEdit* captionedResult(
-    QGridLayout* grid, int row, int column, const QString& caption, const QString& objectName);
+// A right-aligned caption at (row, column) and a result field for sample after it.
+QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString& caption,
+    const QString& objectName, const QString& sample);
 
 // Column headings in row 0 from column 1 on.
 void headings(QGridLayout* grid, const QStringList& texts);

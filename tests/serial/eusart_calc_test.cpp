@@ -134,11 +134,13 @@ TEST(EusartEnablingAfter, FollowsTheOutcomeAndTheBrg16Text)
     const auto emptied = enablingAfter(EusartOutcome::Calculated, true);
     EXPECT_TRUE(emptied.dropBRG16);
     EXPECT_EQ(emptied.copyButtons, std::nullopt);
-    for (EusartOutcome o : {EusartOutcome::NoModePossible, EusartOutcome::ArithmeticFailure}) {
-        const auto none = enablingAfter(o, false);
-        EXPECT_FALSE(none.dropBRG16);
-        EXPECT_EQ(none.copyButtons, false);
-    }
+    const auto none = enablingAfter(EusartOutcome::NoModePossible, false);
+    EXPECT_FALSE(none.dropBRG16);
+    EXPECT_EQ(none.copyButtons, false);
+    // A failure disables the copy buttons but keeps the location usable.
+    const auto failed = enablingAfter(EusartOutcome::ArithmeticFailure, false);
+    EXPECT_TRUE(failed.dropBRG16);
+    EXPECT_EQ(failed.copyButtons, false);
 }
 
 const EusartShown StartState {"1", "1", "8", "2", "-0.03%", "BAUDCON.3", "9600", "20", false};

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(BothRules, RepairBaudText,
         RepairCase {"FractionStays", "0.5", BaudRepair::ListItemThenOne, std::nullopt},
         RepairCase {"EmptyBecomes9600", "", BaudRepair::NineThousandSixHundred, "9600"},
         RepairCase {"ZeroBecomes9600", "0.0", BaudRepair::NineThousandSixHundred, "9600"},
-        RepairCase {"NegativeStaysFor9600Rule", "-5", BaudRepair::NineThousandSixHundred, std::nullopt}),
+        RepairCase {"NegativeBecomes9600", "-5", BaudRepair::NineThousandSixHundred, "9600"},
+        RepairCase {"PositiveStaysFor9600Rule", "0.5", BaudRepair::NineThousandSixHundred, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SnippetCase {
