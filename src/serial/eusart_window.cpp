@@ -9,6 +9,7 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "snippets/basic_serial.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,9 +47,9 @@ EusartWindow::EusartWindow(QWidget* parent)
     connect(baudGroup, &BaudRateGroup::recalculate, this, &EusartWindow::CalcEUSART);
     connect(dropBRG16, &QComboBox::activated, this, &EusartWindow::brg16LocationPicked);
     connect(cCopyRegister, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(eusartRegisterText(shown())); });
-    connect(
-        CopyClip, &QPushButton::clicked, this, [this] { shell::putOnClipboard(eusartDefineText(shown())); });
+        [this] { shell::putOnClipboard(snippets::basic::eusartRegisters(setup())); });
+    connect(CopyClip, &QPushButton::clicked, this,
+        [this] { shell::putOnClipboard(snippets::basic::eusartDefines(setup())); });
 
     // Start-up: the buttons wait for a calculation to enable them.
     setWindowTitle(tr("EUSART Calc"));
@@ -149,40 +150,41 @@ QGroupBox* EusartWindow::finalFrame()
 
 void EusartWindow::CalcEUSART()
 {
-    const EusartResult r
-        = calculateEusart(shell::numberIn(fOSC), baudGroup->wantedBaud(), baudGroup->kbaud());
+    const eusart::Result r = eusart::calculate(
+        {.oscMHz = shell::numberIn(fOSC), .baud = baudGroup->wantedBaud(), .kbaud = baudGroup->kbaud()});
+    const eusart::Texts t = eusart::texts(r);
 
     // Every outcome writes every field: without a result they all empty.
     for (int i = 0; i < 2; ++i) {
-        const EusartMode& m = r.modes[static_cast<std::size_t>(i)];
-        brg16Off.showRow(i, m.spbrgText, m.calcBaudText, m.errorText);
+        const eusart::ModeTexts& m = t.modes[static_cast<std::size_t>(i)];
+        brg16Off.showRow(i, m.spbrg, m.calcBaud, m.error);
     }
     const std::array<std::array<QLineEdit*, 4>, 2> rows16 {{
         {tSPBRG16_0[1], tSPBRG16_0[0], tCalcBaud16_0, tERR16_0},
         {tSPBRG16_1[1], tSPBRG16_1[0], tCalcBaud16_1, tERR16_1},
     }};
     for (std::size_t i = 0; i < 2; ++i) {
-        const EusartMode& m = r.modes[i + 2];
-        rows16[i][0]->setText(shell::qtext(m.spbrghText));
-        rows16[i][1]->setText(shell::qtext(m.spbrgText));
-        rows16[i][2]->setText(shell::qtext(m.calcBaudText));
-        rows16[i][3]->setText(shell::qtext(m.errorText));
+        const eusart::ModeTexts& m = t.modes[i + 2];
+        rows16[i][0]->setText(shell::qtext(m.spbrgh));
+        rows16[i][1]->setText(shell::qtext(m.spbrg));
+        rows16[i][2]->setText(shell::qtext(m.calcBaud));
+        rows16[i][3]->setText(shell::qtext(m.error));
     }
-    brg16Off.showBest(r.best8.err, r.best8.calcBaud, r.best8.spbrg, r.best8.brgh);
-    trERR16->setText(shell::qtext(r.best16.err));
-    trCalcBaud16->setText(shell::qtext(r.best16.calcBaud));
-    trSPBRG16[0]->setText(shell::qtext(r.best16.spbrg));
-    trSPBRG16[1]->setText(shell::qtext(r.best16.spbrgh));
-    trSPBRGH16->setText(shell::qtext(r.best16.brgh));
-    tfERR->setText(shell::qtext(r.final.err));
-    tfCalcBaud->setText(shell::qtext(r.final.calcBaud));
-    tfSPBRG->setText(shell::qtext(r.final.spbrg));
-    TSPBRGH->setText(shell::qtext(r.final.spbrgh));
-    tfBRGH->setText(shell::qtext(r.final.brgh));
-    tfBRG16->setText(shell::qtext(r.final.brg16));
+    brg16Off.showBest(t.best8.error, t.best8.calcBaud, t.best8.spbrg, t.best8.brgh);
+    trERR16->setText(shell::qtext(t.best16.error));
+    trCalcBaud16->setText(shell::qtext(t.best16.calcBaud));
+    trSPBRG16[0]->setText(shell::qtext(t.best16.spbrg));
+    trSPBRG16[1]->setText(shell::qtext(t.best16.spbrgh));
+    trSPBRGH16->setText(shell::qtext(t.best16.brgh));
+    tfERR->setText(shell::qtext(t.final.error));
+    tfCalcBaud->setText(shell::qtext(t.final.calcBaud));
+    tfSPBRG->setText(shell::qtext(t.final.spbrg));
+    TSPBRGH->setText(shell::qtext(t.final.spbrgh));
+    tfBRGH->setText(shell::qtext(t.final.brgh));
+    tfBRG16->setText(shell::qtext(t.final.brg16));
 
-    const EusartEnabling enabling = enablingAfter(r.outcome, dropBRG16->currentText().isEmpty());
-    dropBRG16->setEnabled(enabling.dropBRG16);
+    const eusart::Enabling enabling = eusart::enablingAfter(r.outcome, dropBRG16->currentText().isEmpty());
+    dropBRG16->setEnabled(enabling.location);
     if (enabling.copyButtons)
         setCopyButtonsEnabled(*enabling.copyButtons);
 }
@@ -199,17 +201,17 @@ void EusartWindow::setCopyButtonsEnabled(bool enabled)
     CopyClip->setEnabled(enabled);
 }
 
-EusartShown EusartWindow::shown() const
+// The final best match as it stands, whatever calculated it.
+snippets::EusartSetup EusartWindow::setup() const
 {
-    return {.tfBRGH = tfBRGH->text().toStdString(),
-        .tfBRG16 = tfBRG16->text().toStdString(),
-        .tfSPBRG = tfSPBRG->text().toStdString(),
-        .TSPBRGH = TSPBRGH->text().toStdString(),
-        .tfERR = tfERR->text().toStdString(),
-        .dropBRG16 = dropBRG16->currentText().toStdString(),
-        .baudText = baudGroup->baudText(),
-        .oscText = fOSC->text().toStdString(),
-        .kbaud = baudGroup->kbaud()};
+    const eusart::FinalTexts shown {.error = tfERR->text().toStdString(),
+        .calcBaud = tfCalcBaud->text().toStdString(),
+        .spbrg = tfSPBRG->text().toStdString(),
+        .spbrgh = TSPBRGH->text().toStdString(),
+        .brgh = tfBRGH->text().toStdString(),
+        .brg16 = tfBRG16->text().toStdString()};
+    return eusart::setup(shown, dropBRG16->currentText().toStdString(), baudGroup->baudText(),
+        fOSC->text().toStdString(), baudGroup->kbaud());
 }
 
 } // namespace brevant::serial

@@ -4,6 +4,7 @@
 
 #include "serial/serial_form.hpp"
 #include "shell/entry_field.hpp"
+#include "snippets/serial_setup.hpp"
 
 #include <QWidget>
 
@@ -17,11 +18,10 @@ class QPushButton;
 namespace brevant::serial {
 
 class BaudRateGroup;
-struct EusartShown;
 
 // fEUSART: the four BRG16/BRGH modes of the enhanced USART. Every input ends
-// in CalcEUSART, which reads the field texts, calls calculateEusart and shows
-// its texts; the copy buttons build their text from what the final best
+// in CalcEUSART, which reads the field texts, calls eusart::calculate and shows
+// eusart::texts; the copy buttons build their text from what the final best
 // match shows at the moment of the click.
 class EusartWindow : public QWidget {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
 private:
     void CalcEUSART();
     void brg16LocationPicked();
-    EusartShown shown() const;
+    snippets::EusartSetup setup() const;
     void setCopyButtonsEnabled(bool enabled);
 
     QGroupBox* results8Frame();

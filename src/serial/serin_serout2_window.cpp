@@ -8,6 +8,7 @@
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/tool_windows.hpp"
+#include "snippets/basic_serial.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,7 +83,8 @@ SerinSerout2Window::SerinSerout2Window(QWidget* parent)
         for (QRadioButton* option : *array)
             if (option != nullptr)
                 connect(option, &QRadioButton::clicked, this, &SerinSerout2Window::CalcMode);
-    connect(cCopyClip, &QPushButton::clicked, this, [] { shell::putOnClipboard(oddParityDefine()); });
+    connect(cCopyClip, &QPushButton::clicked, this,
+        [] { shell::putOnClipboard(snippets::basic::serin2OddParity()); });
 
     // Start-up: the mode reads "mode" until the first calculation.
     setWindowTitle(tr("Serin2, Serout2 Calc"));
@@ -99,15 +101,16 @@ SerinSerout2Window::SerinSerout2Window(QWidget* parent)
 
 void SerinSerout2Window::CalcMode()
 {
-    const ModeOptions options {.driven = oOutput[1]->isChecked(),
+    const serin2::Parity parity = oParity[0]->isChecked() ? serin2::Parity::Odd
+        : oParity[1]->isChecked()                         ? serin2::Parity::None
+                                                          : serin2::Parity::Even;
+    const serin2::Texts shown = serin2::texts(serin2::calculate({.baud = baudGroup->wantedBaud(),
+        .driven = oOutput[1]->isChecked(),
         .trueLevels = oConversion[1]->isChecked(),
-        .parity = oParity[0]->isChecked() ? Parity::Odd
-            : oParity[1]->isChecked()     ? Parity::None
-                                          : Parity::Even};
-    const ModeResult result = calculateMode(baudGroup->wantedBaud(), options);
-    if (result.oddButtonShown)
-        showOddButton(*result.oddButtonShown);
-    tMode->setText(shell::qtext(result.modeText));
+        .parity = parity}));
+    if (shown.oddParityOffered)
+        showOddButton(*shown.oddParityOffered);
+    tMode->setText(shell::qtext(shown.mode));
 }
 
 void SerinSerout2Window::showOddButton(bool shown)

@@ -8,6 +8,7 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "snippets/basic_serial.hpp"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,9 +49,9 @@ UsartWindow::UsartWindow(QWidget* parent)
     connectOscillator(fOSC, baudGroup->field(), [this] { CalcUSART(); });
     connect(baudGroup, &BaudRateGroup::recalculate, this, &UsartWindow::CalcUSART);
     connect(cCopyRegister, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(usartRegisterText(snippet())); });
-    connect(
-        CopyClip, &QPushButton::clicked, this, [this] { shell::putOnClipboard(usartDefineText(snippet())); });
+        [this] { shell::putOnClipboard(snippets::basic::usartRegisters(setup())); });
+    connect(CopyClip, &QPushButton::clicked, this,
+        [this] { shell::putOnClipboard(snippets::basic::usartDefines(setup())); });
 
     // Start-up: the buttons wait for the first calculation.
     setWindowTitle(tr("USART Calc"));
@@ -65,20 +66,21 @@ UsartWindow::UsartWindow(QWidget* parent)
 
 void UsartWindow::CalcUSART()
 {
-    const bool kbaud = baudGroup->kbaud();
-    last_ = calculateUsart(shell::numberIn(fOSC), baudGroup->wantedBaud(), kbaud);
+    last_ = usart::calculate(
+        {.oscMHz = shell::numberIn(fOSC), .baud = baudGroup->wantedBaud(), .kbaud = baudGroup->kbaud()});
+    const usart::Texts shown = usart::texts(last_);
     for (int i = 0; i < 2; ++i) {
-        const UsartSetting& row = last_.brgh[static_cast<std::size_t>(i)];
-        brghPair.showRow(i, row.spbrgText, row.calcBaudText, row.errorText);
+        const usart::SettingTexts& row = shown.brgh[static_cast<std::size_t>(i)];
+        brghPair.showRow(i, row.spbrg, row.calcBaud, row.error);
     }
-    brghPair.showBest(last_.trERR, last_.trCalcBaud, last_.trSPBRG, last_.trSPBRGH);
+    brghPair.showBest(shown.best.error, shown.best.calcBaud, shown.best.spbrg, shown.bestBrgh);
     cCopyRegister->setEnabled(true);
     CopyClip->setEnabled(true);
 }
 
-UsartSnippetInput UsartWindow::snippet() const
+snippets::UsartSetup UsartWindow::setup() const
 {
-    return snippetInput(last_, baudGroup->baudText(), fOSC->text().toStdString(), baudGroup->kbaud());
+    return usart::setup(last_, baudGroup->baudText(), fOSC->text().toStdString());
 }
 
 } // namespace brevant::serial

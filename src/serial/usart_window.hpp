@@ -15,7 +15,7 @@ namespace brevant::serial {
 class BaudRateGroup;
 
 // fUSART: SPBRG for both BRGH settings. Every input ends in CalcUSART, which
-// reads the field texts, calls calculateUsart and shows its texts; the copy
+// reads the field texts, calls usart::calculate and shows usart::texts; the copy
 // buttons build their text from the last result and the texts as they stand.
 class UsartWindow : public QWidget {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
 
 private:
     void CalcUSART();
-    UsartSnippetInput snippet() const;
+    snippets::UsartSetup setup() const;
 
     shell::EntryField* fOSC = nullptr;
     BaudRateGroup* baudGroup = nullptr;
@@ -32,7 +32,7 @@ private:
     QPushButton* cCopyRegister = nullptr;
     QPushButton* CopyClip = nullptr;
 
-    UsartResult last_; // the numbers the copy buttons use
+    usart::Result last_; // the numbers the copy buttons use
 };
 
 } // namespace brevant::serial
