@@ -9,6 +9,7 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
 #include "snippets/basic_serial.hpp"
 
 #include <QCheckBox>
@@ -26,39 +27,55 @@ EusartWindow::EusartWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("fEUSART"));
+    setWindowTitle(tr("EUSART Calc"));
+    buildInputs();
+    buildResults();
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
-    QGroupBox* oscFrame = oscillatorFrame(fOSC);
+void EusartWindow::buildInputs()
+{
+    const shell::OscillatorInput osc = oscillatorInput();
+    fOSC = osc.field;
     baudGroup = new BaudRateGroup(eusartBaudRules());
     auto* top = new QHBoxLayout;
-    top->addWidget(oscFrame);
+    top->addWidget(osc.frame);
     top->addWidget(baudGroup);
+    layout_ = new QVBoxLayout(this);
+    layout_->addLayout(top);
+}
+
+void EusartWindow::buildResults()
+{
     auto* results = new QHBoxLayout;
     results->addWidget(results8Frame());
     results->addWidget(results16Frame());
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(results);
-    layout->addWidget(finalFrame());
+    layout_->addLayout(results);
+    layout_->addWidget(finalFrame());
+}
 
-    setTabOrder(fOSC, baudGroup->field());
-    setTabOrder(baudGroup->field(), baudGroup->kbaudBox());
-
-    connectOscillator(fOSC, baudGroup->field(), [this] { CalcEUSART(); });
+void EusartWindow::connectInputs()
+{
+    shell::tabChain({fOSC, baudGroup->field(), baudGroup->kbaudBox()});
+    shell::connectOscillator(
+        fOSC, [this] { CalcEUSART(); }, baudGroup->field());
     connect(baudGroup, &BaudRateGroup::recalculate, this, &EusartWindow::CalcEUSART);
     connect(dropBRG16, &QComboBox::activated, this, &EusartWindow::brg16LocationPicked);
     connect(cCopyRegister, &QPushButton::clicked, this,
         [this] { shell::putOnClipboard(snippets::basic::eusartRegisters(setup())); });
     connect(CopyClip, &QPushButton::clicked, this,
         [this] { shell::putOnClipboard(snippets::basic::eusartDefines(setup())); });
+}
 
-    // Start-up: the buttons wait for a calculation to enable them.
-    setWindowTitle(tr("EUSART Calc"));
+// The buttons wait for a calculation to enable them.
+void EusartWindow::loadStartValues()
+{
     setCopyButtonsEnabled(false);
     fOSC->setText(QStringLiteral("20"));
     baudGroup->selectItem(DefaultBaudItem);
     CalcEUSART();
-
-    shell::fixSizeAndCentre(this);
 }
 
 QGroupBox* EusartWindow::results8Frame()
@@ -98,13 +115,15 @@ QGroupBox* EusartWindow::results16Frame()
 
     auto* best = shell::frame(QStringLiteral("BestMatch16Frame"), tr("Best match"));
     auto* grid = new QGridLayout(best);
-    trERR16 = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR16"), BestErrorSample16);
-    trCalcBaud16 = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud16"), BaudSample);
-    trSPBRG16[0] = captionedResult(
+    trERR16
+        = shell::captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR16"), BestErrorSample16);
+    trCalcBaud16
+        = shell::captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud16"), BaudSample);
+    trSPBRG16[0] = shell::captionedResult(
         grid, 1, 0, tr("SPBRG :"), shell::indexedName(QStringLiteral("trSPBRG16"), 0), ByteSample);
-    trSPBRG16[1] = captionedResult(
+    trSPBRG16[1] = shell::captionedResult(
         grid, 1, 2, tr("SPBRGH :"), shell::indexedName(QStringLiteral("trSPBRG16"), 1), ByteSample);
-    trSPBRGH16 = captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"), ByteSample);
+    trSPBRGH16 = shell::captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"), ByteSample);
 
     auto* layout = new QVBoxLayout(box);
     layout->addLayout(rows);
@@ -117,12 +136,13 @@ QGroupBox* EusartWindow::finalFrame()
 {
     auto* box = shell::frame(QStringLiteral("FinalBestMatchFrame"), tr("Final best match"));
     auto* grid = new QGridLayout;
-    tfERR = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("tfERR"), BestErrorSample16);
-    tfCalcBaud = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("tfCalcBaud"), BaudSample);
-    tfSPBRG = captionedResult(grid, 0, 4, tr("SPBRG :"), QStringLiteral("tfSPBRG"), ByteSample);
-    TSPBRGH = captionedResult(grid, 1, 0, tr("SPBRGH :"), QStringLiteral("TSPBRGH"), ByteSample);
-    tfBRGH = captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"), ByteSample);
-    tfBRG16 = captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"), ByteSample);
+    tfERR = shell::captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("tfERR"), BestErrorSample16);
+    tfCalcBaud
+        = shell::captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("tfCalcBaud"), BaudSample);
+    tfSPBRG = shell::captionedResult(grid, 0, 4, tr("SPBRG :"), QStringLiteral("tfSPBRG"), ByteSample);
+    TSPBRGH = shell::captionedResult(grid, 1, 0, tr("SPBRGH :"), QStringLiteral("TSPBRGH"), ByteSample);
+    tfBRGH = shell::captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"), ByteSample);
+    tfBRG16 = shell::captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"), ByteSample);
 
     // A typed location is used as typed by the next copy; it is not added to the list.
     dropBRG16 = shell::editableList(

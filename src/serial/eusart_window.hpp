@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace brevant::serial {
 
@@ -29,6 +30,10 @@ public:
     explicit EusartWindow(QWidget* parent = nullptr);
 
 private:
+    void buildInputs();
+    void buildResults();
+    void connectInputs();
+    void loadStartValues();
     void CalcEUSART();
     void brg16LocationPicked();
     snippets::EusartSetup setup() const;
@@ -62,6 +67,7 @@ private:
     QComboBox* dropBRG16 = nullptr;
     QPushButton* cCopyRegister = nullptr;
     QPushButton* CopyClip = nullptr;
+    QVBoxLayout* layout_ = nullptr;
 };
 
 } // namespace brevant::serial

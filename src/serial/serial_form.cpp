@@ -3,7 +3,7 @@
 #include "serial/serial_form.hpp"
 
 #include "shell/form_widgets.hpp"
-#include "shell/oscillator_field.hpp"
+#include "shell/window_kit.hpp"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -31,42 +31,19 @@ const QString BestErrorSample = QStringLiteral("3905999999900.0%"); // the same,
 const QString ErrorSample16 = QStringLiteral("243999999900.0%"); // 64 MHz, .0000001 baud, BRG16 = BRGH = 1
 const QString BestErrorSample16 = QStringLiteral("20333333233.33%"); // 64 MHz, .0000003 baud, BRGH = 0
 
-QGroupBox* oscillatorFrame(EntryField*& fOSC)
+shell::OscillatorInput oscillatorInput()
 {
-    auto* box = shell::frame(
-        QStringLiteral("OscFrame"), QCoreApplication::translate("brevant::serial", "OSC (MHz)"));
-    fOSC = shell::entry(EntryField::Kind::Decimal, QStringLiteral("fOSC"), 8);
-    fOSC->setFixedWidth(fOSC->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 24);
-    (new QVBoxLayout(box))->addWidget(fOSC);
+    shell::OscillatorInput osc = shell::oscillatorInput(QStringLiteral("OscFrame"),
+        QCoreApplication::translate("brevant::serial", "OSC (MHz)"), QStringLiteral("fOSC"), 8);
     // The baud-rate group beside it takes the spare width.
-    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    return box;
-}
-
-void connectOscillator(EntryField* fOSC, QWidget* next, const std::function<void()>& recalculate)
-{
-    QObject::connect(fOSC, &EntryField::validate, fOSC, [fOSC, recalculate] {
-        shell::validateOscillator(*fOSC);
-        recalculate();
-    });
-    fOSC->setEnterMovesFocusTo(next);
+    osc.frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return osc;
 }
 
 QLineEdit* resultCell(const QString& objectName, const QString& sample)
 {
     QLineEdit* field = shell::resultField(objectName);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(sample) + 16);
-    return field;
-}
-
-QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString& caption,
-    const QString& objectName, const QString& sample)
-{
-    QLabel* label = shell::caption(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLineEdit* field = resultCell(objectName, sample);
-    grid->addWidget(label, row, column);
-    grid->addWidget(field, row, column + 1);
     return field;
 }
 
@@ -113,10 +90,14 @@ QGridLayout* BrghPair::buildRows()
 QGridLayout* BrghPair::buildBest(const QString& calcBaudCaption)
 {
     auto* grid = new QGridLayout;
-    trERR = captionedResult(grid, 0, 0, translated("Error % :"), QStringLiteral("trERR"), BestErrorSample);
-    trCalcBaud = captionedResult(grid, 0, 2, calcBaudCaption, QStringLiteral("trCalcBaud"), BaudSample);
-    trSPBRG = captionedResult(grid, 1, 0, translated("SPBRG :"), QStringLiteral("trSPBRG"), ByteSample);
-    trSPBRGH = captionedResult(grid, 1, 2, translated("BRGH :"), QStringLiteral("trSPBRGH"), ByteSample);
+    trERR = shell::captionedResult(
+        grid, 0, 0, translated("Error % :"), QStringLiteral("trERR"), BestErrorSample);
+    trCalcBaud
+        = shell::captionedResult(grid, 0, 2, calcBaudCaption, QStringLiteral("trCalcBaud"), BaudSample);
+    trSPBRG
+        = shell::captionedResult(grid, 1, 0, translated("SPBRG :"), QStringLiteral("trSPBRG"), ByteSample);
+    trSPBRGH
+        = shell::captionedResult(grid, 1, 2, translated("BRGH :"), QStringLiteral("trSPBRGH"), ByteSample);
     return grid;
 }
 

@@ -3,14 +3,13 @@
 #pragma once
 
 // Pieces the USART and EUSART windows build alike: the oscillator frame,
-// the rows of generator results under their headings, and a captioned
-// result field.
+// the rows of generator results under their headings, and the widths of
+// the result fields.
 
-#include "shell/entry_field.hpp"
+#include "shell/window_kit.hpp"
 
 #include <QString>
 
-#include <functional>
 #include <string>
 
 class QGridLayout;
@@ -30,19 +29,12 @@ extern const QString BestErrorSample;
 extern const QString ErrorSample16;
 extern const QString BestErrorSample16;
 
-// The "OSC (MHz)" frame holding the oscillator field fOSC (at most 8 characters).
-QGroupBox* oscillatorFrame(shell::EntryField*& fOSC);
-
-// fOSC validates through the shared oscillator setting, then recalculates;
-// Enter then moves the focus on to next.
-void connectOscillator(shell::EntryField* fOSC, QWidget* next, const std::function<void()>& recalculate);
+// The "OSC (MHz)" frame holding the oscillator field fOSC (at most 8
+// characters), of its own width beside the baud-rate group.
+shell::OscillatorInput oscillatorInput();
 
 // A result field wide enough for sample, centred, read-only.
 QLineEdit* resultCell(const QString& objectName, const QString& sample);
-
-// A right-aligned caption at (row, column) and a result field for sample after it.
-QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString& caption,
-    const QString& objectName, const QString& sample);
 
 // Column headings in row 0 from column 1 on.
 void headings(QGridLayout* grid, const QStringList& texts);

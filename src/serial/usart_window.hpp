@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QVBoxLayout;
 
 namespace brevant::serial {
 
@@ -23,6 +24,10 @@ public:
     explicit UsartWindow(QWidget* parent = nullptr);
 
 private:
+    void buildInputs();
+    void buildResults();
+    void connectInputs();
+    void loadStartValues();
     void CalcUSART();
     snippets::UsartSetup setup() const;
 
@@ -31,6 +36,7 @@ private:
     BrghPair brghPair; // the rows and the "Best match" fields
     QPushButton* cCopyRegister = nullptr;
     QPushButton* CopyClip = nullptr;
+    QVBoxLayout* layout_ = nullptr;
 
     usart::Result last_; // the numbers the copy buttons use
 };
