@@ -292,11 +292,7 @@ private slots:
     // A pasted "-" makes no negative rate: each field repairs it as it does 0.
     void pastedNegativeQuantitiesAreRepaired_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("repaired");
-        QTest::addColumn<QString>("resultName");
-        QTest::addColumn<QString>("result");
+        pastedNegativeColumns();
         QTest::newRow("oscillator, Enter") << "fOSC" << int(Qt::Key_Return) << "1"
                                            << "tfCalcBaud"
                                            << "9615";
@@ -311,20 +307,7 @@ private slots:
                                         << "1221";
     }
 
-    void pastedNegativeQuantitiesAreRepaired()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, key);
-        QFETCH(QString, repaired);
-        QFETCH(QString, resultName);
-        QFETCH(QString, result);
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        pasteInto(field(w, name), QStringLiteral("-9600"));
-        QTest::keyClick(field(w, name), Qt::Key(key));
-        QCOMPARE(text(w, name), repaired);
-        QCOMPARE(text(w, resultName), result);
-    }
+    void pastedNegativeQuantitiesAreRepaired() { checkPastedNegative<brevant::serial::EusartWindow>(); }
 
     void baudField()
     {

@@ -40,6 +40,34 @@ inline void pasteInto(QLineEdit* target, const QString& pasted)
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
 }
 
+// The columns of a table of pasted negative values: the field pasted into,
+// the key that takes it over, the field's repaired text, and one result.
+inline void pastedNegativeColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("repaired");
+    QTest::addColumn<QString>("resultName");
+    QTest::addColumn<QString>("result");
+}
+
+// Pastes "-9600" into the row's field of a new window W, takes it over with
+// the row's key, and compares the repaired text and the result.
+template <class W> void checkPastedNegative()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(QString, repaired);
+    QFETCH(QString, resultName);
+    QFETCH(QString, result);
+    W w;
+    QVERIFY(showActive(w));
+    pasteInto(field(w, name), QStringLiteral("-9600"));
+    QTest::keyClick(field(w, name), Qt::Key(key));
+    QCOMPARE(text(w, name), repaired);
+    QCOMPARE(text(w, resultName), result);
+}
+
 // Every read-only result field of a window whose text is wider than the
 // field, by name; empty when each shows its whole text.
 inline QStringList clippedResults(const QWidget& w)
