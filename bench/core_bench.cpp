@@ -48,18 +48,18 @@ std::vector<Recalculation> recalculations()
             }},
         {"USART calc", "CalcUSART",
             [] {
-                benchmark::DoNotOptimize(serial::calculateUsart(
-                    readNumber("20"), serial::wantedBaud(readNumber("9600"), false), false));
+                benchmark::DoNotOptimize(serial::usart::texts(serial::usart::calculate(
+                    {readNumber("20"), serial::wantedBaud(readNumber("9600"), false), false})));
             }},
         {"EUSART calc", "CalcEUSART",
             [] {
-                benchmark::DoNotOptimize(serial::calculateEusart(
-                    readNumber("20"), serial::wantedBaud(readNumber("9600"), false), false));
+                benchmark::DoNotOptimize(serial::eusart::texts(serial::eusart::calculate(
+                    {readNumber("20"), serial::wantedBaud(readNumber("9600"), false), false})));
             }},
         {"SERIN/OUT2", "CalcMode",
             [] {
-                benchmark::DoNotOptimize(serial::calculateMode(
-                    serial::wantedBaud(readNumber("9600"), false), serial::ModeOptions {}));
+                benchmark::DoNotOptimize(serial::serin2::texts(
+                    serial::serin2::calculate({.baud = serial::wantedBaud(readNumber("9600"), false)})));
             }},
         {"PWM calc", "CalcPWM + CalcDuty",
             [] {

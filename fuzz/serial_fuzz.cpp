@@ -13,6 +13,7 @@
 #include "serial/eusart_calc.hpp"
 #include "serial/serin_serout2_calc.hpp"
 #include "serial/usart_calc.hpp"
+#include "snippets/basic_serial.hpp"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct Fields {
     std::string osc;
     std::string baud;
     bool kbaud = false;
-    serial::ModeOptions mode;
+    serial::serin2::Inputs mode;
     std::string brg16Location;
 };
 
@@ -37,44 +38,41 @@ void expectCopied(const Fields& f, const std::string& snippets)
 
 void usart(const Fields& f)
 {
-    const serial::UsartResult r = serial::calculateUsart(
-        shell::readNumber(f.osc), serial::wantedBaud(shell::readNumber(f.baud), f.kbaud), f.kbaud);
-    for (const serial::UsartSetting& s : r.brgh) {
-        expectShown(s.spbrgText, s.calcBaudText, s.errorText);
-        if (s.n < 0 || s.n > 255)
-            fuzz::fail("SPBRG out of range", s.spbrgText);
+    const serial::usart::Result r = serial::usart::calculate({.oscMHz = shell::readNumber(f.osc),
+        .baud = serial::wantedBaud(shell::readNumber(f.baud), f.kbaud),
+        .kbaud = f.kbaud});
+    const serial::usart::Texts t = serial::usart::texts(r);
+    for (std::size_t i = 0; i < 2; ++i) {
+        expectShown(t.brgh[i].spbrg, t.brgh[i].calcBaud, t.brgh[i].error);
+        if (r.brgh[i].spbrg < 0 || r.brgh[i].spbrg > 255)
+            fuzz::fail("SPBRG out of range", t.brgh[i].spbrg);
     }
-    expectShown(r.trERR, r.trCalcBaud, r.trSPBRG, r.trSPBRGH);
-    const serial::UsartSnippetInput in = serial::snippetInput(r, f.baud, f.osc, f.kbaud);
-    expectCopied(f, serial::usartRegisterText(in) + serial::usartDefineText(in));
+    expectShown(t.best.error, t.best.calcBaud, t.best.spbrg, t.bestBrgh);
+    const snippets::UsartSetup setup = serial::usart::setup(r, f.baud, f.osc);
+    expectCopied(f, snippets::basic::usartRegisters(setup) + snippets::basic::usartDefines(setup));
 }
 
 void eusart(const Fields& f)
 {
-    const serial::EusartResult r = serial::calculateEusart(
-        shell::readNumber(f.osc), serial::wantedBaud(shell::readNumber(f.baud), f.kbaud), f.kbaud);
-    for (const serial::EusartMode& m : r.modes)
-        expectShown(m.spbrgText, m.spbrghText, m.calcBaudText, m.errorText);
-    for (const serial::EusartBest* b : {&r.best8, &r.best16})
-        expectShown(b->err, b->calcBaud, b->spbrg, b->spbrgh, b->brgh);
-    expectShown(r.final.err, r.final.calcBaud, r.final.spbrg, r.final.spbrgh, r.final.brgh, r.final.brg16);
-    const serial::EusartShown shown {.tfBRGH = r.final.brgh,
-        .tfBRG16 = r.final.brg16,
-        .tfSPBRG = r.final.spbrg,
-        .TSPBRGH = r.final.spbrgh,
-        .tfERR = r.final.err,
-        .dropBRG16 = f.brg16Location,
-        .baudText = f.baud,
-        .oscText = f.osc,
-        .kbaud = f.kbaud};
-    expectCopied(f, serial::eusartRegisterText(shown) + serial::eusartDefineText(shown));
+    const serial::eusart::Texts t
+        = serial::eusart::texts(serial::eusart::calculate({.oscMHz = shell::readNumber(f.osc),
+            .baud = serial::wantedBaud(shell::readNumber(f.baud), f.kbaud),
+            .kbaud = f.kbaud}));
+    for (const serial::eusart::ModeTexts& m : t.modes)
+        expectShown(m.spbrg, m.spbrgh, m.calcBaud, m.error);
+    for (const serial::eusart::BestTexts* b : {&t.best8, &t.best16})
+        expectShown(b->error, b->calcBaud, b->spbrg, b->spbrgh, b->brgh);
+    expectShown(t.final.error, t.final.calcBaud, t.final.spbrg, t.final.spbrgh, t.final.brgh, t.final.brg16);
+    const snippets::EusartSetup setup
+        = serial::eusart::setup(t.final, f.brg16Location, f.baud, f.osc, f.kbaud);
+    expectCopied(f, snippets::basic::eusartRegisters(setup) + snippets::basic::eusartDefines(setup));
 }
 
 void serinSerout2(const Fields& f)
 {
-    const serial::ModeResult r
-        = serial::calculateMode(serial::wantedBaud(shell::readNumber(f.baud), f.kbaud), f.mode);
-    expectShown(r.modeText);
+    serial::serin2::Inputs in = f.mode;
+    in.baud = serial::wantedBaud(shell::readNumber(f.baud), f.kbaud);
+    expectShown(serial::serin2::texts(serial::serin2::calculate(in)).mode);
 }
 
 void all(const Fields& f)
@@ -96,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view item = serial::CommonBaudRates[input.choice(serial::CommonBaudRates.size())];
     f.mode.driven = !input.flag();
     f.mode.trueLevels = !input.flag();
-    f.mode.parity = static_cast<serial::Parity>(input.choice(3));
+    f.mode.parity = static_cast<serial::serin2::Parity>(input.choice(3));
     f.brg16Location = input.text();
     all(f);
 

@@ -37,7 +37,8 @@ std::optional<std::string> repairBaudText(
     std::string_view text, std::string_view selectedItem, BaudRepair rule)
 {
     if (rule == BaudRepair::NineThousandSixHundred) {
-        if (text.empty() || shell::readNumber(text) == 0)
+        // A rate cannot be negative: a pasted "-" is repaired as 0 is.
+        if (text.empty() || !(shell::readNumber(text) > 0))
             return "9600";
         return std::nullopt;
     }
@@ -61,21 +62,5 @@ std::string calcBaudText(double baud, bool kbaud)
 }
 
 std::string errorText(double error) { return shell::maskText(error, "0.0#%"); }
-
-std::string baudComment(
-    std::string_view baudText, bool kbaud, std::string_view oscText, std::string_view error)
-{
-    std::string comment(baudText);
-    comment += kbaud ? " KBaud @ " : " Baud @ ";
-    comment += oscText;
-    comment += "MHz, ";
-    comment += error;
-    return comment;
-}
-
-std::string commentGap(double spbrg, int width)
-{
-    return std::string(static_cast<std::size_t>(width - shell::digitCount(spbrg, 3)), ' ') + "' ";
-}
 
 } // namespace brevant::serial

@@ -8,18 +8,20 @@
 //                            the repair of the wanted-baud text, the differences
 //                            of the baud-rate group between the windows, and the
 //                            texts of calculated rates and errors
-//   usart_calc.hpp           SPBRG for BRGH 0 and 1, the best match, its snippets
-//   eusart_calc.hpp          the four BRG16/BRGH modes, the best matches, snippets
-//   serin_serout2_calc.hpp   the mode number of the software serial commands
+//   usart_calc.hpp           usart::  SPBRG for BRGH 0 and 1, the best match
+//   eusart_calc.hpp          eusart:: the four BRG16/BRGH modes, the best matches
+//   serin_serout2_calc.hpp   serin2:: the mode number of the software serial commands
 //   baud_rate_group.hpp      the baud field, "KBaud" and the rate list as one widget
 //   *_window.hpp             the three windows
 //
 // An event travels the same way in every window: the baud-rate group (or an
 // oscillator field, an option) repairs its text and asks the window to
-// recalculate; the window reads the field texts with shell::readNumber, calls
-// one calculate* function here and writes the texts it returns. A copy button
-// hands the window's numbers or shown texts to a snippet builder and puts the
-// CR LF text on the clipboard.
+// recalculate; the window reads the field texts with shell::readNumber into
+// the tool's Inputs, calls its calculate() and texts(), and writes those texts
+// into its fields. A copy button asks the tool's setup() for the facts (from
+// the last result, or in the EUSART from the shown texts), hands them to the
+// PIC BASIC dialect (snippets/basic_serial.hpp) and puts the CR LF text on
+// the clipboard.
 
 #include <array>
 #include <optional>
@@ -37,7 +39,7 @@ inline constexpr int DefaultBaudItem = 5;
 enum class BaudRepair {
     // Empty takes the selected list item's text; then 0 or less becomes "1".
     ListItemThenOne,
-    // Empty, or a number equal to 0, becomes "9600".
+    // Empty, or a number of 0 or less (only a paste brings a "-"), becomes "9600".
     NineThousandSixHundred,
 };
 
@@ -68,14 +70,5 @@ std::string calcBaudText(double baud, bool kbaud);
 
 // A signed error fraction with the mask "0.0#%": 0.0015625 -> "0.16%".
 std::string errorText(double error);
-
-// The comment at the end of an SPBRG line: "9600 Baud @ 20MHz, 0.16%".
-std::string baudComment(
-    std::string_view baudText, bool kbaud, std::string_view oscText, std::string_view error);
-
-// The blanks and apostrophe between an SPBRG value (at most three digits) and
-// its comment: the value and the blanks take `width` characters, so that the
-// comments of all values line up. commentGap(25, 4) -> "  ' ".
-std::string commentGap(double spbrg, int width);
 
 } // namespace brevant::serial

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brevant::serial {
+namespace brevant::serial::eusart {
 
 namespace {
 
@@ -17,12 +17,14 @@ struct Generator {
     double top;
 };
 
-constexpr std::array<Generator, 4> Modes {{{64, 255}, {16, 255}, {16, 65535}, {4, 65535}}};
+constexpr std::array<Generator, 4> Generators {{{64, 255}, {16, 255}, {16, 65535}, {4, 65535}}};
+
+bool isSixteenBit(std::size_t mode) { return mode >= 2; }
 
 // Fills one mode; false when a value on the way is not finite.
-bool fillMode(EusartMode& m, int index, double f, double baud, bool kbaud)
+bool fillMode(Mode& m, std::size_t index, double f, double baud)
 {
-    const Generator& generator = Modes[static_cast<std::size_t>(index)];
+    const Generator& generator = Generators[index];
     double n = shell::roundEven(f / (baud * generator.divisor) - 1);
     if (!std::isfinite(n))
         return false;
@@ -30,125 +32,120 @@ bool fillMode(EusartMode& m, int index, double f, double baud, bool kbaud)
     if (n <= 0)
         return true; // impossible: a value of 0 or less is not clamped
     m.possible = true;
-    m.n = static_cast<long long>(n);
+    m.generator = static_cast<int>(n);
     m.calcBaud = shell::roundEven(f / (generator.divisor * (n + 1)));
     // Errors are kept at 15 significant digits, so that modes giving the same
     // rate compare as equal and the tie rules decide.
     m.error = shell::roundTo15Digits((m.calcBaud - baud) / baud);
-    if (!std::isfinite(m.calcBaud) || !std::isfinite(m.error))
-        return false;
-    const bool sixteenBit = index >= 2;
-    m.spbrgText = shell::plainText(sixteenBit ? m.n % 256 : m.n);
-    if (sixteenBit)
-        m.spbrghText = shell::plainText(m.n / 256);
-    m.calcBaudText = calcBaudText(m.calcBaud, kbaud);
-    m.errorText = errorText(m.error);
-    return true;
+    return std::isfinite(m.calcBaud) && std::isfinite(m.error);
 }
 
 // The better of a pair of modes (a tie goes to the first, BRGH = 0).
-EusartBest bestOfPair(const EusartMode& brgh0, const EusartMode& brgh1, bool sixteenBit)
+Pair bestOfPair(const Mode& brgh0, const Mode& brgh1)
 {
-    const EusartMode* taken = nullptr;
+    Pair pair;
     if (brgh0.possible && brgh1.possible)
-        taken = std::fabs(brgh0.error) <= std::fabs(brgh1.error) ? &brgh0 : &brgh1;
+        pair.taken = std::fabs(brgh0.error) <= std::fabs(brgh1.error) ? 0 : 1;
     else if (brgh0.possible)
-        taken = &brgh0;
+        pair.taken = 0;
     else if (brgh1.possible)
-        taken = &brgh1;
-    EusartBest best;
-    if (taken == nullptr)
-        return best;
-    best.err = taken->errorText;
-    best.calcBaud = taken->calcBaudText;
-    best.spbrg = sixteenBit ? taken->spbrgText : shell::plainText(taken->n);
-    best.spbrgh = taken->spbrghText;
-    best.brgh = taken == &brgh0 ? "0" : "1";
-    best.groupError = taken->error;
-    return best;
+        pair.taken = 1;
+    if (pair.taken)
+        pair.groupError = (*pair.taken == 0 ? brgh0 : brgh1).error;
+    return pair;
 }
 
-std::string comment(const EusartShown& s) { return baudComment(s.baudText, s.kbaud, s.oscText, s.tfERR); }
+ModeTexts modeTexts(const Mode& m, bool sixteenBit, bool kbaud)
+{
+    if (!m.possible)
+        return {};
+    return {.spbrgh = sixteenBit ? shell::plainText(m.generator / 256) : std::string(),
+        .spbrg = shell::plainText(sixteenBit ? m.generator % 256 : m.generator),
+        .calcBaud = calcBaudText(m.calcBaud, kbaud),
+        .error = errorText(m.error)};
+}
 
-std::string line(std::string text) { return text.append(shell::CrLf); }
+BestTexts bestTexts(const Pair& pair, const std::array<ModeTexts, 4>& modes, std::size_t first)
+{
+    if (!pair.taken)
+        return {};
+    const ModeTexts& m = modes[first + static_cast<std::size_t>(*pair.taken)];
+    return {.error = m.error,
+        .calcBaud = m.calcBaud,
+        .spbrg = m.spbrg,
+        .spbrgh = m.spbrgh,
+        .brgh = *pair.taken == 0 ? "0" : "1"};
+}
 
 } // namespace
 
-EusartResult calculateEusart(double oscMHz, double baud, bool kbaud)
+Result calculate(const Inputs& in)
 {
-    EusartResult r;
-    const double f = oscMHz * 1000000;
-    bool finite = std::isfinite(f) && std::isfinite(baud);
+    Result r;
+    r.kbaud = in.kbaud;
+    const double f = in.oscMHz * 1000000;
+    bool finite = std::isfinite(f) && std::isfinite(in.baud);
     int impossible = 0;
-    for (int i = 0; finite && i < 4; ++i) {
-        EusartMode& m = r.modes[static_cast<std::size_t>(i)];
-        finite = fillMode(m, i, f, baud, kbaud);
-        impossible += m.possible ? 0 : 1;
+    for (std::size_t i = 0; finite && i < 4; ++i) {
+        finite = fillMode(r.modes[i], i, f, in.baud);
+        impossible += r.modes[i].possible ? 0 : 1;
     }
     if (!finite || impossible == 4) {
-        EusartResult empty;
-        empty.outcome = finite ? EusartOutcome::NoModePossible : EusartOutcome::ArithmeticFailure;
+        Result empty;
+        empty.kbaud = in.kbaud;
+        empty.outcome = finite ? Outcome::NoModePossible : Outcome::ArithmeticFailure;
         return empty;
     }
-    r.best8 = bestOfPair(r.modes[0], r.modes[1], false);
-    r.best16 = bestOfPair(r.modes[2], r.modes[3], true);
+    r.best8 = bestOfPair(r.modes[0], r.modes[1]);
+    r.best16 = bestOfPair(r.modes[2], r.modes[3]);
     // Strictly better only: a tie goes to the 16-bit generator.
-    if (std::fabs(r.best8.groupError) < std::fabs(r.best16.groupError)) {
-        r.final = {.err = errorText(r.best8.groupError),
-            .calcBaud = r.best8.calcBaud,
-            .spbrg = r.best8.spbrg,
-            .spbrgh = "",
-            .brgh = r.best8.brgh,
-            .brg16 = "0"};
-    } else {
-        r.final = {.err = errorText(r.best16.groupError),
-            .calcBaud = r.best16.calcBaud,
-            .spbrg = r.best16.spbrg,
-            .spbrgh = r.best16.spbrgh,
-            .brgh = r.best16.brgh,
-            .brg16 = "1"};
-    }
+    r.finalIs16 = !(std::fabs(r.best8.groupError) < std::fabs(r.best16.groupError));
     return r;
 }
 
-EusartEnabling enablingAfter(EusartOutcome outcome, bool dropTextEmpty)
+Texts texts(const Result& r)
 {
-    if (outcome != EusartOutcome::Calculated)
-        return {.dropBRG16 = false, .copyButtons = false};
-    if (dropTextEmpty)
-        return {.dropBRG16 = true, .copyButtons = std::nullopt};
-    return {.dropBRG16 = true, .copyButtons = true};
+    Texts t;
+    if (r.outcome != Outcome::Calculated)
+        return t;
+    for (std::size_t i = 0; i < 4; ++i)
+        t.modes[i] = modeTexts(r.modes[i], isSixteenBit(i), r.kbaud);
+    t.best8 = bestTexts(r.best8, t.modes, 0);
+    t.best16 = bestTexts(r.best16, t.modes, 2);
+    // The 8-bit pair shows SPBRG as the whole value and has no SPBRGH.
+    const BestTexts& winner = r.finalIs16 ? t.best16 : t.best8;
+    t.final = {.error = errorText((r.finalIs16 ? r.best16 : r.best8).groupError),
+        .calcBaud = winner.calcBaud,
+        .spbrg = winner.spbrg,
+        .spbrgh = winner.spbrgh,
+        .brgh = winner.brgh,
+        .brg16 = r.finalIs16 ? "1" : "0"};
+    return t;
 }
 
-std::string eusartRegisterText(const EusartShown& s)
+Enabling enablingAfter(Outcome outcome, bool locationEmpty)
 {
-    const double n = shell::readNumber(s.tfSPBRG);
-    const bool sixteenBit = s.tfBRG16 != "0";
-    std::string text = line("RCSTA = $90   ' Enable serial port & continuous receive");
-    text += line(s.tfBRGH == "1" ? "TXSTA = $24   ' Enable transmit, BRGH = 1"
-                                 : "TXSTA = $20   ' Enable transmit, BRGH = 0");
-    text += line("SPBRG = " + shell::plainText(n) + commentGap(n, 6) + comment(s));
-    if (sixteenBit) {
-        text += line("SPBRGH = " + shell::plainText(shell::readNumber(s.TSPBRGH)));
-        text += line(s.dropBRG16 + " = 1 ' Enable 16 bit baudrate generator");
-    }
-    return text;
+    // The location is unusable only while no mode is possible; an arithmetic
+    // failure (a pasted rate of hundreds of digits) leaves it usable.
+    if (outcome != Outcome::Calculated)
+        return {.location = outcome == Outcome::ArithmeticFailure, .copyButtons = false};
+    if (locationEmpty)
+        return {.location = true, .copyButtons = std::nullopt};
+    return {.location = true, .copyButtons = true};
 }
 
-std::string eusartDefineText(const EusartShown& s)
+snippets::EusartSetup setup(
+    const FinalTexts& shown, std::string location, std::string baudText, std::string oscText, bool kbaud)
 {
-    const double n = shell::readNumber(s.tfSPBRG);
-    const bool sixteenBit = s.tfBRG16 != "0";
-    std::string text = line("DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive");
-    text += line(s.tfBRGH == "1" ? "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1"
-                                 : "DEFINE HSER_TXSTA 20h ' Enable transmit, BRGH = 0");
-    text += line("DEFINE HSER_CLROERR 1 ' Clear overflow automatically");
-    if (!sixteenBit)
-        return text + line("DEFINE HSER_SPBRG " + s.tfSPBRG + " ' " + comment(s));
-    text += line("DEFINE HSER_SPBRG " + shell::plainText(n) + commentGap(n, 4) + comment(s));
-    text += line("SPBRGH = " + shell::plainText(shell::readNumber(s.TSPBRGH)));
-    text += line(s.dropBRG16 + " = 1         ' Enable 16 bit baudrate generator");
-    return text;
+    const double value = shell::readNumber(shown.spbrgh) * 256 + shell::readNumber(shown.spbrg);
+    return {.brgh = shown.brgh == "1",
+        .brg16 = shown.brg16 != "0",
+        .generator = static_cast<int>(shell::clampWhole(value, 0, 65535)),
+        .brg16Location = std::move(location),
+        .comment = {.baudText = std::move(baudText),
+            .kbaud = kbaud,
+            .oscText = std::move(oscText),
+            .errorText = shown.error}};
 }
 
-} // namespace brevant::serial
+} // namespace brevant::serial::eusart

@@ -8,42 +8,76 @@
 //   mode 3  BRG16 = 1, BRGH = 0, divisor 16, SPBRGH:SPBRG up to 65535
 //   mode 4  BRG16 = 1, BRGH = 1, divisor 4,  SPBRGH:SPBRG up to 65535
 // the best match of each pair (a tie goes to BRGH = 0), the final best match
-// (a tie goes to BRG16 = 1), and the register and DEFINE texts, which are
-// built from the texts the window shows.
+// (a tie goes to BRG16 = 1), and the set-up for a snippet, which is read from
+// the texts of the final best match as they are shown.
+
+#include "snippets/serial_setup.hpp"
 
 #include <array>
 #include <optional>
 #include <string>
 
-namespace brevant::serial {
+namespace brevant::serial::eusart {
 
 // The group error of a pair without a possible mode: it loses every comparison.
 inline constexpr double NoModeError = 666666;
 
-struct EusartMode {
-    bool possible = false; // a generator value above 0 exists
-    long long n = 0;
-    double calcBaud = 0;
-    double error = 0; // rounded to 15 significant digits
-    std::string spbrgText; // SPBRG, the low byte in the 16-bit modes
-    std::string spbrghText; // the high byte, 16-bit modes only
-    std::string calcBaudText;
-    std::string errorText;
+struct Inputs {
+    double oscMHz = 0; // as the oscillator field reads
+    double baud = 0; // the wanted rate in baud (already times 1000 for KBaud)
+    bool kbaud = false; // rates are shown in thousands
 };
 
-// The fields of a "Best match" group.
-struct EusartBest {
-    std::string err;
-    std::string calcBaud;
-    std::string spbrg;
-    std::string spbrgh; // 16-bit pair only
-    std::string brgh; // "0" or "1"
+struct Mode {
+    bool possible = false; // a generator value above 0 exists
+    int generator = 0; // SPBRG, or SPBRGH:SPBRG in the 16-bit modes
+    double calcBaud = 0;
+    double error = 0; // rounded to 15 significant digits
+};
+
+// The better mode of a pair: 0 or 1 within the pair, nothing when neither is possible.
+struct Pair {
+    std::optional<int> taken;
     double groupError = NoModeError;
 };
 
-// The "Final best match" fields.
-struct EusartFinal {
-    std::string err;
+enum class Outcome {
+    Calculated,
+    NoModePossible,
+    // A non-finite value on the way (a baud text of hundreds of digits).
+    ArithmeticFailure,
+};
+
+struct Result {
+    Outcome outcome = Outcome::Calculated;
+    std::array<Mode, 4> modes; // modes 1 to 4
+    Pair best8; // BRG16 = 0
+    Pair best16; // BRG16 = 1
+    bool finalIs16 = true;
+    bool kbaud = false;
+};
+
+Result calculate(const Inputs& in);
+
+// A mode as shown; spbrgh only in the 16-bit modes.
+struct ModeTexts {
+    std::string spbrgh;
+    std::string spbrg;
+    std::string calcBaud;
+    std::string error;
+};
+
+// A best match as shown: the mode's texts and its BRGH ("0" or "1").
+struct BestTexts {
+    std::string error;
+    std::string calcBaud;
+    std::string spbrg;
+    std::string spbrgh; // 16-bit pair only
+    std::string brgh;
+};
+
+struct FinalTexts {
+    std::string error;
     std::string calcBaud;
     std::string spbrg;
     std::string spbrgh;
@@ -51,54 +85,31 @@ struct EusartFinal {
     std::string brg16;
 };
 
-enum class EusartOutcome {
-    Calculated,
-    NoModePossible,
-    // A non-finite value on the way (a baud text of hundreds of digits).
-    ArithmeticFailure,
+// Unless calculated, every text is empty.
+struct Texts {
+    std::array<ModeTexts, 4> modes;
+    BestTexts best8;
+    BestTexts best16;
+    FinalTexts final;
 };
 
-// In the last two outcomes every text is empty.
-struct EusartResult {
-    EusartOutcome outcome = EusartOutcome::Calculated;
-    std::array<EusartMode, 4> modes; // modes 1 to 4
-    EusartBest best8; // BRG16 = 0
-    EusartBest best16; // BRG16 = 1
-    EusartFinal final;
-};
+Texts texts(const Result& r);
 
-// oscMHz as the oscillator field reads; baud in baud (already times 1000 for KBaud).
-EusartResult calculateEusart(double oscMHz, double baud, bool kbaud);
-
-// What a calculation does to the controls of the final best match: dropBRG16
-// is usable while a mode is possible; the copy buttons follow, but only while
-// dropBRG16 holds a text (otherwise they keep their state: nothing).
-struct EusartEnabling {
-    bool dropBRG16 = false;
+// What a calculation does to the BRG16 location and the copy buttons: the
+// location is usable unless no mode is possible; the buttons follow the
+// outcome, but are enabled only while the location holds a text (otherwise
+// they keep their state: nothing).
+struct Enabling {
+    bool location = false;
     std::optional<bool> copyButtons;
 };
 
-EusartEnabling enablingAfter(EusartOutcome outcome, bool dropTextEmpty);
+Enabling enablingAfter(Outcome outcome, bool locationEmpty);
 
-// What a copy click reads: the texts as the window shows them.
-struct EusartShown {
-    std::string tfBRGH;
-    std::string tfBRG16;
-    std::string tfSPBRG;
-    std::string TSPBRGH;
-    std::string tfERR;
-    std::string dropBRG16;
-    std::string baudText; // BaudRate
-    std::string oscText; // fOSC
-    bool kbaud = false;
-};
+// A copy click reads the final best match as shown: BRGH "1" is BRGH = 1,
+// BRG16 "0" the 8-bit generator, and the generator value is read from the
+// SPBRG and SPBRGH texts.
+snippets::EusartSetup setup(
+    const FinalTexts& shown, std::string location, std::string baudText, std::string oscText, bool kbaud);
 
-// RCSTA, TXSTA and SPBRG; with BRG16 also SPBRGH and the BRG16 bit. Every
-// line ends in CR LF.
-std::string eusartRegisterText(const EusartShown& shown);
-
-// HSER_RCSTA, HSER_TXSTA, HSER_CLROERR and HSER_SPBRG; with BRG16 also
-// SPBRGH and the BRG16 bit. Every line ends in CR LF.
-std::string eusartDefineText(const EusartShown& shown);
-
-} // namespace brevant::serial
+} // namespace brevant::serial::eusart

@@ -9,6 +9,8 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
+#include "snippets/basic_serial.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,39 +27,55 @@ EusartWindow::EusartWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("fEUSART"));
+    setWindowTitle(tr("EUSART Calc"));
+    buildInputs();
+    buildResults();
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
-    QGroupBox* oscFrame = oscillatorFrame(fOSC);
+void EusartWindow::buildInputs()
+{
+    const shell::OscillatorInput osc = oscillatorInput();
+    fOSC = osc.field;
     baudGroup = new BaudRateGroup(eusartBaudRules());
     auto* top = new QHBoxLayout;
-    top->addWidget(oscFrame);
+    top->addWidget(osc.frame);
     top->addWidget(baudGroup);
+    layout_ = new QVBoxLayout(this);
+    layout_->addLayout(top);
+}
+
+void EusartWindow::buildResults()
+{
     auto* results = new QHBoxLayout;
     results->addWidget(results8Frame());
     results->addWidget(results16Frame());
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(results);
-    layout->addWidget(finalFrame());
+    layout_->addLayout(results);
+    layout_->addWidget(finalFrame());
+}
 
-    setTabOrder(fOSC, baudGroup->field());
-    setTabOrder(baudGroup->field(), baudGroup->kbaudBox());
-
-    connectOscillator(fOSC, baudGroup->field(), [this] { CalcEUSART(); });
+void EusartWindow::connectInputs()
+{
+    shell::tabChain({fOSC, baudGroup->field(), baudGroup->kbaudBox()});
+    shell::connectOscillator(
+        fOSC, [this] { CalcEUSART(); }, baudGroup->field());
     connect(baudGroup, &BaudRateGroup::recalculate, this, &EusartWindow::CalcEUSART);
     connect(dropBRG16, &QComboBox::activated, this, &EusartWindow::brg16LocationPicked);
     connect(cCopyRegister, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(eusartRegisterText(shown())); });
-    connect(
-        CopyClip, &QPushButton::clicked, this, [this] { shell::putOnClipboard(eusartDefineText(shown())); });
+        [this] { shell::putOnClipboard(snippets::basic::eusartRegisters(setup())); });
+    connect(CopyClip, &QPushButton::clicked, this,
+        [this] { shell::putOnClipboard(snippets::basic::eusartDefines(setup())); });
+}
 
-    // Start-up: the buttons wait for a calculation to enable them.
-    setWindowTitle(tr("EUSART Calc"));
+// The buttons wait for a calculation to enable them.
+void EusartWindow::loadStartValues()
+{
     setCopyButtonsEnabled(false);
     fOSC->setText(QStringLiteral("20"));
     baudGroup->selectItem(DefaultBaudItem);
     CalcEUSART();
-
-    shell::fixSizeAndCentre(this);
 }
 
 QGroupBox* EusartWindow::results8Frame()
@@ -91,19 +109,21 @@ QGroupBox* EusartWindow::results16Frame()
             2 - i);
     }
     rows->addWidget(tCalcBaud16_0 = resultCell(QStringLiteral("tCalcBaud16_0"), BaudSample), 1, 3);
-    rows->addWidget(tERR16_0 = resultCell(QStringLiteral("tERR16_0"), ErrorSample), 1, 4);
+    rows->addWidget(tERR16_0 = resultCell(QStringLiteral("tERR16_0"), ErrorSample16), 1, 4);
     rows->addWidget(tCalcBaud16_1 = resultCell(QStringLiteral("tCalcBaud16_1"), BaudSample), 2, 3);
-    rows->addWidget(tERR16_1 = resultCell(QStringLiteral("tERR16_1"), ErrorSample), 2, 4);
+    rows->addWidget(tERR16_1 = resultCell(QStringLiteral("tERR16_1"), ErrorSample16), 2, 4);
 
     auto* best = shell::frame(QStringLiteral("BestMatch16Frame"), tr("Best match"));
     auto* grid = new QGridLayout(best);
-    trERR16 = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR16"));
-    trCalcBaud16 = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud16"));
-    trSPBRG16[0]
-        = captionedResult(grid, 1, 0, tr("SPBRG :"), shell::indexedName(QStringLiteral("trSPBRG16"), 0));
-    trSPBRG16[1]
-        = captionedResult(grid, 1, 2, tr("SPBRGH :"), shell::indexedName(QStringLiteral("trSPBRG16"), 1));
-    trSPBRGH16 = captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"));
+    trERR16
+        = shell::captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR16"), BestErrorSample16);
+    trCalcBaud16
+        = shell::captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud16"), BaudSample);
+    trSPBRG16[0] = shell::captionedResult(
+        grid, 1, 0, tr("SPBRG :"), shell::indexedName(QStringLiteral("trSPBRG16"), 0), ByteSample);
+    trSPBRG16[1] = shell::captionedResult(
+        grid, 1, 2, tr("SPBRGH :"), shell::indexedName(QStringLiteral("trSPBRG16"), 1), ByteSample);
+    trSPBRGH16 = shell::captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"), ByteSample);
 
     auto* layout = new QVBoxLayout(box);
     layout->addLayout(rows);
@@ -116,18 +136,24 @@ QGroupBox* EusartWindow::finalFrame()
 {
     auto* box = shell::frame(QStringLiteral("FinalBestMatchFrame"), tr("Final best match"));
     auto* grid = new QGridLayout;
-    tfERR = captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("tfERR"));
-    tfCalcBaud = captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("tfCalcBaud"));
-    tfSPBRG = captionedResult(grid, 0, 4, tr("SPBRG :"), QStringLiteral("tfSPBRG"));
-    TSPBRGH = captionedResult(grid, 1, 0, tr("SPBRGH :"), QStringLiteral("TSPBRGH"));
-    tfBRGH = captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"));
-    tfBRG16 = captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"));
+    tfERR = shell::captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("tfERR"), BestErrorSample16);
+    tfCalcBaud
+        = shell::captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("tfCalcBaud"), BaudSample);
+    tfSPBRG = shell::captionedResult(grid, 0, 4, tr("SPBRG :"), QStringLiteral("tfSPBRG"), ByteSample);
+    TSPBRGH = shell::captionedResult(grid, 1, 0, tr("SPBRGH :"), QStringLiteral("TSPBRGH"), ByteSample);
+    tfBRGH = shell::captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"), ByteSample);
+    tfBRG16 = shell::captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"), ByteSample);
 
     // A typed location is used as typed by the next copy; it is not added to the list.
     dropBRG16 = shell::editableList(
         QStringLiteral("dropBRG16"), {QStringLiteral("BAUDCON.3"), QStringLiteral("BAUDCTL.3")});
     dropBRG16->setMinimumContentsLength(12);
     dropBRG16->setCurrentIndex(0);
+    // When its editor finishes (Enter, or the focus leaving) with a typed text
+    // equal to an item, the list makes that item current and reports it as
+    // activated. That is typing, which enables nothing: only the list's own
+    // picks (popup, arrow keys, wheel) are left to report activated.
+    QObject::disconnect(dropBRG16->lineEdit(), &QLineEdit::editingFinished, dropBRG16, nullptr);
     QLabel* location = shell::caption(tr("BRG16 location"));
     location->setBuddy(dropBRG16);
     auto* controls = new QHBoxLayout;
@@ -144,51 +170,47 @@ QGroupBox* EusartWindow::finalFrame()
 
 void EusartWindow::CalcEUSART()
 {
-    const EusartResult r
-        = calculateEusart(shell::numberIn(fOSC), baudGroup->wantedBaud(), baudGroup->kbaud());
+    const eusart::Result r = eusart::calculate(
+        {.oscMHz = shell::numberIn(fOSC), .baud = baudGroup->wantedBaud(), .kbaud = baudGroup->kbaud()});
+    const eusart::Texts t = eusart::texts(r);
 
     // Every outcome writes every field: without a result they all empty.
     for (int i = 0; i < 2; ++i) {
-        const EusartMode& m = r.modes[static_cast<std::size_t>(i)];
-        brg16Off.showRow(i, m.spbrgText, m.calcBaudText, m.errorText);
+        const eusart::ModeTexts& m = t.modes[static_cast<std::size_t>(i)];
+        brg16Off.showRow(i, m.spbrg, m.calcBaud, m.error);
     }
     const std::array<std::array<QLineEdit*, 4>, 2> rows16 {{
         {tSPBRG16_0[1], tSPBRG16_0[0], tCalcBaud16_0, tERR16_0},
         {tSPBRG16_1[1], tSPBRG16_1[0], tCalcBaud16_1, tERR16_1},
     }};
     for (std::size_t i = 0; i < 2; ++i) {
-        const EusartMode& m = r.modes[i + 2];
-        rows16[i][0]->setText(shell::qtext(m.spbrghText));
-        rows16[i][1]->setText(shell::qtext(m.spbrgText));
-        rows16[i][2]->setText(shell::qtext(m.calcBaudText));
-        rows16[i][3]->setText(shell::qtext(m.errorText));
+        const eusart::ModeTexts& m = t.modes[i + 2];
+        rows16[i][0]->setText(shell::qtext(m.spbrgh));
+        rows16[i][1]->setText(shell::qtext(m.spbrg));
+        rows16[i][2]->setText(shell::qtext(m.calcBaud));
+        rows16[i][3]->setText(shell::qtext(m.error));
     }
-    brg16Off.showBest(r.best8.err, r.best8.calcBaud, r.best8.spbrg, r.best8.brgh);
-    trERR16->setText(shell::qtext(r.best16.err));
-    trCalcBaud16->setText(shell::qtext(r.best16.calcBaud));
-    trSPBRG16[0]->setText(shell::qtext(r.best16.spbrg));
-    trSPBRG16[1]->setText(shell::qtext(r.best16.spbrgh));
-    trSPBRGH16->setText(shell::qtext(r.best16.brgh));
-    tfERR->setText(shell::qtext(r.final.err));
-    tfCalcBaud->setText(shell::qtext(r.final.calcBaud));
-    tfSPBRG->setText(shell::qtext(r.final.spbrg));
-    TSPBRGH->setText(shell::qtext(r.final.spbrgh));
-    tfBRGH->setText(shell::qtext(r.final.brgh));
-    tfBRG16->setText(shell::qtext(r.final.brg16));
+    brg16Off.showBest(t.best8.error, t.best8.calcBaud, t.best8.spbrg, t.best8.brgh);
+    trERR16->setText(shell::qtext(t.best16.error));
+    trCalcBaud16->setText(shell::qtext(t.best16.calcBaud));
+    trSPBRG16[0]->setText(shell::qtext(t.best16.spbrg));
+    trSPBRG16[1]->setText(shell::qtext(t.best16.spbrgh));
+    trSPBRGH16->setText(shell::qtext(t.best16.brgh));
+    tfERR->setText(shell::qtext(t.final.error));
+    tfCalcBaud->setText(shell::qtext(t.final.calcBaud));
+    tfSPBRG->setText(shell::qtext(t.final.spbrg));
+    TSPBRGH->setText(shell::qtext(t.final.spbrgh));
+    tfBRGH->setText(shell::qtext(t.final.brgh));
+    tfBRG16->setText(shell::qtext(t.final.brg16));
 
-    const EusartEnabling enabling = enablingAfter(r.outcome, dropBRG16->currentText().isEmpty());
-    dropBRG16->setEnabled(enabling.dropBRG16);
+    const eusart::Enabling enabling = eusart::enablingAfter(r.outcome, dropBRG16->currentText().isEmpty());
+    dropBRG16->setEnabled(enabling.location);
     if (enabling.copyButtons)
         setCopyButtonsEnabled(*enabling.copyButtons);
 }
 
 void EusartWindow::brg16LocationPicked()
 {
-    // Leaving the editor with a typed text that equals an item makes Qt
-    // activate that item once the focus is already elsewhere: that is typing,
-    // which enables nothing, not a pick from the list.
-    if (!dropBRG16->hasFocus())
-        return;
     if (!dropBRG16->currentText().isEmpty())
         setCopyButtonsEnabled(true);
 }
@@ -199,17 +221,17 @@ void EusartWindow::setCopyButtonsEnabled(bool enabled)
     CopyClip->setEnabled(enabled);
 }
 
-EusartShown EusartWindow::shown() const
+// The final best match as it stands, whatever calculated it.
+snippets::EusartSetup EusartWindow::setup() const
 {
-    return {.tfBRGH = tfBRGH->text().toStdString(),
-        .tfBRG16 = tfBRG16->text().toStdString(),
-        .tfSPBRG = tfSPBRG->text().toStdString(),
-        .TSPBRGH = TSPBRGH->text().toStdString(),
-        .tfERR = tfERR->text().toStdString(),
-        .dropBRG16 = dropBRG16->currentText().toStdString(),
-        .baudText = baudGroup->baudText(),
-        .oscText = fOSC->text().toStdString(),
-        .kbaud = baudGroup->kbaud()};
+    const eusart::FinalTexts shown {.error = tfERR->text().toStdString(),
+        .calcBaud = tfCalcBaud->text().toStdString(),
+        .spbrg = tfSPBRG->text().toStdString(),
+        .spbrgh = TSPBRGH->text().toStdString(),
+        .brgh = tfBRGH->text().toStdString(),
+        .brg16 = tfBRG16->text().toStdString()};
+    return eusart::setup(shown, dropBRG16->currentText().toStdString(), baudGroup->baudText(),
+        fOSC->text().toStdString(), baudGroup->kbaud());
 }
 
 } // namespace brevant::serial

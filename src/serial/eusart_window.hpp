@@ -4,6 +4,7 @@
 
 #include "serial/serial_form.hpp"
 #include "shell/entry_field.hpp"
+#include "snippets/serial_setup.hpp"
 
 #include <QWidget>
 
@@ -13,15 +14,15 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace brevant::serial {
 
 class BaudRateGroup;
-struct EusartShown;
 
 // fEUSART: the four BRG16/BRGH modes of the enhanced USART. Every input ends
-// in CalcEUSART, which reads the field texts, calls calculateEusart and shows
-// its texts; the copy buttons build their text from what the final best
+// in CalcEUSART, which reads the field texts, calls eusart::calculate and shows
+// eusart::texts; the copy buttons build their text from what the final best
 // match shows at the moment of the click.
 class EusartWindow : public QWidget {
     Q_OBJECT
@@ -29,9 +30,13 @@ public:
     explicit EusartWindow(QWidget* parent = nullptr);
 
 private:
+    void buildInputs();
+    void buildResults();
+    void connectInputs();
+    void loadStartValues();
     void CalcEUSART();
     void brg16LocationPicked();
-    EusartShown shown() const;
+    snippets::EusartSetup setup() const;
     void setCopyButtonsEnabled(bool enabled);
 
     QGroupBox* results8Frame();
@@ -62,6 +67,7 @@ private:
     QComboBox* dropBRG16 = nullptr;
     QPushButton* cCopyRegister = nullptr;
     QPushButton* CopyClip = nullptr;
+    QVBoxLayout* layout_ = nullptr;
 };
 
 } // namespace brevant::serial

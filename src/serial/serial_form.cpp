@@ -3,7 +3,7 @@
 #include "serial/serial_form.hpp"
 
 #include "shell/form_widgets.hpp"
-#include "shell/oscillator_field.hpp"
+#include "shell/window_kit.hpp"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -20,46 +20,30 @@ namespace brevant::serial {
 
 using shell::EntryField;
 
+// The longest texts of the result fields for an oscillator of up to 64 MHz
+// and a wanted rate of up to eight characters, found by a search over both.
+// A rate of a few ten-millionths of a baud makes the error huge; a longer
+// pasted rate gives a longer error, of which the field shows the start.
 const QString ByteSample = QStringLiteral("00000");
-const QString BaudSample = QStringLiteral("0000.000 K");
-const QString ErrorSample = QStringLiteral("-00000.00%");
+const QString BaudSample = QStringLiteral("1333.333 K"); // 64 MHz, 1333 KBaud, BRGH = 1
+const QString ErrorSample = QStringLiteral("15624999999900.0%"); // 64 MHz, .0000001 baud, BRGH = 1
+const QString BestErrorSample = QStringLiteral("3905999999900.0%"); // the same, BRGH = 0
+const QString ErrorSample16 = QStringLiteral("243999999900.0%"); // 64 MHz, .0000001 baud, BRG16 = BRGH = 1
+const QString BestErrorSample16 = QStringLiteral("20333333233.33%"); // 64 MHz, .0000003 baud, BRGH = 0
 
-QGroupBox* oscillatorFrame(EntryField*& fOSC)
+shell::OscillatorInput oscillatorInput()
 {
-    auto* box = shell::frame(
-        QStringLiteral("OscFrame"), QCoreApplication::translate("brevant::serial", "OSC (MHz)"));
-    fOSC = shell::entry(EntryField::Kind::Decimal, QStringLiteral("fOSC"), 8);
-    fOSC->setFixedWidth(fOSC->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 24);
-    (new QVBoxLayout(box))->addWidget(fOSC);
+    shell::OscillatorInput osc = shell::oscillatorInput(QStringLiteral("OscFrame"),
+        QCoreApplication::translate("brevant::serial", "OSC (MHz)"), QStringLiteral("fOSC"), 8);
     // The baud-rate group beside it takes the spare width.
-    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    return box;
-}
-
-void connectOscillator(EntryField* fOSC, QWidget* next, const std::function<void()>& recalculate)
-{
-    QObject::connect(fOSC, &EntryField::validate, fOSC, [fOSC, recalculate] {
-        shell::validateOscillator(*fOSC);
-        recalculate();
-    });
-    fOSC->setEnterMovesFocusTo(next);
+    osc.frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return osc;
 }
 
 QLineEdit* resultCell(const QString& objectName, const QString& sample)
 {
     QLineEdit* field = shell::resultField(objectName);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(sample) + 16);
-    return field;
-}
-
-QLineEdit* captionedResult(
-    QGridLayout* grid, int row, int column, const QString& caption, const QString& objectName)
-{
-    QLabel* label = shell::caption(caption);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLineEdit* field = resultCell(objectName, QStringLiteral("0000000 K"));
-    grid->addWidget(label, row, column);
-    grid->addWidget(field, row, column + 1);
     return field;
 }
 
@@ -106,10 +90,14 @@ QGridLayout* BrghPair::buildRows()
 QGridLayout* BrghPair::buildBest(const QString& calcBaudCaption)
 {
     auto* grid = new QGridLayout;
-    trERR = captionedResult(grid, 0, 0, translated("Error % :"), QStringLiteral("trERR"));
-    trCalcBaud = captionedResult(grid, 0, 2, calcBaudCaption, QStringLiteral("trCalcBaud"));
-    trSPBRG = captionedResult(grid, 1, 0, translated("SPBRG :"), QStringLiteral("trSPBRG"));
-    trSPBRGH = captionedResult(grid, 1, 2, translated("BRGH :"), QStringLiteral("trSPBRGH"));
+    trERR = shell::captionedResult(
+        grid, 0, 0, translated("Error % :"), QStringLiteral("trERR"), BestErrorSample);
+    trCalcBaud
+        = shell::captionedResult(grid, 0, 2, calcBaudCaption, QStringLiteral("trCalcBaud"), BaudSample);
+    trSPBRG
+        = shell::captionedResult(grid, 1, 0, translated("SPBRG :"), QStringLiteral("trSPBRG"), ByteSample);
+    trSPBRGH
+        = shell::captionedResult(grid, 1, 2, translated("BRGH :"), QStringLiteral("trSPBRGH"), ByteSample);
     return grid;
 }
 

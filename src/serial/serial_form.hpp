@@ -3,14 +3,13 @@
 #pragma once
 
 // Pieces the USART and EUSART windows build alike: the oscillator frame,
-// the rows of generator results under their headings, and a captioned
-// result field.
+// the rows of generator results under their headings, and the widths of
+// the result fields.
 
-#include "shell/entry_field.hpp"
+#include "shell/window_kit.hpp"
 
 #include <QString>
 
-#include <functional>
 #include <string>
 
 class QGridLayout;
@@ -21,24 +20,21 @@ class QPushButton;
 
 namespace brevant::serial {
 
-// Widths of the result columns: a generator byte, a rate, an error.
+// Widths of the result fields: a generator byte, a rate, the error of an
+// 8-bit mode and of the best 8-bit mode, the same of the 16-bit modes.
 extern const QString ByteSample;
 extern const QString BaudSample;
 extern const QString ErrorSample;
+extern const QString BestErrorSample;
+extern const QString ErrorSample16;
+extern const QString BestErrorSample16;
 
-// The "OSC (MHz)" frame holding the oscillator field fOSC (at most 8 characters).
-QGroupBox* oscillatorFrame(shell::EntryField*& fOSC);
-
-// fOSC validates through the shared oscillator setting, then recalculates;
-// Enter then moves the focus on to next.
-void connectOscillator(shell::EntryField* fOSC, QWidget* next, const std::function<void()>& recalculate);
+// The "OSC (MHz)" frame holding the oscillator field fOSC (at most 8
+// characters), of its own width beside the baud-rate group.
+shell::OscillatorInput oscillatorInput();
 
 // A result field wide enough for sample, centred, read-only.
 QLineEdit* resultCell(const QString& objectName, const QString& sample);
-
-// A right-aligned caption at (row, column) and a result field after it.
-QLineEdit* captionedResult(
-    QGridLayout* grid, int row, int column, const QString& caption, const QString& objectName);
 
 // Column headings in row 0 from column 1 on.
 void headings(QGridLayout* grid, const QStringList& texts);

@@ -6,26 +6,32 @@
 
 #include <cmath>
 
-namespace brevant::serial {
+namespace brevant::serial::serin2 {
 
-ModeResult calculateMode(double baud, const ModeOptions& options)
+Result calculate(const Inputs& in)
 {
     // The bit time is not limited to 13 bits: below about 122 baud it runs
     // into the flag bits and the sum is shown as it is.
-    double mode = std::floor(1000000 / baud - 20);
-    if (!options.driven)
+    double mode = std::floor(1000000 / in.baud - 20);
+    if (!in.driven)
         mode += 32768;
-    if (!options.trueLevels)
+    if (!in.trueLevels)
         mode += 16384;
-    if (options.parity != Parity::None)
+    if (in.parity != Parity::None)
         mode += 8192;
+    Result r;
+    r.oddParity = in.parity == Parity::Odd;
     // The comparison is false for a NaN too, so only 1..65534 gets through.
-    if (!(mode > 0 && mode < 65535))
-        return {};
-    return {.modeText = shell::plainText(static_cast<long long>(mode)),
-        .oddButtonShown = options.parity == Parity::Odd};
+    if (mode > 0 && mode < 65535)
+        r.mode = static_cast<long long>(mode);
+    return r;
 }
 
-std::string oddParityDefine() { return "DEFINE SER2_ODD 1 ' Set odd parity mode"; }
+Texts texts(const Result& r)
+{
+    if (!r.mode)
+        return {};
+    return {.mode = shell::plainText(*r.mode), .oddParityOffered = r.oddParity};
+}
 
-} // namespace brevant::serial
+} // namespace brevant::serial::serin2

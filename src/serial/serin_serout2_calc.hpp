@@ -9,28 +9,32 @@
 #include <optional>
 #include <string>
 
-namespace brevant::serial {
+namespace brevant::serial::serin2 {
 
-// The oParity indexes.
+// The values are the ids of the parity options.
 enum class Parity { Odd = 0, None = 1, Even = 2 };
 
-struct ModeOptions {
-    bool driven = true; // oOutput: "Driven", else "Open"
-    bool trueLevels = true; // oConversion: "True", else "Inverted"
+struct Inputs {
+    double baud = 0; // in baud (already times 1000 for KBaud)
+    bool driven = true; // "Driven", else "Open"
+    bool trueLevels = true; // "True", else "Inverted"
     Parity parity = Parity::None;
 };
 
-struct ModeResult {
-    std::string modeText; // empty when the mode is outside 1..65534
-    // Whether the odd-parity copy button is shown (and the mode moves left);
-    // nothing when an empty mode leaves the button as it was.
-    std::optional<bool> oddButtonShown;
+struct Result {
+    std::optional<long long> mode; // nothing when outside 1..65534
+    bool oddParity = false;
 };
 
-// baud in baud (already times 1000 for KBaud).
-ModeResult calculateMode(double baud, const ModeOptions& options);
+Result calculate(const Inputs& in);
 
-// The odd-parity DEFINE, one line without a line break.
-std::string oddParityDefine();
+struct Texts {
+    std::string mode; // empty without a mode
+    // Whether the odd-parity DEFINE is offered (its button shown, the mode
+    // moved left); nothing when an empty mode leaves that as it was.
+    std::optional<bool> oddParityOffered;
+};
 
-} // namespace brevant::serial
+Texts texts(const Result& r);
+
+} // namespace brevant::serial::serin2

@@ -8,7 +8,10 @@
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
+#include "snippets/basic_serial.hpp"
 
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,18 +24,14 @@ namespace brevant::serial {
 
 namespace {
 
-// A frame of options; captions[i] names index i, shown in the given order.
-QGroupBox* optionFrame(const QString& frameName, const QString& caption, const char* arrayName,
-    std::array<QRadioButton*, 3>& options, const std::array<QString, 3>& captions,
+// A frame of the options of group, laid out in the given order of ids.
+QGroupBox* optionFrame(const QString& frameName, const QString& caption, const QButtonGroup* group,
     std::initializer_list<int> order)
 {
     QGroupBox* box = shell::frame(frameName, caption);
     auto* layout = new QVBoxLayout(box);
-    for (int i : order) {
-        options[i] = new QRadioButton(captions[i]);
-        options[i]->setObjectName(shell::indexedName(QLatin1String(arrayName), i));
-        layout->addWidget(options[i]);
-    }
+    for (int id : order)
+        layout->addWidget(group->button(id));
     layout->addStretch();
     return box;
 }
@@ -43,15 +42,33 @@ SerinSerout2Window::SerinSerout2Window(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("fSerinSerout2"));
+    setWindowTitle(tr("Serin2, Serout2 Calc"));
+    buildInputs();
+    buildResults();
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
+void SerinSerout2Window::buildInputs()
+{
     baudGroup = new BaudRateGroup(serinSerout2BaudRules());
-    QGroupBox* fOutput = optionFrame(QStringLiteral("OutputFrame"), tr("Output"), "oOutput", oOutput,
-        {QString(), tr("Driven"), tr("Open")}, {1, 2});
-    QGroupBox* fConversion = optionFrame(QStringLiteral("ConversionFrame"), tr("Conversion"), "oConversion",
-        oConversion, {QString(), tr("True"), tr("Inverted")}, {1, 2});
-    QGroupBox* fParity = optionFrame(QStringLiteral("ParityFrame"), tr("Parity"), "oParity", oParity,
-        {tr("Odd"), tr("None"), tr("Even")}, {1, 2, 0});
+    // The ids are the option indexes: 1 and 2, and for the parity 0 "Odd" too.
+    oOutput = shell::optionArray(this, QStringLiteral("oOutput"), {tr("Driven"), tr("Open")}, 1);
+    oConversion = shell::optionArray(this, QStringLiteral("oConversion"), {tr("True"), tr("Inverted")}, 1);
+    oParity = shell::optionArray(this, QStringLiteral("oParity"), {tr("Odd"), tr("None"), tr("Even")});
 
+    auto* options = new QHBoxLayout;
+    options->addWidget(optionFrame(QStringLiteral("OutputFrame"), tr("Output"), oOutput, {1, 2}));
+    options->addWidget(optionFrame(QStringLiteral("ConversionFrame"), tr("Conversion"), oConversion, {1, 2}));
+    options->addWidget(optionFrame(QStringLiteral("ParityFrame"), tr("Parity"), oParity, {1, 2, 0}));
+    layout_ = new QVBoxLayout(this);
+    layout_->addWidget(baudGroup);
+    layout_->addLayout(options);
+}
+
+void SerinSerout2Window::buildResults()
+{
     auto* fResults = shell::frame(QStringLiteral("ResultsFrame"), tr("Results"));
     QLabel* modeCaption = shell::caption(tr("Mode :"));
     tMode = resultCell(QStringLiteral("tMode"), QStringLiteral("000000"));
@@ -65,49 +82,40 @@ SerinSerout2Window::SerinSerout2Window(QWidget* parent)
     results->addWidget(tMode);
     results->addStretch();
     results->addWidget(cCopyClip);
-
-    auto* options = new QHBoxLayout;
-    options->addWidget(fOutput);
-    options->addWidget(fConversion);
-    options->addWidget(fParity);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(baudGroup);
-    layout->addLayout(options);
-    layout->addWidget(fResults);
+    layout_->addWidget(fResults);
     // Wide enough for the shown button, so that the window keeps its size.
     fResults->setMinimumSize(fResults->sizeHint());
+}
 
+void SerinSerout2Window::connectInputs()
+{
     connect(baudGroup, &BaudRateGroup::recalculate, this, &SerinSerout2Window::CalcMode);
-    for (const auto* array : {&oOutput, &oConversion, &oParity})
-        for (QRadioButton* option : *array)
-            if (option != nullptr)
-                connect(option, &QRadioButton::clicked, this, &SerinSerout2Window::CalcMode);
-    connect(cCopyClip, &QPushButton::clicked, this, [] { shell::putOnClipboard(oddParityDefine()); });
+    for (const QButtonGroup* group : {oOutput, oConversion, oParity})
+        connect(group, &QButtonGroup::idClicked, this, &SerinSerout2Window::CalcMode);
+    connect(cCopyClip, &QPushButton::clicked, this,
+        [] { shell::putOnClipboard(snippets::basic::serin2OddParity()); });
+}
 
-    // Start-up: the mode reads "mode" until the first calculation.
-    setWindowTitle(tr("Serin2, Serout2 Calc"));
-    oOutput[1]->setChecked(true);
-    oConversion[1]->setChecked(true);
-    oParity[1]->setChecked(true);
+// The mode reads "mode" until the first calculation.
+void SerinSerout2Window::loadStartValues()
+{
+    for (const QButtonGroup* group : {oOutput, oConversion, oParity})
+        group->button(1)->setChecked(true);
     tMode->setText(tr("mode"));
     showOddButton(false);
     baudGroup->selectItem(DefaultBaudItem);
     CalcMode();
-
-    shell::fixSizeAndCentre(this);
 }
 
 void SerinSerout2Window::CalcMode()
 {
-    const ModeOptions options {.driven = oOutput[1]->isChecked(),
-        .trueLevels = oConversion[1]->isChecked(),
-        .parity = oParity[0]->isChecked() ? Parity::Odd
-            : oParity[1]->isChecked()     ? Parity::None
-                                          : Parity::Even};
-    const ModeResult result = calculateMode(baudGroup->wantedBaud(), options);
-    if (result.oddButtonShown)
-        showOddButton(*result.oddButtonShown);
-    tMode->setText(shell::qtext(result.modeText));
+    const serin2::Texts shown = serin2::texts(serin2::calculate({.baud = baudGroup->wantedBaud(),
+        .driven = oOutput->checkedId() == 1,
+        .trueLevels = oConversion->checkedId() == 1,
+        .parity = static_cast<serin2::Parity>(oParity->checkedId())}));
+    if (shown.oddParityOffered)
+        showOddButton(*shown.oddParityOffered);
+    tMode->setText(shell::qtext(shown.mode));
 }
 
 void SerinSerout2Window::showOddButton(bool shown)

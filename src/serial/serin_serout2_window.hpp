@@ -4,13 +4,12 @@
 
 #include <QWidget>
 
-#include <array>
-
+class QButtonGroup;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QSpacerItem;
+class QVBoxLayout;
 
 namespace brevant::serial {
 
@@ -25,14 +24,19 @@ public:
     explicit SerinSerout2Window(QWidget* parent = nullptr);
 
 private:
+    void buildInputs();
+    void buildResults();
+    void connectInputs();
+    void loadStartValues();
     void CalcMode();
     // The button hidden and the mode centred, or shown with the mode on the left.
     void showOddButton(bool shown);
 
     BaudRateGroup* baudGroup = nullptr;
-    std::array<QRadioButton*, 3> oOutput {}; // indexes 1 "Driven", 2 "Open"
-    std::array<QRadioButton*, 3> oConversion {}; // indexes 1 "True", 2 "Inverted"
-    std::array<QRadioButton*, 3> oParity {}; // 0 "Odd", 1 "None", 2 "Even"
+    QButtonGroup* oOutput = nullptr; // ids 1 "Driven", 2 "Open"
+    QButtonGroup* oConversion = nullptr; // ids 1 "True", 2 "Inverted"
+    QButtonGroup* oParity = nullptr; // ids 0 "Odd", 1 "None", 2 "Even" (serin2::Parity)
+    QVBoxLayout* layout_ = nullptr;
     QLineEdit* tMode = nullptr;
     QPushButton* cCopyClip = nullptr;
     QSpacerItem* leftOfMode_ = nullptr;

@@ -7,80 +7,62 @@
 
 #include <cmath>
 
-namespace brevant::serial {
+namespace brevant::serial::usart {
 
 namespace {
 
-UsartSetting setting(double f, double baud, double divisor, bool kbaud)
+Setting setting(double f, double baud, double divisor)
 {
-    UsartSetting s;
+    Setting s;
     // SPBRG is clamped to 0..255 so that a rate out of reach still shows how
     // far off the nearest generator value is.
-    s.n = shell::clampWhole(f / (baud * divisor) - 1, 0, 255);
-    s.calcBaud = shell::roundEven(f / (divisor * static_cast<double>(s.n + 1)));
+    s.spbrg = static_cast<int>(shell::clampWhole(f / (baud * divisor) - 1, 0, 255));
+    s.calcBaud = shell::roundEven(f / (divisor * (s.spbrg + 1)));
     s.error = (s.calcBaud - baud) / baud;
-    s.spbrgText = shell::plainText(s.n);
-    s.calcBaudText = calcBaudText(s.calcBaud, kbaud);
-    s.errorText = errorText(s.error);
     return s;
 }
 
-std::string spbrgTail(const UsartSnippetInput& in)
+SettingTexts shown(const Setting& s, bool kbaud)
 {
-    return shell::plainText(in.n) + commentGap(static_cast<double>(in.n), 4)
-        + baudComment(in.baudText, in.kbaud, in.oscText, errorText(in.error)) + shell::CrLf;
+    return {.spbrg = shell::plainText(s.spbrg),
+        .calcBaud = calcBaudText(s.calcBaud, kbaud),
+        .error = errorText(s.error)};
 }
 
 } // namespace
 
-UsartResult calculateUsart(double oscMHz, double baud, bool kbaud)
+Result calculate(const Inputs& in)
 {
-    const double f = oscMHz * 1000000;
-    UsartResult r;
-    r.brgh[0] = setting(f, baud, 64, kbaud);
-    r.brgh[1] = setting(f, baud, 16, kbaud);
+    const double f = in.oscMHz * 1000000;
+    Result r;
+    r.brgh[0] = setting(f, in.baud, 64);
+    r.brgh[1] = setting(f, in.baud, 16);
     // A tie goes to BRGH = 0.
     r.bestIsBrgh1 = !(std::fabs(r.brgh[0].error) <= std::fabs(r.brgh[1].error));
-    const UsartSetting& best = r.best();
-    r.trERR = best.errorText;
-    r.trCalcBaud = best.calcBaudText;
-    r.trSPBRG = best.spbrgText;
-    r.trSPBRGH = r.bestIsBrgh1 ? "1" : "0";
+    r.oscMHz = in.oscMHz;
+    r.kbaud = in.kbaud;
     return r;
 }
 
-UsartSnippetInput snippetInput(
-    const UsartResult& result, std::string baudText, std::string oscText, bool kbaud)
+Texts texts(const Result& r)
 {
-    return {.brgh1 = result.bestIsBrgh1,
-        .n = result.best().n,
-        .error = result.best().error,
-        .baudText = std::move(baudText),
-        .oscText = std::move(oscText),
-        .kbaud = kbaud};
+    return {.brgh = {shown(r.brgh[0], r.kbaud), shown(r.brgh[1], r.kbaud)},
+        .best = shown(r.best(), r.kbaud),
+        .bestBrgh = r.bestIsBrgh1 ? "1" : "0"};
 }
 
-std::string usartRegisterText(const UsartSnippetInput& in)
+snippets::UsartSetup setup(const Result& r, std::string baudText, std::string oscText)
 {
-    std::string text = "RCSTA = $90 ' Enable serial port & continuous receive";
-    text += shell::CrLf;
-    text += in.brgh1 ? "TXSTA = $24 ' Enable transmit, BRGH = 1" : "TXSTA = $20 ' Enable transmit, BRGH = 0";
-    text += shell::CrLf;
-    text += "SPBRG = " + spbrgTail(in);
-    return text;
+    const Setting& best = r.best();
+    return {.brgh = r.bestIsBrgh1,
+        .spbrg = best.spbrg,
+        .oscMHz = r.oscMHz,
+        .calcBaud = best.calcBaud,
+        .error = best.error,
+        .comment = {.baudText = std::move(baudText),
+            .kbaud = r.kbaud,
+            .oscText = std::move(oscText),
+            .errorText = errorText(best.error)}};
 }
 
-std::string usartDefineText(const UsartSnippetInput& in)
-{
-    std::string text = "DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive";
-    text += shell::CrLf;
-    text += in.brgh1 ? "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1"
-                     : "DEFINE HSER_TXSTA 20h ' Enable transmit, BRGH = 0";
-    text += shell::CrLf;
-    text += "DEFINE HSER_SPBRG " + spbrgTail(in);
-    text += "DEFINE HSER_CLROERR 1 ' Clear overflow automatically";
-    text += shell::CrLf;
-    return text;
-}
-
-} // namespace brevant::serial
+} // namespace brevant::serial::usart

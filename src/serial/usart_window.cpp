@@ -8,6 +8,8 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
+#include "snippets/basic_serial.hpp"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,10 +24,28 @@ UsartWindow::UsartWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("fUSART"));
+    setWindowTitle(tr("USART Calc"));
+    buildInputs();
+    buildResults();
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
-    QGroupBox* oscFrame = oscillatorFrame(fOSC);
+void UsartWindow::buildInputs()
+{
+    const shell::OscillatorInput osc = oscillatorInput();
+    fOSC = osc.field;
     baudGroup = new BaudRateGroup(usartBaudRules());
+    auto* top = new QHBoxLayout;
+    top->addWidget(osc.frame);
+    top->addWidget(baudGroup);
+    layout_ = new QVBoxLayout(this);
+    layout_->addLayout(top);
+}
 
+void UsartWindow::buildResults()
+{
     auto* fResults = shell::frame(QStringLiteral("ResultsFrame"), tr("Results"));
     fResults->setLayout(brghPair.buildRows());
 
@@ -34,51 +54,49 @@ UsartWindow::UsartWindow(QWidget* parent)
     bestLayout->addLayout(brghPair.buildBest(tr("Calc Baud :")));
     bestLayout->addLayout(copyButtons(cCopyRegister, CopyClip));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(oscFrame);
-    top->addWidget(baudGroup);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(fResults);
-    layout->addWidget(fBest);
+    layout_->addWidget(fResults);
+    layout_->addWidget(fBest);
+}
 
-    setTabOrder(fOSC, baudGroup->field());
-    setTabOrder(baudGroup->field(), baudGroup->kbaudBox());
-
-    connectOscillator(fOSC, baudGroup->field(), [this] { CalcUSART(); });
+void UsartWindow::connectInputs()
+{
+    shell::tabChain({fOSC, baudGroup->field(), baudGroup->kbaudBox()});
+    shell::connectOscillator(
+        fOSC, [this] { CalcUSART(); }, baudGroup->field());
     connect(baudGroup, &BaudRateGroup::recalculate, this, &UsartWindow::CalcUSART);
     connect(cCopyRegister, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(usartRegisterText(snippet())); });
-    connect(
-        CopyClip, &QPushButton::clicked, this, [this] { shell::putOnClipboard(usartDefineText(snippet())); });
+        [this] { shell::putOnClipboard(snippets::basic::usartRegisters(setup())); });
+    connect(CopyClip, &QPushButton::clicked, this,
+        [this] { shell::putOnClipboard(snippets::basic::usartDefines(setup())); });
+}
 
-    // Start-up: the buttons wait for the first calculation.
-    setWindowTitle(tr("USART Calc"));
+// The buttons wait for the first calculation.
+void UsartWindow::loadStartValues()
+{
     cCopyRegister->setEnabled(false);
     CopyClip->setEnabled(false);
     fOSC->setText(QStringLiteral("20"));
     baudGroup->selectItem(DefaultBaudItem);
     CalcUSART();
-
-    shell::fixSizeAndCentre(this);
 }
 
 void UsartWindow::CalcUSART()
 {
-    const bool kbaud = baudGroup->kbaud();
-    last_ = calculateUsart(shell::numberIn(fOSC), baudGroup->wantedBaud(), kbaud);
+    last_ = usart::calculate(
+        {.oscMHz = shell::numberIn(fOSC), .baud = baudGroup->wantedBaud(), .kbaud = baudGroup->kbaud()});
+    const usart::Texts shown = usart::texts(last_);
     for (int i = 0; i < 2; ++i) {
-        const UsartSetting& row = last_.brgh[static_cast<std::size_t>(i)];
-        brghPair.showRow(i, row.spbrgText, row.calcBaudText, row.errorText);
+        const usart::SettingTexts& row = shown.brgh[static_cast<std::size_t>(i)];
+        brghPair.showRow(i, row.spbrg, row.calcBaud, row.error);
     }
-    brghPair.showBest(last_.trERR, last_.trCalcBaud, last_.trSPBRG, last_.trSPBRGH);
+    brghPair.showBest(shown.best.error, shown.best.calcBaud, shown.best.spbrg, shown.bestBrgh);
     cCopyRegister->setEnabled(true);
     CopyClip->setEnabled(true);
 }
 
-UsartSnippetInput UsartWindow::snippet() const
+snippets::UsartSetup UsartWindow::setup() const
 {
-    return snippetInput(last_, baudGroup->baudText(), fOSC->text().toStdString(), baudGroup->kbaud());
+    return usart::setup(last_, baudGroup->baudText(), fOSC->text().toStdString());
 }
 
 } // namespace brevant::serial

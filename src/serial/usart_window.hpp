@@ -9,13 +9,14 @@
 #include <QWidget>
 
 class QPushButton;
+class QVBoxLayout;
 
 namespace brevant::serial {
 
 class BaudRateGroup;
 
 // fUSART: SPBRG for both BRGH settings. Every input ends in CalcUSART, which
-// reads the field texts, calls calculateUsart and shows its texts; the copy
+// reads the field texts, calls usart::calculate and shows usart::texts; the copy
 // buttons build their text from the last result and the texts as they stand.
 class UsartWindow : public QWidget {
     Q_OBJECT
@@ -23,16 +24,21 @@ public:
     explicit UsartWindow(QWidget* parent = nullptr);
 
 private:
+    void buildInputs();
+    void buildResults();
+    void connectInputs();
+    void loadStartValues();
     void CalcUSART();
-    UsartSnippetInput snippet() const;
+    snippets::UsartSetup setup() const;
 
     shell::EntryField* fOSC = nullptr;
     BaudRateGroup* baudGroup = nullptr;
     BrghPair brghPair; // the rows and the "Best match" fields
     QPushButton* cCopyRegister = nullptr;
     QPushButton* CopyClip = nullptr;
+    QVBoxLayout* layout_ = nullptr;
 
-    UsartResult last_; // the numbers the copy buttons use
+    usart::Result last_; // the numbers the copy buttons use
 };
 
 } // namespace brevant::serial

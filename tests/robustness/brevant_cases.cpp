@@ -27,6 +27,7 @@
 #include "serial/usart_window.hpp"
 #include "snippets/basic_adc.hpp"
 #include "snippets/basic_lcd.hpp"
+#include "snippets/basic_serial.hpp"
 #include "timer/timer_calc.hpp"
 #include "timer/timer_helper.hpp"
 #include "timer/timer_helper_window.hpp"
@@ -137,59 +138,63 @@ double wantedBaud(const QWidget& w, const serial::BaudGroupRules& rules)
 QString checkUsart(QWidget& w, Monkey&)
 {
     const auto rules = serial::usartBaudRules();
-    const bool kbaud = checked(w, name("cKBaud"));
-    const serial::UsartResult want
-        = serial::calculateUsart(number(w, name("fOSC")), wantedBaud(w, rules), kbaud);
+    const serial::usart::Result want = serial::usart::calculate({.oscMHz = number(w, name("fOSC")),
+        .baud = wantedBaud(w, rules),
+        .kbaud = checked(w, name("cKBaud"))});
+    const serial::usart::Texts shown = serial::usart::texts(want);
     Expected expected;
     for (int i = 0; i < 2; ++i) {
-        const serial::UsartSetting& row = want.brgh[static_cast<std::size_t>(i)];
+        const serial::usart::SettingTexts& row = shown.brgh[static_cast<std::size_t>(i)];
         expected.insert(expected.end(),
-            {{QStringLiteral("tSPBRG%1").arg(i), row.spbrgText},
-                {QStringLiteral("tCalcBaud%1").arg(i), row.calcBaudText},
-                {QStringLiteral("tERR%1").arg(i), row.errorText}});
+            {{QStringLiteral("tSPBRG%1").arg(i), row.spbrg},
+                {QStringLiteral("tCalcBaud%1").arg(i), row.calcBaud},
+                {QStringLiteral("tERR%1").arg(i), row.error}});
     }
     expected.insert(expected.end(),
-        {{name("trERR"), want.trERR}, {name("trCalcBaud"), want.trCalcBaud}, {name("trSPBRG"), want.trSPBRG},
-            {name("trSPBRGH"), want.trSPBRGH}});
-    const serial::UsartSnippetInput snippet
-        = serial::snippetInput(want, text(w, name(rules.fieldName)), text(w, name("fOSC")), kbaud);
+        {{name("trERR"), shown.best.error}, {name("trCalcBaud"), shown.best.calcBaud},
+            {name("trSPBRG"), shown.best.spbrg}, {name("trSPBRGH"), shown.bestBrgh}});
+    const snippets::UsartSetup setup
+        = serial::usart::setup(want, text(w, name(rules.fieldName)), text(w, name("fOSC")));
     QString diff = compareShown(w, expected);
-    if (copied(w, name("cCopyRegister")) != serial::usartRegisterText(snippet))
+    if (copied(w, name("cCopyRegister")) != snippets::basic::usartRegisters(setup))
         diff += QStringLiteral("; the register copy is not the best match's");
-    if (copied(w, name("CopyClip")) != serial::usartDefineText(snippet))
+    if (copied(w, name("CopyClip")) != snippets::basic::usartDefines(setup))
         diff += QStringLiteral("; the DEFINE copy is not the best match's");
     return diff;
 }
 
 QString checkEusart(QWidget& w, Monkey&)
 {
-    const serial::EusartResult want = serial::calculateEusart(
-        number(w, name("fOSC")), wantedBaud(w, serial::eusartBaudRules()), checked(w, name("cKBaud")));
+    const serial::eusart::Result want = serial::eusart::calculate({.oscMHz = number(w, name("fOSC")),
+        .baud = wantedBaud(w, serial::eusartBaudRules()),
+        .kbaud = checked(w, name("cKBaud"))});
+    const serial::eusart::Texts shown = serial::eusart::texts(want);
     Expected expected;
     for (int i = 0; i < 2; ++i) {
-        const serial::EusartMode& m = want.modes[static_cast<std::size_t>(i)];
-        const serial::EusartMode& m16 = want.modes[static_cast<std::size_t>(i + 2)];
+        const serial::eusart::ModeTexts& m = shown.modes[static_cast<std::size_t>(i)];
+        const serial::eusart::ModeTexts& m16 = shown.modes[static_cast<std::size_t>(i + 2)];
         expected.insert(expected.end(),
-            {{QStringLiteral("tSPBRG%1").arg(i), m.spbrgText},
-                {QStringLiteral("tCalcBaud%1").arg(i), m.calcBaudText},
-                {QStringLiteral("tERR%1").arg(i), m.errorText},
-                {QStringLiteral("tSPBRG16_%1[1]").arg(i), m16.spbrghText},
-                {QStringLiteral("tSPBRG16_%1[0]").arg(i), m16.spbrgText},
-                {QStringLiteral("tCalcBaud16_%1").arg(i), m16.calcBaudText},
-                {QStringLiteral("tERR16_%1").arg(i), m16.errorText}});
+            {{QStringLiteral("tSPBRG%1").arg(i), m.spbrg}, {QStringLiteral("tCalcBaud%1").arg(i), m.calcBaud},
+                {QStringLiteral("tERR%1").arg(i), m.error},
+                {QStringLiteral("tSPBRG16_%1[1]").arg(i), m16.spbrgh},
+                {QStringLiteral("tSPBRG16_%1[0]").arg(i), m16.spbrg},
+                {QStringLiteral("tCalcBaud16_%1").arg(i), m16.calcBaud},
+                {QStringLiteral("tERR16_%1").arg(i), m16.error}});
     }
+    const auto& b8 = shown.best8;
+    const auto& b16 = shown.best16;
+    const auto& f = shown.final;
     expected.insert(expected.end(),
-        {{name("trERR"), want.best8.err}, {name("trCalcBaud"), want.best8.calcBaud},
-            {name("trSPBRG"), want.best8.spbrg}, {name("trSPBRGH"), want.best8.brgh},
-            {name("trERR16"), want.best16.err}, {name("trCalcBaud16"), want.best16.calcBaud},
-            {name("trSPBRG16[0]"), want.best16.spbrg}, {name("trSPBRG16[1]"), want.best16.spbrgh},
-            {name("trSPBRGH16"), want.best16.brgh}, {name("tfERR"), want.final.err},
-            {name("tfCalcBaud"), want.final.calcBaud}, {name("tfSPBRG"), want.final.spbrg},
-            {name("TSPBRGH"), want.final.spbrgh}, {name("tfBRGH"), want.final.brgh},
-            {name("tfBRG16"), want.final.brg16}});
+        {{name("trERR"), b8.error}, {name("trCalcBaud"), b8.calcBaud}, {name("trSPBRG"), b8.spbrg},
+            {name("trSPBRGH"), b8.brgh}, {name("trERR16"), b16.error}, {name("trCalcBaud16"), b16.calcBaud},
+            {name("trSPBRG16[0]"), b16.spbrg}, {name("trSPBRG16[1]"), b16.spbrgh},
+            {name("trSPBRGH16"), b16.brgh}, {name("tfERR"), f.error}, {name("tfCalcBaud"), f.calcBaud},
+            {name("tfSPBRG"), f.spbrg}, {name("TSPBRGH"), f.spbrgh}, {name("tfBRGH"), f.brgh},
+            {name("tfBRG16"), f.brg16}});
     QString diff = compareShown(w, expected);
     const auto* drop = w.findChild<QComboBox*>(name("dropBRG16"));
-    if (drop->isEnabled() != serial::enablingAfter(want.outcome, drop->currentText().isEmpty()).dropBRG16)
+    if (drop->isEnabled()
+        != serial::eusart::enablingAfter(want.outcome, drop->currentText().isEmpty()).location)
         diff += QStringLiteral("; dropBRG16 enabled is wrong");
     return diff;
 }
@@ -197,12 +202,13 @@ QString checkEusart(QWidget& w, Monkey&)
 QString checkSerinSerout2(QWidget& w, Monkey&)
 {
     const int parity = checkedOption(w, name("oParity"), 0, 2);
-    const serial::ModeResult want = serial::calculateMode(wantedBaud(w, serial::serinSerout2BaudRules()),
-        {.driven = checked(w, name("oOutput[1]")),
+    const serial::serin2::Texts want = serial::serin2::texts(
+        serial::serin2::calculate({.baud = wantedBaud(w, serial::serinSerout2BaudRules()),
+            .driven = checked(w, name("oOutput[1]")),
             .trueLevels = checked(w, name("oConversion[1]")),
-            .parity = static_cast<serial::Parity>(std::max(parity, 0))});
-    QString diff = compareShown(w, {{name("tMode"), want.modeText}});
-    if (want.oddButtonShown && control(w, name("cCopyClip"))->isVisible() != *want.oddButtonShown)
+            .parity = static_cast<serial::serin2::Parity>(std::max(parity, 0))}));
+    QString diff = compareShown(w, {{name("tMode"), want.mode}});
+    if (want.oddParityOffered && control(w, name("cCopyClip"))->isVisible() != *want.oddParityOffered)
         diff += QStringLiteral("; the odd-parity copy button does not follow the parity");
     return diff;
 }

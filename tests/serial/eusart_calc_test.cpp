@@ -21,15 +21,15 @@ struct EusartCase {
     double baud;
     bool kbaud;
     std::array<Row, 4> modes; // an empty Row: the mode is impossible
-    EusartBest best8, best16; // groupError not compared
-    EusartFinal final;
+    eusart::BestTexts best8, best16;
+    eusart::FinalTexts final;
 };
 
 class CalculateEusart : public testing::TestWithParam<EusartCase> { };
 
-void expectBest(const EusartBest& got, const EusartBest& want)
+void expectBest(const eusart::BestTexts& got, const eusart::BestTexts& want)
 {
-    EXPECT_EQ(got.err, want.err);
+    EXPECT_EQ(got.error, want.error);
     EXPECT_EQ(got.calcBaud, want.calcBaud);
     EXPECT_EQ(got.spbrg, want.spbrg);
     EXPECT_EQ(got.spbrgh, want.spbrgh);
@@ -39,24 +39,25 @@ void expectBest(const EusartBest& got, const EusartBest& want)
 TEST_P(CalculateEusart, ShowsEveryModeAndTheBestMatches)
 {
     const EusartCase& c = GetParam();
-    const EusartResult r = calculateEusart(c.oscMHz, c.baud, c.kbaud);
-    EXPECT_EQ(r.outcome, EusartOutcome::Calculated);
+    const eusart::Result r = eusart::calculate({.oscMHz = c.oscMHz, .baud = c.baud, .kbaud = c.kbaud});
+    const eusart::Texts t = eusart::texts(r);
+    EXPECT_EQ(r.outcome, eusart::Outcome::Calculated);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE("mode " + std::to_string(i + 1));
         EXPECT_EQ(r.modes[i].possible, !c.modes[i].error.empty());
-        EXPECT_EQ(r.modes[i].spbrghText, c.modes[i].spbrgh);
-        EXPECT_EQ(r.modes[i].spbrgText, c.modes[i].spbrg);
-        EXPECT_EQ(r.modes[i].calcBaudText, c.modes[i].calcBaud);
-        EXPECT_EQ(r.modes[i].errorText, c.modes[i].error);
+        EXPECT_EQ(t.modes[i].spbrgh, c.modes[i].spbrgh);
+        EXPECT_EQ(t.modes[i].spbrg, c.modes[i].spbrg);
+        EXPECT_EQ(t.modes[i].calcBaud, c.modes[i].calcBaud);
+        EXPECT_EQ(t.modes[i].error, c.modes[i].error);
     }
-    expectBest(r.best8, c.best8);
-    expectBest(r.best16, c.best16);
-    EXPECT_EQ(r.final.err, c.final.err);
-    EXPECT_EQ(r.final.calcBaud, c.final.calcBaud);
-    EXPECT_EQ(r.final.spbrg, c.final.spbrg);
-    EXPECT_EQ(r.final.spbrgh, c.final.spbrgh);
-    EXPECT_EQ(r.final.brgh, c.final.brgh);
-    EXPECT_EQ(r.final.brg16, c.final.brg16);
+    expectBest(t.best8, c.best8);
+    expectBest(t.best16, c.best16);
+    EXPECT_EQ(t.final.error, c.final.error);
+    EXPECT_EQ(t.final.calcBaud, c.final.calcBaud);
+    EXPECT_EQ(t.final.spbrg, c.final.spbrg);
+    EXPECT_EQ(t.final.spbrgh, c.final.spbrgh);
+    EXPECT_EQ(t.final.brgh, c.final.brgh);
+    EXPECT_EQ(t.final.brg16, c.final.brg16);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalculateEusart,
@@ -97,155 +98,79 @@ struct FailureCase {
     const char* name;
     double oscMHz;
     double baud;
-    EusartOutcome outcome;
+    eusart::Outcome outcome;
 };
 
 class EusartWithoutResult : public testing::TestWithParam<FailureCase> { };
 
 TEST_P(EusartWithoutResult, LeavesEveryTextEmpty)
 {
-    const EusartResult r = calculateEusart(GetParam().oscMHz, GetParam().baud, true);
+    const eusart::Result r
+        = eusart::calculate({.oscMHz = GetParam().oscMHz, .baud = GetParam().baud, .kbaud = true});
+    const eusart::Texts t = eusart::texts(r);
     EXPECT_EQ(r.outcome, GetParam().outcome);
-    for (const EusartMode& m : r.modes) {
-        EXPECT_FALSE(m.possible);
-        EXPECT_EQ(m.spbrgText + m.spbrghText + m.calcBaudText + m.errorText, "");
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(r.modes[i].possible);
+        const eusart::ModeTexts& m = t.modes[i];
+        EXPECT_EQ(m.spbrg + m.spbrgh + m.calcBaud + m.error, "");
     }
-    for (const EusartBest& b : {r.best8, r.best16})
-        EXPECT_EQ(b.err + b.calcBaud + b.spbrg + b.spbrgh + b.brgh, "");
-    const EusartFinal& f = r.final;
-    EXPECT_EQ(f.err + f.calcBaud + f.spbrg + f.spbrgh + f.brgh + f.brg16, "");
+    for (const eusart::BestTexts& b : {t.best8, t.best16})
+        EXPECT_EQ(b.error + b.calcBaud + b.spbrg + b.spbrgh + b.brgh, "");
+    const eusart::FinalTexts& f = t.final;
+    EXPECT_EQ(f.error + f.calcBaud + f.spbrg + f.spbrgh + f.brgh + f.brg16, "");
 }
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, EusartWithoutResult,
-    testing::Values(FailureCase {"FourMegabaud", 20, 4000000, EusartOutcome::NoModePossible},
-        FailureCase {"NegativeOscillator", -5, 9600, EusartOutcome::NoModePossible},
-        FailureCase {"InfiniteBaud", 20, Infinity, EusartOutcome::ArithmeticFailure},
-        FailureCase {"BaudSoSmallTheDivisionOverflows", 20, 1e-310, EusartOutcome::ArithmeticFailure}),
+    testing::Values(FailureCase {"FourMegabaud", 20, 4000000, eusart::Outcome::NoModePossible},
+        FailureCase {"NegativeOscillator", -5, 9600, eusart::Outcome::NoModePossible},
+        FailureCase {"InfiniteBaud", 20, Infinity, eusart::Outcome::ArithmeticFailure},
+        FailureCase {"BaudSoSmallTheDivisionOverflows", 20, 1e-310, eusart::Outcome::ArithmeticFailure}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EusartEnablingAfter, FollowsTheOutcomeAndTheBrg16Text)
 {
-    const auto calculated = enablingAfter(EusartOutcome::Calculated, false);
-    EXPECT_TRUE(calculated.dropBRG16);
+    using eusart::enablingAfter;
+    const auto calculated = enablingAfter(eusart::Outcome::Calculated, false);
+    EXPECT_TRUE(calculated.location);
     EXPECT_EQ(calculated.copyButtons, true);
     // An emptied BRG16 location leaves the copy buttons as they are.
-    const auto emptied = enablingAfter(EusartOutcome::Calculated, true);
-    EXPECT_TRUE(emptied.dropBRG16);
+    const auto emptied = enablingAfter(eusart::Outcome::Calculated, true);
+    EXPECT_TRUE(emptied.location);
     EXPECT_EQ(emptied.copyButtons, std::nullopt);
-    for (EusartOutcome o : {EusartOutcome::NoModePossible, EusartOutcome::ArithmeticFailure}) {
-        const auto none = enablingAfter(o, false);
-        EXPECT_FALSE(none.dropBRG16);
-        EXPECT_EQ(none.copyButtons, false);
-    }
+    const auto none = enablingAfter(eusart::Outcome::NoModePossible, false);
+    EXPECT_FALSE(none.location);
+    EXPECT_EQ(none.copyButtons, false);
+    // A failure disables the copy buttons but keeps the location usable.
+    const auto failed = enablingAfter(eusart::Outcome::ArithmeticFailure, false);
+    EXPECT_TRUE(failed.location);
+    EXPECT_EQ(failed.copyButtons, false);
 }
 
-const EusartShown StartState {"1", "1", "8", "2", "-0.03%", "BAUDCON.3", "9600", "20", false};
-
-struct SnippetCase {
-    const char* name;
-    EusartShown shown;
-    std::string registerText;
-    std::string defineText;
-};
-
-class EusartSnippets : public testing::TestWithParam<SnippetCase> { };
-
-TEST_P(EusartSnippets, BuildsTheWholeText)
+// A copy click reads the final best match as shown; the generator value is
+// SPBRGH:SPBRG, and anything but "0" in BRG16 is the 16-bit form.
+TEST(EusartSetup, ReadsTheShownFinalBestMatch)
 {
-    EXPECT_EQ(eusartRegisterText(GetParam().shown), GetParam().registerText);
-    EXPECT_EQ(eusartDefineText(GetParam().shown), GetParam().defineText);
+    const eusart::FinalTexts start {"-0.03%", "9597", "8", "2", "1", "1"};
+    const snippets::EusartSetup s = eusart::setup(start, "BAUDCON.3", "9600", "20", false);
+    EXPECT_TRUE(s.brgh);
+    EXPECT_TRUE(s.brg16);
+    EXPECT_EQ(s.generator, 520);
+    EXPECT_EQ(s.spbrg(), 8);
+    EXPECT_EQ(s.spbrgh(), 2);
+    EXPECT_EQ(s.brg16Location, "BAUDCON.3");
+    EXPECT_EQ(s.comment.errorText, "-0.03%");
+    const snippets::EusartSetup eightBit
+        = eusart::setup({"0.16%", "9615", "129", "", "0", "0"}, "", "9600", "20", false);
+    EXPECT_FALSE(eightBit.brgh);
+    EXPECT_FALSE(eightBit.brg16);
+    EXPECT_EQ(eightBit.generator, 129);
+    // Emptied fields (a copy after a failed calculation) read as 0, 16-bit form.
+    const snippets::EusartSetup empty = eusart::setup({}, "BAUDCON.3", "9600", "20", false);
+    EXPECT_TRUE(empty.brg16);
+    EXPECT_EQ(empty.generator, 0);
 }
-
-EusartShown with(EusartShown s, std::string drop)
-{
-    s.dropBRG16 = std::move(drop);
-    return s;
-}
-
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, EusartSnippets,
-    testing::Values(SnippetCase {"StartState", StartState,
-                        "RCSTA = $90   ' Enable serial port & continuous receive\r\n"
-                        "TXSTA = $24   ' Enable transmit, BRGH = 1\r\n"
-                        "SPBRG = 8     ' 9600 Baud @ 20MHz, -0.03%\r\n"
-                        "SPBRGH = 2\r\n"
-                        "BAUDCON.3 = 1 ' Enable 16 bit baudrate generator\r\n",
-                        "DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive\r\n"
-                        "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1\r\n"
-                        "DEFINE HSER_CLROERR 1 ' Clear overflow automatically\r\n"
-                        "DEFINE HSER_SPBRG 8   ' 9600 Baud @ 20MHz, -0.03%\r\n"
-                        "SPBRGH = 2\r\n"
-                        "BAUDCON.3 = 1         ' Enable 16 bit baudrate generator\r\n"},
-        SnippetCase {"Brgh0At4MHz", {"0", "1", "25", "0", "0.16%", "BAUDCON.3", "9600", "4", false},
-            "RCSTA = $90   ' Enable serial port & continuous receive\r\n"
-            "TXSTA = $20   ' Enable transmit, BRGH = 0\r\n"
-            "SPBRG = 25    ' 9600 Baud @ 4MHz, 0.16%\r\n"
-            "SPBRGH = 0\r\n"
-            "BAUDCON.3 = 1 ' Enable 16 bit baudrate generator\r\n",
-            "DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive\r\n"
-            "DEFINE HSER_TXSTA 20h ' Enable transmit, BRGH = 0\r\n"
-            "DEFINE HSER_CLROERR 1 ' Clear overflow automatically\r\n"
-            "DEFINE HSER_SPBRG 25  ' 9600 Baud @ 4MHz, 0.16%\r\n"
-            "SPBRGH = 0\r\n"
-            "BAUDCON.3 = 1         ' Enable 16 bit baudrate generator\r\n"},
-        // The 8-bit DEFINE line takes the SPBRG text as shown, with one blank.
-        SnippetCase {"EightBitForm", {"1", "0", "129", "", "0.16%", "BAUDCON.3", "9600", "20", false},
-            "RCSTA = $90   ' Enable serial port & continuous receive\r\n"
-            "TXSTA = $24   ' Enable transmit, BRGH = 1\r\n"
-            "SPBRG = 129   ' 9600 Baud @ 20MHz, 0.16%\r\n",
-            "DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive\r\n"
-            "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1\r\n"
-            "DEFINE HSER_CLROERR 1 ' Clear overflow automatically\r\n"
-            "DEFINE HSER_SPBRG 129 ' 9600 Baud @ 20MHz, 0.16%\r\n"},
-        SnippetCase {"KBaudAndTypedLocation", {"1", "1", "8", "2", "-0.03%", "BAUDCON,3", "9.6", "20", true},
-            "RCSTA = $90   ' Enable serial port & continuous receive\r\n"
-            "TXSTA = $24   ' Enable transmit, BRGH = 1\r\n"
-            "SPBRG = 8     ' 9.6 KBaud @ 20MHz, -0.03%\r\n"
-            "SPBRGH = 2\r\n"
-            "BAUDCON,3 = 1 ' Enable 16 bit baudrate generator\r\n",
-            "DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive\r\n"
-            "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1\r\n"
-            "DEFINE HSER_CLROERR 1 ' Clear overflow automatically\r\n"
-            "DEFINE HSER_SPBRG 8   ' 9.6 KBaud @ 20MHz, -0.03%\r\n"
-            "SPBRGH = 2\r\n"
-            "BAUDCON,3 = 1         ' Enable 16 bit baudrate generator\r\n"},
-        SnippetCase {"EmptiedLocation", with(StartState, ""),
-            "RCSTA = $90   ' Enable serial port & continuous receive\r\n"
-            "TXSTA = $24   ' Enable transmit, BRGH = 1\r\n"
-            "SPBRG = 8     ' 9600 Baud @ 20MHz, -0.03%\r\n"
-            "SPBRGH = 2\r\n"
-            " = 1 ' Enable 16 bit baudrate generator\r\n",
-            "DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive\r\n"
-            "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1\r\n"
-            "DEFINE HSER_CLROERR 1 ' Clear overflow automatically\r\n"
-            "DEFINE HSER_SPBRG 8   ' 9600 Baud @ 20MHz, -0.03%\r\n"
-            "SPBRGH = 2\r\n"
-            " = 1         ' Enable 16 bit baudrate generator\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct GapCase {
-    const char* spbrg;
-    std::string registerLine, defineLine;
-};
-
-class EusartSpbrgColumns : public testing::TestWithParam<GapCase> { };
-
-TEST_P(EusartSpbrgColumns, ChangeAtTenAndAHundred)
-{
-    EusartShown shown = StartState;
-    shown.tfSPBRG = GetParam().spbrg;
-    const std::string comment = "' 9600 Baud @ 20MHz, -0.03%\r\n";
-    EXPECT_NE(eusartRegisterText(shown).find("\r\nSPBRG = " + GetParam().registerLine + comment),
-        std::string::npos);
-    EXPECT_NE(eusartDefineText(shown).find("\r\nDEFINE HSER_SPBRG " + GetParam().defineLine + comment),
-        std::string::npos);
-}
-
-INSTANTIATE_TEST_SUITE_P(Boundaries, EusartSpbrgColumns,
-    testing::Values(GapCase {"9", "9     ", "9   "}, GapCase {"10", "10    ", "10  "},
-        GapCase {"99", "99    ", "99  "}, GapCase {"100", "100   ", "100 "}),
-    [](const auto& info) { return std::string(info.param.spbrg); });
 
 } // namespace
 } // namespace brevant::serial

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QWheelEvent>
 
 using namespace brevant::serial::testing;
 
@@ -121,14 +122,16 @@ private slots:
     {
         QTest::addColumn<QString>("baud");
         QTest::addColumn<bool>("kbaud");
-        QTest::newRow("no mode reaches 4 Mbaud") << QStringLiteral("4000") << true;
-        QTest::newRow("pasted digits read as infinity") << QString(400, u'9') << false;
+        QTest::addColumn<bool>("locationUsable");
+        QTest::newRow("no mode reaches 4 Mbaud") << QStringLiteral("4000") << true << false;
+        QTest::newRow("pasted digits read as infinity") << QString(400, u'9') << false << true;
     }
 
     void withoutAResultEverythingEmpties()
     {
         QFETCH(QString, baud);
         QFETCH(bool, kbaud);
+        QFETCH(bool, locationUsable);
         brevant::serial::EusartWindow w;
         QVERIFY(showActive(w));
         if (kbaud)
@@ -142,7 +145,7 @@ private slots:
         QCOMPARE(texts(w, ModeRows + BestFields + FinalFields),
             QStringList(ModeRows.size() + BestFields.size() + FinalFields.size(), QString()));
         QVERIFY(!copyButtonsEnabled(w));
-        QVERIFY(!child<QComboBox>(w, "dropBRG16")->isEnabled());
+        QCOMPARE(child<QComboBox>(w, "dropBRG16")->isEnabled(), locationUsable);
         QVERIFY(!seen->shown);
         // A reachable rate brings everything back.
         pickFromList(child<QComboBox>(w, "BaudDropList"), Qt::Key_Down);
@@ -204,30 +207,107 @@ private slots:
         QVERIFY(!copyButtonsEnabled(w));
     }
 
-    // Typing an item's exact text is still typing; a pick from the list enables.
+    // Typing an item's exact text is still typing, however it ends; every way
+    // of picking from the list is a pick and enables the buttons.
+    void onlyAPickFromTheListEnablesTheButtons_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("typed, then Tab") << "type Tab"
+                                         << "BAUDCTL.3" << false;
+        QTest::newRow("typed, then Enter") << "type Enter"
+                                           << "BAUDCTL.3" << false;
+        QTest::newRow("popup click") << "popup"
+                                     << "BAUDCON.3" << true;
+        QTest::newRow("arrow key") << "arrow"
+                                   << "BAUDCTL.3" << true;
+        QTest::newRow("wheel, focus elsewhere") << "wheel"
+                                                << "BAUDCTL.3" << true;
+    }
+
     void onlyAPickFromTheListEnablesTheButtons()
     {
+        QFETCH(QString, way);
+        QFETCH(QString, location);
+        QFETCH(bool, enabled);
         brevant::serial::EusartWindow w;
         QVERIFY(showActive(w));
         auto* drop = child<QComboBox>(w, "dropBRG16");
+        // An emptied location and a calculation without a mode leave them disabled.
         retype(drop, QString());
         click(child<QCheckBox>(w, "cKBaud"));
         click(child<QCheckBox>(w, "cKBaud"));
         QVERIFY(!copyButtonsEnabled(w));
-        retype(drop, QStringLiteral("BAUDCTL.3"));
-        QTest::keyClick(drop->lineEdit(), Qt::Key_Tab);
-        QVERIFY(!drop->hasFocus());
-        QVERIFY(!copyButtonsEnabled(w));
 
-        drop->setFocus(Qt::MouseFocusReason);
-        drop->showPopup();
-        QAbstractItemView* view = drop->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        QTest::mouseClick(
-            view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
-        QCOMPARE(drop->currentText(), QStringLiteral("BAUDCON.3"));
-        QVERIFY(copyButtonsEnabled(w));
+        if (way.startsWith(QLatin1String("type"))) {
+            retype(drop, location);
+            QTest::keyClick(
+                drop->lineEdit(), way.endsWith(QLatin1String("Tab")) ? Qt::Key_Tab : Qt::Key_Return);
+        } else if (way == QLatin1String("popup")) {
+            drop->setFocus(Qt::MouseFocusReason);
+            drop->showPopup();
+            QAbstractItemView* view = drop->view();
+            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+            QTest::mouseClick(
+                view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+        } else if (way == QLatin1String("arrow")) {
+            pickFromList(drop, Qt::Key_Down);
+        } else {
+            field(w, "fOSC")->setFocus(Qt::MouseFocusReason);
+            const QPointF at(drop->width() / 2.0, drop->height() / 2.0);
+            QWheelEvent wheel(at, drop->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+            QApplication::sendEvent(drop, &wheel);
+        }
+        QCOMPARE(drop->currentText(), location);
+        QCOMPARE(copyButtonsEnabled(w), enabled);
     }
+
+    // The longest texts within the oscillator limit fit their fields: the
+    // huge errors of a rate of .0000001 baud (.0000003 for the 16-bit best
+    // match) at 64 MHz, and the longest rate in KBaud.
+    void resultFieldsShowTheirLongestTexts()
+    {
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        retype(field(w, "fOSC"), QStringLiteral("64"));
+        QTest::keyClick(field(w, "fOSC"), Qt::Key_Return);
+        enterBaud(w, QStringLiteral(".0000001"));
+        QCOMPARE(text(w, "tERR1"), QStringLiteral("15624999999900.0%"));
+        QCOMPARE(text(w, "trERR"), QStringLiteral("3905999999900.0%"));
+        QCOMPARE(text(w, "tERR16_1"), QStringLiteral("243999999900.0%"));
+        QCOMPARE(clippedResults(w), QStringList());
+        enterBaud(w, QStringLiteral(".0000003"));
+        QCOMPARE(text(w, "tfERR"), QStringLiteral("20333333233.33%"));
+        QCOMPARE(clippedResults(w), QStringList());
+        click(child<QCheckBox>(w, "cKBaud"));
+        enterBaud(w, QStringLiteral("1333"));
+        QCOMPARE(text(w, "tCalcBaud1"), QStringLiteral("1333.333 K"));
+        enterBaud(w, QStringLiteral("1067"));
+        QCOMPARE(text(w, "tfCalcBaud"), QStringLiteral("1066.667 K"));
+        QCOMPARE(clippedResults(w), QStringList());
+    }
+
+    // A pasted "-" makes no negative rate: each field repairs it as it does 0.
+    void pastedNegativeQuantitiesAreRepaired_data()
+    {
+        pastedNegativeColumns();
+        QTest::newRow("oscillator, Enter") << "fOSC" << int(Qt::Key_Return) << "1"
+                                           << "tfCalcBaud"
+                                           << "9615";
+        QTest::newRow("oscillator, Tab") << "fOSC" << int(Qt::Key_Tab) << "1"
+                                         << "tfCalcBaud"
+                                         << "9615";
+        QTest::newRow("baud rate, Enter") << "BaudRate" << int(Qt::Key_Return) << "1"
+                                          << "tCalcBaud0"
+                                          << "1221";
+        QTest::newRow("baud rate, Tab") << "BaudRate" << int(Qt::Key_Tab) << "1"
+                                        << "tCalcBaud0"
+                                        << "1221";
+    }
+
+    void pastedNegativeQuantitiesAreRepaired() { checkPastedNegative<brevant::serial::EusartWindow>(); }
 
     void baudField()
     {

@@ -10,17 +10,20 @@
 namespace brevant::serial {
 namespace {
 
-constexpr ModeOptions Plain {};
-constexpr ModeOptions Inverted {.trueLevels = false};
-constexpr ModeOptions OpenInvertedEven {.driven = false, .trueLevels = false, .parity = Parity::Even};
-constexpr ModeOptions Odd {.parity = Parity::Odd};
-constexpr ModeOptions Even {.parity = Parity::Even};
-constexpr ModeOptions Open {.driven = false};
+using serin2::Parity;
+
+// The options; the baud rate comes from the row.
+constexpr serin2::Inputs Plain {};
+constexpr serin2::Inputs Inverted {.trueLevels = false};
+constexpr serin2::Inputs OpenInvertedEven {.driven = false, .trueLevels = false, .parity = Parity::Even};
+constexpr serin2::Inputs Odd {.parity = Parity::Odd};
+constexpr serin2::Inputs Even {.parity = Parity::Even};
+constexpr serin2::Inputs Open {.driven = false};
 
 struct ModeCase {
     const char* name;
     double baud;
-    ModeOptions options;
+    serin2::Inputs options;
     std::string mode;
     std::optional<bool> oddButton;
 };
@@ -29,9 +32,11 @@ class CalculateMode : public testing::TestWithParam<ModeCase> { };
 
 TEST_P(CalculateMode, AddsTheFlagBitsToTheBitTime)
 {
-    const ModeResult r = calculateMode(GetParam().baud, GetParam().options);
-    EXPECT_EQ(r.modeText, GetParam().mode);
-    EXPECT_EQ(r.oddButtonShown, GetParam().oddButton);
+    serin2::Inputs in = GetParam().options;
+    in.baud = GetParam().baud;
+    const serin2::Texts t = serin2::texts(serin2::calculate(in));
+    EXPECT_EQ(t.mode, GetParam().mode);
+    EXPECT_EQ(t.oddParityOffered, GetParam().oddButton);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalculateMode,

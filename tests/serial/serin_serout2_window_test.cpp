@@ -57,6 +57,26 @@ private slots:
     }
 
     // The mode stands centred while the button is hidden, on the left while it shows.
+    // A pasted "-" makes no negative rate: it is repaired as 0 is.
+    void pastedNegativeQuantitiesAreRepaired_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+
+    void pastedNegativeQuantitiesAreRepaired()
+    {
+        QFETCH(int, key);
+        brevant::serial::SerinSerout2Window w;
+        QVERIFY(showActive(w));
+        click(option(w, "oOutput[2]"));
+        pasteInto(field(w, "tBaud"), QStringLiteral("-9600"));
+        QTest::keyClick(field(w, "tBaud"), Qt::Key(key));
+        QCOMPARE(text(w, "tBaud"), QStringLiteral("9600"));
+        QCOMPARE(text(w, "tMode"), QStringLiteral("32852"));
+    }
+
     void modeMovesLeftForTheButton()
     {
         brevant::serial::SerinSerout2Window w;

@@ -130,6 +130,47 @@ private slots:
         QCOMPARE(baud->text(), QStringLiteral("1.55"));
     }
 
+    // A pasted "-" makes no negative rate: each field repairs it as it does 0.
+    void pastedNegativeQuantitiesAreRepaired_data()
+    {
+        pastedNegativeColumns();
+        QTest::newRow("oscillator, Enter") << "fOSC" << int(Qt::Key_Return) << "1"
+                                           << "tSPBRG1"
+                                           << "6";
+        QTest::newRow("oscillator, Tab") << "fOSC" << int(Qt::Key_Tab) << "1"
+                                         << "tSPBRG1"
+                                         << "6";
+        QTest::newRow("baud rate, Enter") << "BaudRate" << int(Qt::Key_Return) << "1"
+                                          << "trCalcBaud"
+                                          << "1221";
+        QTest::newRow("baud rate, Tab") << "BaudRate" << int(Qt::Key_Tab) << "1"
+                                        << "trCalcBaud"
+                                        << "1221";
+    }
+
+    void pastedNegativeQuantitiesAreRepaired() { checkPastedNegative<brevant::serial::UsartWindow>(); }
+
+    // The longest texts within the oscillator limit fit their fields: the
+    // rows' huge errors at 64 MHz and a rate of .0000001 baud, and the
+    // longest rate in KBaud.
+    void resultFieldsShowTheirLongestTexts()
+    {
+        brevant::serial::UsartWindow w;
+        QVERIFY(showActive(w));
+        retype(field(w, "fOSC"), QStringLiteral("64"));
+        QTest::keyClick(field(w, "fOSC"), Qt::Key_Return);
+        retype(field(w, "BaudRate"), QStringLiteral(".0000001"));
+        QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
+        QCOMPARE(text(w, "tERR1"), QStringLiteral("15624999999900.0%"));
+        QCOMPARE(text(w, "trERR"), QStringLiteral("3905999999900.0%"));
+        QCOMPARE(clippedResults(w), QStringList());
+        click(child<QCheckBox>(w, "cKBaud"));
+        retype(field(w, "BaudRate"), QStringLiteral("1333"));
+        QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
+        QCOMPARE(text(w, "tCalcBaud1"), QStringLiteral("1333.333 K"));
+        QCOMPARE(clippedResults(w), QStringList());
+    }
+
     void listSelectionUnchecksKBaud()
     {
         brevant::serial::UsartWindow w;
