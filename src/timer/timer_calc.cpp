@@ -3,6 +3,7 @@
 #include "timer/timer_calc.hpp"
 
 #include "shell/numtext.hpp"
+#include "shell/oscillator.hpp"
 
 namespace brevant::timer {
 
@@ -11,11 +12,19 @@ using shell::maskText;
 
 TimerTexts calculateTimer(const TimerInputs& in)
 {
-    const double fcy = in.oscMHz / 4; // instruction clock, MHz
+    // Only a paste brings a "-" into a field, and the window may recalculate
+    // before the field is validated (its focus went to another window). A
+    // negative clock, preload or reload is taken as the field takes 0, so no
+    // time or frequency is ever negative.
+    const double oscMHz = in.oscMHz < 0 ? shell::applyOscillatorRule(0).mhz : in.oscMHz;
+    const double preload = in.preload < 0 ? 0 : in.preload;
+    const double reload = in.reload < 0 ? 1 : in.reload;
+
+    const double fcy = oscMHz / 4; // instruction clock, MHz
     const double tcy = 1 / fcy; // one instruction cycle, µs
     const double counterLength = in.is8Bit ? 256 : 65536;
-    const double reloadUs = tcy * in.reload;
-    const double periodUs = tcy * in.prescaleDiv * (counterLength - in.preload) + reloadUs;
+    const double reloadUs = tcy * reload;
+    const double periodUs = tcy * in.prescaleDiv * (counterLength - preload) + reloadUs;
     const double freqKHz = 1 / periodUs * 1000;
 
     TimerTexts out;

@@ -3,6 +3,7 @@
 #include "timer/timer_helper.hpp"
 
 #include "shell/numtext.hpp"
+#include "shell/oscillator.hpp"
 
 #include <cmath>
 
@@ -133,12 +134,18 @@ void normaliseUnit(double& delay, DelayUnit& unit, std::optional<std::string>& d
 HelperResult searchTimer(const HelperInputs& in)
 {
     HelperResult out;
-    double delay = in.delay;
+    // Only a paste brings a "-" into a field, and a unit click searches
+    // before the delay field is validated. A negative clock, reload or wanted
+    // value is taken as its field takes 0, so a negative frequency is never
+    // moved between Hz and KHz nor written back into the field.
+    const double oscMHz = in.oscMHz < 0 ? shell::applyOscillatorRule(0).mhz : in.oscMHz;
+    const double reload = in.reload < 0 ? 1 : in.reload;
+    double delay = in.delay < 0 ? 1 : in.delay;
     out.unit = in.unit;
     normaliseUnit(delay, out.unit, out.delayText);
 
     Search s {};
-    s.fcy = in.oscMHz / 4;
+    s.fcy = oscMHz / 4;
     s.delay = delay;
     s.unit = out.unit;
     switch (out.unit) {
@@ -155,7 +162,7 @@ HelperResult searchTimer(const HelperInputs& in)
         s.countUs = 1 / delay * 1000;
         break;
     }
-    s.reloadUs = in.reload * (1 / s.fcy);
+    s.reloadUs = reload * (1 / s.fcy);
     s.countUs -= s.reloadUs;
 
     out.bits8 = calculate(s, 256);

@@ -132,8 +132,13 @@ QGroupBox* TimerHelperWindow::resultsFrame(
         shell::drawLikeCaption(list);
     const std::array<QLabel*, 4> headings {Text4[index], lprescaler[index], lcalc16[index], Text5[index]};
     const std::array<QPlainTextEdit*, 4> lists {c.preload, c.prescaler, c.calc, c.err};
+    // The preload and prescaler columns are narrower than their headings.
+    // The longest achieved value and error for an oscillator from 31 kHz, the
+    // slowest a PIC runs from, to the 64 MHz limit: 16 bits at 1:256 with
+    // preload 1 and reload 2 at 31 kHz; 0.0626 uSec wanted in mSec at 64 MHz
+    // with reload 1, at 1:128 (the error is of the achieved value, so below 100 %).
     const std::array<QString, 4> longest {QStringLiteral("Prescaler"), QStringLiteral("Prescaler"),
-        QStringLiteral("99999.999 mSec"), QStringLiteral("100.000 %")};
+        QStringLiteral("2164769290.323 uSec"), QStringLiteral("99.224 %")};
     for (int col = 0; col < 4; ++col) {
         fitWidth(headings[col], longest[col]);
         fitWidth(lists[col], longest[col]);
@@ -153,7 +158,8 @@ QGroupBox* TimerHelperWindow::resultsFrame(
     for (int row = 0; row < 3; ++row) {
         const int n = index * 3 + row;
         Text1[n] = centredCaption(bestCaptions[row], shell::indexedName(QStringLiteral("Text1"), n));
-        fitWidth(bestFields[row], QStringLiteral("100.000"));
+        // The widest of the three: an error as above; a preload has 5 digits.
+        fitWidth(bestFields[row], QStringLiteral("99.224"));
         bestGrid->addWidget(Text1[n], row, 0);
         bestGrid->addWidget(bestFields[row], row, 1);
     }

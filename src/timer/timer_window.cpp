@@ -64,13 +64,18 @@ TimerWindow::TimerWindow(QWidget* parent)
     const std::array<QString, 4> captions {
         tr("Fosc :"), tr("Ticks :"), tr("Interrupt each :"), tr("Frequency :")};
     const std::array<const char*, 4> fieldNames {"tFosc", "tTicks", "tResults", "tFreq"};
+    // The longest text of each result for an oscillator from 31 kHz, the
+    // slowest a PIC runs from, to the 64 MHz limit: the clock of 63.75 MHz,
+    // the cycle of 31 kHz, 16 bits at 1:256 with preload 1 and reload 1 at
+    // 31 kHz, and preload 254 with reload 1 at 12.1 MHz.
+    const std::array<QString, 4> longest {QStringLiteral("15.9375 MHz"), QStringLiteral("129.0323 uSec"),
+        QStringLiteral("2164769.1613 mSec"), QStringLiteral("1008.333 KHz")};
     std::array<QLineEdit*, 4> fields {};
     for (int i = 0; i < 4; ++i) {
         Text3[i] = shell::caption(captions[i], shell::indexedName(QStringLiteral("Text3"), i));
         Text3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fields[i] = shell::resultField(QString::fromLatin1(fieldNames[i]));
-        fields[i]->setMinimumWidth(
-            fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000 uSec")) + 16);
+        fields[i]->setMinimumWidth(fields[i]->fontMetrics().horizontalAdvance(longest[i]) + 16);
         resultsLayout->addWidget(Text3[i], i / 2, (i % 2) * 2);
         resultsLayout->addWidget(fields[i], i / 2, (i % 2) * 2 + 1);
     }

@@ -56,6 +56,33 @@ TEST(CalculateTimer, InfiniteOscillatorShowsEmptyFieldsNotInf)
     EXPECT_EQ(out.frequency, "");
 }
 
+struct NegativeCase {
+    const char* name;
+    TimerInputs pasted;
+    TimerInputs takenAs;
+};
+
+class NegativeInputs : public testing::TestWithParam<NegativeCase> { };
+
+// A paste can bring a "-", and the window may recalculate before validating
+// the field: each quantity is then taken as its field takes 0.
+TEST_P(NegativeInputs, AreTakenAsTheirFieldsTakeZero)
+{
+    const TimerTexts got = calculateTimer(GetParam().pasted);
+    const TimerTexts want = calculateTimer(GetParam().takenAs);
+    EXPECT_EQ(got.fosc, want.fosc);
+    EXPECT_EQ(got.ticks, want.ticks);
+    EXPECT_EQ(got.interruptEach, want.interruptEach);
+    EXPECT_EQ(got.frequency, want.frequency);
+}
+
+INSTANTIATE_TEST_SUITE_P(RepairedInput, NegativeInputs,
+    testing::Values(NegativeCase {"OscillatorIsOneMHz", {-4, true, 1, 0, 7}, {1, true, 1, 0, 7}},
+        NegativeCase {"PreloadIsZero", {4, false, 8, -40, 7}, {4, false, 8, 0, 7}},
+        // 255 + -9 would be a negative period of -8 µs.
+        NegativeCase {"ReloadIsOne", {4, true, 1, 255, -9}, {4, true, 1, 255, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RepairCase {
     const char* name;
     double value;

@@ -210,6 +210,38 @@ INSTANTIATE_TEST_SUITE_P(Robustness, HostileInputs,
         HostileCase {"InfiniteReload", {4, Inf, 10, DelayUnit::uSec}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NegativeCase {
+    const char* name;
+    HelperInputs pasted;
+    HelperInputs takenAs;
+};
+
+class NegativeInputs : public testing::TestWithParam<NegativeCase> { };
+
+// A paste can bring a "-", and a unit click searches before the delay field
+// is validated: each quantity is then taken as its field takes 0.
+TEST_P(NegativeInputs, AreTakenAsTheirFieldsTakeZero)
+{
+    const HelperResult got = searchTimer(GetParam().pasted);
+    const HelperResult want = searchTimer(GetParam().takenAs);
+    EXPECT_EQ(got.delayText, want.delayText);
+    EXPECT_EQ(got.unit, want.unit);
+    for (const auto& [g, w] : {std::pair {&got.bits8, &want.bits8}, std::pair {&got.bits16, &want.bits16}}) {
+        EXPECT_EQ(g->calcList, w->calcList);
+        EXPECT_EQ(g->preloadList, w->preloadList);
+        EXPECT_EQ(g->bestErr, w->bestErr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RepairedInput, NegativeInputs,
+    testing::Values(
+        NegativeCase {"OscillatorIsOneMHz", {-4, 1, 50, DelayUnit::uSec}, {1, 1, 50, DelayUnit::uSec}},
+        NegativeCase {"ReloadIsOne", {4, -3, 10, DelayUnit::uSec}, {4, 1, 10, DelayUnit::uSec}},
+        // -0.5 KHz would move to -500 Hz and be written into the field.
+        NegativeCase {"FrequencyIsOne", {4, 7, -0.5, DelayUnit::KHz}, {4, 7, 1, DelayUnit::KHz}},
+        NegativeCase {"IntervalIsOne", {20, 1, -10, DelayUnit::uSec}, {20, 1, 1, DelayUnit::uSec}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ReloadCase {
     const char* name;
     double value;

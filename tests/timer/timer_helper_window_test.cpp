@@ -4,6 +4,7 @@
 
 #include "shell/oscillator.hpp"
 #include "support/ui_support.hpp"
+#include "timer/shown_whole.hpp"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -241,6 +242,98 @@ private slots:
         QCOMPARE(field("tOSC")->text(), QStringLiteral("1"));
         QCOMPARE(results("8"), QStringList({"", "", "", "", "", "", ""}));
         QCOMPARE(results("16"), QStringList({"", "", "", "", "", "", ""}));
+    }
+
+    // A "-" comes in only by a paste; each quantity is then taken as its
+    // field takes 0.
+    void pastedNegativesAreRepaired_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("bestPreload16");
+        // 1 MHz: the 7 reload cycles alone take 28 µs, more than the 10 wanted.
+        QTest::newRow("oscillator, Enter") << "tOSC"
+                                           << "-4" << int(Qt::Key_Return) << "1"
+                                           << "";
+        QTest::newRow("oscillator, Tab") << "tOSC"
+                                         << "-0.5" << int(Qt::Key_Tab) << "1"
+                                         << "";
+        QTest::newRow("reload") << "tReload"
+                                << "-3" << int(Qt::Key_Return) << "1"
+                                << "65527";
+        QTest::newRow("interval") << "tDelay"
+                                  << "-10" << int(Qt::Key_Return) << "1"
+                                  << "";
+        QTest::newRow("interval, Tab") << "tDelay"
+                                       << "-10" << int(Qt::Key_Tab) << "1"
+                                       << "";
+    }
+    void pastedNegativesAreRepaired()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pasted);
+        QFETCH(int, key);
+        brevant::test::paste(field(name), pasted);
+        QCOMPARE(field(name)->text(), pasted);
+        QTest::keyClick(field(name), Qt::Key(key));
+        QTEST(field(name)->text(), "shown");
+        QTEST(field("tfPreload16")->text(), "bestPreload16");
+    }
+
+    // A frequency left unvalidated is still taken as its field takes 0 or
+    // less: no negative frequency is written back into the field.
+    void pastedNegativeFrequencyIsNeverMoved()
+    {
+        brevant::test::paste(field("tDelay"), QStringLiteral("-0.5"));
+        option(3)->click(); // KHz, from code: the field is not left
+        QCOMPARE(field("tDelay")->text(), QStringLiteral("-0.5"));
+        QVERIFY(option(3)->isChecked());
+    }
+
+    // The longest texts of the lists and best matches for an oscillator from
+    // 31 kHz (the slowest a PIC runs from) to the 64 MHz limit show whole.
+    void longestResultsShowWhole_data()
+    {
+        QTest::addColumn<QString>("osc");
+        QTest::addColumn<QString>("reload");
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("longest");
+        QTest::newRow("slowest clock, longest interval") << "0.031"
+                                                         << "2"
+                                                         << "2164769290.32" << 0 << "2164769290.323 uSec";
+        QTest::newRow("largest error") << "64"
+                                       << "1"
+                                       << "0.0000626" << 1 << "99.224 %";
+    }
+    void longestResultsShowWhole()
+    {
+        QFETCH(QString, osc);
+        QFETCH(QString, reload);
+        QFETCH(QString, delay);
+        QFETCH(int, unit);
+        QFETCH(QString, longest);
+        retype(field("tOSC"), osc);
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        retype(field("tReload"), reload);
+        QTest::keyClick(field("tReload"), Qt::Key_Return);
+        retype(field("tDelay"), delay);
+        brevant::test::click(option(unit));
+        QStringList all;
+        for (const char* bits : {"8", "16"}) {
+            for (const char* name : {"tPreload", "tPrescaler", "tCalc", "tERR"}) {
+                const QString n = QString::fromLatin1(name) + QString::fromLatin1(bits);
+                all << list(n)->toPlainText();
+                QVERIFY2(brevant::test::showsWhole(list(n)), qPrintable(n));
+            }
+            for (const char* name : {"tfPreload", "tfPrescaler", "tfERR"}) {
+                const QString n = QString::fromLatin1(name) + QString::fromLatin1(bits);
+                QVERIFY2(brevant::test::showsWhole(field(n)), qPrintable(n));
+            }
+        }
+        QVERIFY2(all.join(u'\n').split(u'\n').contains(longest), qPrintable(all.join(u'|')));
     }
 
     void decimalFieldsTakeOnePointAtATime_data()

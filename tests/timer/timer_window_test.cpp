@@ -4,6 +4,7 @@
 
 #include "shell/oscillator.hpp"
 #include "support/ui_support.hpp"
+#include "timer/shown_whole.hpp"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -157,13 +158,92 @@ private slots:
         QCOMPARE(field("tResults")->text(), QStringLiteral("8.0 uSec"));
     }
 
-    void pastedNegativePreloadShowsZero()
+    // A "-" comes in only by a paste; each quantity is then taken as its
+    // field takes 0, and no result is negative.
+    void pastedNegativesAreRepaired_data()
     {
-        field("tPreLoad")->setFocus(Qt::MouseFocusReason);
-        field("tPreLoad")->setText(QStringLiteral("-40"));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("interruptEach");
+        QTest::newRow("oscillator, Enter") << "tOSC"
+                                           << "-4" << int(Qt::Key_Return) << "1"
+                                           << "1.052 mSec";
+        QTest::newRow("oscillator, Tab") << "tOSC"
+                                         << "-0.5" << int(Qt::Key_Tab) << "1"
+                                         << "1.052 mSec";
+        QTest::newRow("preload") << "tPreLoad"
+                                 << "-40" << int(Qt::Key_Return) << "0"
+                                 << "263.0 uSec";
+        QTest::newRow("reload") << "tReload"
+                                << "-9" << int(Qt::Key_Return) << "1"
+                                << "257.0 uSec";
+    }
+    void pastedNegativesAreRepaired()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pasted);
+        QFETCH(int, key);
+        brevant::test::paste(field(qPrintable(name)), pasted);
+        QCOMPARE(field(qPrintable(name))->text(), pasted);
+        QTest::keyClick(field(qPrintable(name)), Qt::Key(key));
+        QTEST(field(qPrintable(name))->text(), "shown");
+        QTEST(field("tResults")->text(), "interruptEach");
+        for (const QString& text : results())
+            QVERIFY2(!text.startsWith(u'-'), qPrintable(text));
+    }
+
+    // Leaving for another window recalculates from the oscillator text as it
+    // stands, unvalidated: a pasted negative clock is taken as 1 MHz there too.
+    void pastedNegativeOscillatorLeftForAnotherWindow()
+    {
+        brevant::test::paste(field("tOSC"), QStringLiteral("-4"));
+        QWidget other;
+        QVERIFY(brevant::test::showActive(other));
+        QTRY_COMPARE(field("tFosc")->text(), QStringLiteral("0.25 MHz"));
+        QCOMPARE(results(), QStringList({"0.25 MHz", "4.0 uSec", "1.052 mSec", "950.57 Hz"}));
+    }
+
+    // The longest text of each result for an oscillator from 31 kHz (the
+    // slowest a PIC runs from) to the 64 MHz limit shows whole.
+    void longestResultsShowWhole_data()
+    {
+        QTest::addColumn<QString>("osc");
+        QTest::addColumn<bool>("sixteen");
+        QTest::addColumn<int>("prescaler");
+        QTest::addColumn<QString>("preload");
+        QTest::addColumn<QString>("reload");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("slowest clock, longest period")
+            << "0.031" << true << 8 << "1"
+            << "1" << QStringList({"0.0078 MHz", "129.0323 uSec", "2164769.1613 mSec", ".0 Hz"});
+        QTest::newRow("most clock digits")
+            << "63.75" << false << 0 << "0"
+            << "1" << QStringList({"15.9375 MHz", "0.0627 uSec", "16.1255 uSec", "62.014 KHz"});
+        QTest::newRow("most frequency digits")
+            << "12.1" << false << 0 << "254"
+            << "1" << QStringList({"3.025 MHz", "0.3306 uSec", "0.9917 uSec", "1008.333 KHz"});
+    }
+    void longestResultsShowWhole()
+    {
+        QFETCH(QString, osc);
+        QFETCH(bool, sixteen);
+        QFETCH(int, prescaler);
+        QFETCH(QString, preload);
+        QFETCH(QString, reload);
+        retype(field("tOSC"), osc);
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        if (sixteen)
+            brevant::test::click(option("oType[2]"));
+        brevant::test::click(option(qPrintable(QStringLiteral("oPrescaller[%1]").arg(prescaler))));
+        retype(field("tPreLoad"), preload);
         QTest::keyClick(field("tPreLoad"), Qt::Key_Return);
-        QCOMPARE(field("tPreLoad")->text(), QStringLiteral("0"));
-        QCOMPARE(field("tResults")->text(), QStringLiteral("263.0 uSec"));
+        retype(field("tReload"), reload);
+        QTest::keyClick(field("tReload"), Qt::Key_Return);
+        QTEST(results(), "shown");
+        for (const char* name : {"tFosc", "tTicks", "tResults", "tFreq"})
+            QVERIFY2(brevant::test::showsWhole(field(name)), name);
     }
 
     void sixteenBitsResetsThePrescalerEightBitsKeepsIt()
