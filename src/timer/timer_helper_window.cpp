@@ -52,15 +52,15 @@ TimerHelperWindow::TimerHelperWindow(QWidget* parent)
     oscLayout->addWidget(tOSC);
     oscLayout->addStretch();
 
-    auto* Frame2 = shell::frame(QStringLiteral("Frame2"), tr("Reload (instr. cycle)"));
+    auto* reloadFrame = shell::frame(QStringLiteral("Frame2"), tr("Reload (instr. cycle)"));
     tReload = shell::entry(EntryField::Kind::Whole, QStringLiteral("tReload"), 2);
-    HScroll1 = shell::scrollBar(QStringLiteral("HScroll1"));
-    HScroll1->setMinimum(1);
+    reloadBar = shell::scrollBar(QStringLiteral("HScroll1"));
+    reloadBar->setMinimum(1);
     // A tab stop, so the reload can be stepped from the keyboard.
-    HScroll1->setFocusPolicy(Qt::StrongFocus);
-    auto* reloadLayout = new QVBoxLayout(Frame2);
+    reloadBar->setFocusPolicy(Qt::StrongFocus);
+    auto* reloadLayout = new QVBoxLayout(reloadFrame);
     reloadLayout->addWidget(tReload);
-    reloadLayout->addWidget(HScroll1);
+    reloadLayout->addWidget(reloadBar);
     reloadLayout->addStretch();
 
     auto* FrameDelay = shell::frame(QStringLiteral("FrameDelay"), tr("Interrupt/Frequency"));
@@ -77,7 +77,7 @@ TimerHelperWindow::TimerHelperWindow(QWidget* parent)
 
     auto* inputs = new QHBoxLayout;
     inputs->addWidget(frameOsc, 1);
-    inputs->addWidget(Frame2, 1);
+    inputs->addWidget(reloadFrame, 1);
     inputs->addWidget(FrameDelay, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);
@@ -85,8 +85,8 @@ TimerHelperWindow::TimerHelperWindow(QWidget* parent)
     layout->addWidget(resultsFrame(1, QStringLiteral("Frame1"), tr("16 Bit timer results"), "16"));
 
     setTabOrder(tOSC, tReload);
-    setTabOrder(tReload, HScroll1);
-    setTabOrder(HScroll1, tDelay);
+    setTabOrder(tReload, reloadBar);
+    setTabOrder(reloadBar, tDelay);
     setTabOrder(tDelay, omSecuSec[0]);
 
     connect(tOSC, &EntryField::validate, this, [this] {
@@ -95,7 +95,7 @@ TimerHelperWindow::TimerHelperWindow(QWidget* parent)
     });
     connect(tReload, &EntryField::validate, this, &TimerHelperWindow::onReloadValidate);
     connect(tDelay, &EntryField::validate, this, &TimerHelperWindow::onDelayValidate);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &TimerHelperWindow::reloadScrolled);
+    connect(reloadBar, &QScrollBar::valueChanged, this, &TimerHelperWindow::reloadScrolled);
     for (QRadioButton* option : omSecuSec)
         connect(option, &QRadioButton::clicked, this, &TimerHelperWindow::DoCalc);
 
@@ -105,8 +105,8 @@ TimerHelperWindow::TimerHelperWindow(QWidget* parent)
     tReload->setText(QStringLiteral("1"));
     tDelay->setText(QStringLiteral("10"));
     MatchCount = 0;
-    HScroll1->setValue(7);
-    HScroll1->setMaximum(15);
+    reloadBar->setValue(7);
+    reloadBar->setMaximum(15);
     DoCalc();
 
     shell::fixSizeAndCentre(this);
@@ -117,11 +117,12 @@ QGroupBox* TimerHelperWindow::resultsFrame(
 {
     auto* box = shell::frame(frameName, caption);
     auto* grid = new QGridLayout(box);
-    Text4[index] = centredCaption(tr("Preload"), shell::indexedName(QStringLiteral("Text4"), index));
-    lprescaler[index]
+    preloadHeadings[index]
+        = centredCaption(tr("Preload"), shell::indexedName(QStringLiteral("Text4"), index));
+    prescalerHeadings[index]
         = centredCaption(tr("Prescaler"), shell::indexedName(QStringLiteral("lprescaler"), index));
-    lcalc16[index] = centredCaption(tr("Calc"), shell::indexedName(QStringLiteral("lcalc16"), index));
-    Text5[index] = centredCaption(tr("Error %"), shell::indexedName(QStringLiteral("Text5"), index));
+    calcHeadings[index] = centredCaption(tr("Calc"), shell::indexedName(QStringLiteral("lcalc16"), index));
+    errorHeadings[index] = centredCaption(tr("Error %"), shell::indexedName(QStringLiteral("Text5"), index));
 
     ResultColumns& c = results[index];
     c.preload = shell::resultList(QStringLiteral("tPreload") + bits, ListLines);
@@ -130,7 +131,8 @@ QGroupBox* TimerHelperWindow::resultsFrame(
     c.err = shell::resultList(QStringLiteral("tERR") + bits, ListLines);
     for (QWidget* list : {c.preload, c.prescaler, c.calc, c.err})
         shell::drawLikeCaption(list);
-    const std::array<QLabel*, 4> headings {Text4[index], lprescaler[index], lcalc16[index], Text5[index]};
+    const std::array<QLabel*, 4> headings {
+        preloadHeadings[index], prescalerHeadings[index], calcHeadings[index], errorHeadings[index]};
     const std::array<QPlainTextEdit*, 4> lists {c.preload, c.prescaler, c.calc, c.err};
     // The preload and prescaler columns are narrower than their headings.
     // The longest achieved value and error for an oscillator from 31 kHz, the
@@ -146,29 +148,30 @@ QGroupBox* TimerHelperWindow::resultsFrame(
         grid->addWidget(lists[col], 1, col);
     }
 
-    Frame4[index] = shell::frame(shell::indexedName(QStringLiteral("Frame4"), index), tr("Best match"));
-    auto* bestGrid = new QGridLayout(Frame4[index]);
+    bestMatchFrames[index]
+        = shell::frame(shell::indexedName(QStringLiteral("Frame4"), index), tr("Best match"));
+    auto* bestGrid = new QGridLayout(bestMatchFrames[index]);
     c.bestPreload = shell::resultField(QStringLiteral("tfPreload") + bits);
     c.bestPrescaler = shell::resultField(QStringLiteral("tfPrescaler") + bits);
     c.bestErr = shell::resultField(QStringLiteral("tfERR") + bits);
     for (QWidget* field : {c.bestPreload, c.bestPrescaler, c.bestErr})
         shell::drawLikeCaption(field);
-    const std::array<QString, 3> bestCaptions {tr("Preload :"), tr("Prescaler :"), tr("Error % :")};
+    const std::array<QString, 3> bestTexts {tr("Preload :"), tr("Prescaler :"), tr("Error % :")};
     const std::array<QLineEdit*, 3> bestFields {c.bestPreload, c.bestPrescaler, c.bestErr};
     for (int row = 0; row < 3; ++row) {
         const int n = index * 3 + row;
-        Text1[n] = centredCaption(bestCaptions[row], shell::indexedName(QStringLiteral("Text1"), n));
+        bestCaptions[n] = centredCaption(bestTexts[row], shell::indexedName(QStringLiteral("Text1"), n));
         // The widest of the three: an error as above; a preload has 5 digits.
         fitWidth(bestFields[row], QStringLiteral("99.224"));
-        bestGrid->addWidget(Text1[n], row, 0);
+        bestGrid->addWidget(bestCaptions[n], row, 0);
         bestGrid->addWidget(bestFields[row], row, 1);
     }
     bestGrid->setRowStretch(3, 1);
-    grid->addWidget(Frame4[index], 0, 4, 2, 1);
+    grid->addWidget(bestMatchFrames[index], 0, 4, 2, 1);
     return box;
 }
 
-void TimerHelperWindow::showPass(const ResultColumns& columns, const PassResult& pass)
+void TimerHelperWindow::showPass(const ResultColumns& columns, const helper::PassTexts& pass)
 {
     shell::setListText(columns.preload, pass.preloadList);
     shell::setListText(columns.prescaler, pass.prescalerList);
@@ -181,33 +184,34 @@ void TimerHelperWindow::showPass(const ResultColumns& columns, const PassResult&
 
 void TimerHelperWindow::DoCalc()
 {
-    DelayUnit unit = DelayUnit::uSec;
+    helper::DelayUnit unit = helper::DelayUnit::uSec;
     for (int i = 0; i < 4; ++i)
         if (omSecuSec[i]->isChecked())
-            unit = static_cast<DelayUnit>(i);
-    const HelperResult out = searchTimer({
+            unit = static_cast<helper::DelayUnit>(i);
+    const helper::Result result = helper::calculate({
         .oscMHz = shell::numberIn(tOSC),
         .reload = shell::numberIn(tReload),
         .delay = shell::numberIn(tDelay),
         .unit = unit,
     });
+    const helper::Texts out = helper::texts(result);
     // The search already ran on the moved frequency, so the new unit is only
     // shown: its click would search once more for the same result.
     if (out.delayText) {
         tDelay->setText(shell::qtext(*out.delayText));
-        omSecuSec[static_cast<int>(out.unit)]->setChecked(true);
+        omSecuSec[static_cast<int>(result.unit)]->setChecked(true);
     }
     showPass(results[0], out.bits8);
     showPass(results[1], out.bits16);
-    MatchCount = out.MatchCount;
+    MatchCount = static_cast<int>(result.bits16.matches.size());
 }
 
 void TimerHelperWindow::onReloadValidate()
 {
-    const Repair r = validateHelperReload(shell::numberIn(tReload));
+    const shell::Repair r = helper::validateReload(shell::numberIn(tReload));
     tReload->setText(shell::qtext(r.text.value_or(std::string())));
     // Searches through reloadScrolled only if the position changes.
-    HScroll1->setValue(r.scrollPosition);
+    reloadBar->setValue(r.scrollPosition);
     // Without a 16-bit match another search would show nothing new: the user
     // is taken to the wanted interval instead.
     if (MatchCount > 0)
@@ -218,7 +222,7 @@ void TimerHelperWindow::onReloadValidate()
 
 void TimerHelperWindow::onDelayValidate()
 {
-    if (const auto repaired = validateDelay(shell::numberIn(tDelay)))
+    if (const auto repaired = helper::validateDelay(shell::numberIn(tDelay)))
         tDelay->setText(shell::qtext(*repaired));
     DoCalc();
 }

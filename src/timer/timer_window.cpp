@@ -52,10 +52,10 @@ TimerWindow::TimerWindow(QWidget* parent)
     preloadLayout->addWidget(tPreLoad);
     preloadLayout->addWidget(scrollpreload);
 
-    auto* Frame1 = shell::frame(QStringLiteral("Frame1"), tr("Re-load (instr cycle)"));
+    auto* reloadFrame = shell::frame(QStringLiteral("Frame1"), tr("Re-load (instr cycle)"));
     tReload = shell::entry(EntryField::Kind::Whole, QStringLiteral("tReload"), 2);
     scrollreload = shell::scrollBar(QStringLiteral("scrollreload"));
-    auto* reloadLayout = new QVBoxLayout(Frame1);
+    auto* reloadLayout = new QVBoxLayout(reloadFrame);
     reloadLayout->addWidget(tReload);
     reloadLayout->addWidget(scrollreload);
 
@@ -72,11 +72,11 @@ TimerWindow::TimerWindow(QWidget* parent)
         QStringLiteral("2164769.1613 mSec"), QStringLiteral("1008.333 KHz")};
     std::array<QLineEdit*, 4> fields {};
     for (int i = 0; i < 4; ++i) {
-        Text3[i] = shell::caption(captions[i], shell::indexedName(QStringLiteral("Text3"), i));
-        Text3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        resultCaptions[i] = shell::caption(captions[i], shell::indexedName(QStringLiteral("Text3"), i));
+        resultCaptions[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         fields[i] = shell::resultField(QString::fromLatin1(fieldNames[i]));
         fields[i]->setMinimumWidth(fields[i]->fontMetrics().horizontalAdvance(longest[i]) + 16);
-        resultsLayout->addWidget(Text3[i], i / 2, (i % 2) * 2);
+        resultsLayout->addWidget(resultCaptions[i], i / 2, (i % 2) * 2);
         resultsLayout->addWidget(fields[i], i / 2, (i % 2) * 2 + 1);
     }
     tFosc = fields[0];
@@ -89,7 +89,7 @@ TimerWindow::TimerWindow(QWidget* parent)
     left->addWidget(fType);
     auto* right = new QVBoxLayout;
     right->addWidget(fPreLoad);
-    right->addWidget(Frame1);
+    right->addWidget(reloadFrame);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(fPreScaller);
@@ -128,7 +128,7 @@ TimerWindow::TimerWindow(QWidget* parent)
     oPrescaller[0]->setChecked(true);
     PrescaleDiv = 1;
     Is8Bit = true;
-    scrollpreload->setRange(preloadScrollMin(true), preloadScrollMax(true));
+    scrollpreload->setRange(calculator::preloadScrollMin(true), calculator::preloadScrollMax(true));
     scrollreload->setRange(1, 15);
     scrollreload->setValue(7);
     DoCalc();
@@ -138,13 +138,13 @@ TimerWindow::TimerWindow(QWidget* parent)
 
 void TimerWindow::DoCalc()
 {
-    const TimerTexts out = calculateTimer({
+    const calculator::Texts out = calculator::texts(calculator::calculate({
         .oscMHz = shell::numberIn(tOSC),
         .is8Bit = Is8Bit,
         .prescaleDiv = static_cast<double>(PrescaleDiv),
         .preload = shell::numberIn(tPreLoad),
         .reload = shell::numberIn(tReload),
-    });
+    }));
     tFosc->setText(shell::qtext(out.fosc));
     tTicks->setText(shell::qtext(out.ticks));
     tResults->setText(shell::qtext(out.interruptEach));
@@ -153,7 +153,7 @@ void TimerWindow::DoCalc()
 
 void TimerWindow::onPreLoadValidate()
 {
-    const Repair r = validatePreload(shell::numberIn(tPreLoad), Is8Bit);
+    const shell::Repair r = calculator::validatePreload(shell::numberIn(tPreLoad), Is8Bit);
     if (r.text)
         tPreLoad->setText(shell::qtext(*r.text));
     // Rewrites the text through preloadScrolled only if the position changes.
@@ -163,7 +163,7 @@ void TimerWindow::onPreLoadValidate()
 
 void TimerWindow::onReloadValidate()
 {
-    const Repair r = validateReload(shell::numberIn(tReload));
+    const shell::Repair r = calculator::validateReload(shell::numberIn(tReload));
     if (r.text)
         tReload->setText(shell::qtext(*r.text));
     scrollreload->setValue(r.scrollPosition);
@@ -184,15 +184,15 @@ void TimerWindow::typeClicked()
     } else {
         Is8Bit = true;
     }
-    scrollpreload->setRange(preloadScrollMin(Is8Bit), preloadScrollMax(Is8Bit));
-    scrollpreload->setValue(preloadScrollMin(Is8Bit));
+    scrollpreload->setRange(calculator::preloadScrollMin(Is8Bit), calculator::preloadScrollMax(Is8Bit));
+    scrollpreload->setValue(calculator::preloadScrollMin(Is8Bit));
     tPreLoad->setText(QStringLiteral("0"));
     DoCalc();
 }
 
 void TimerWindow::preloadScrolled(int position)
 {
-    tPreLoad->setText(shell::qtext(shell::plainText(preloadFromScroll(position, Is8Bit))));
+    tPreLoad->setText(shell::qtext(shell::plainText(calculator::preloadFromScroll(position, Is8Bit))));
     DoCalc();
 }
 

@@ -38,7 +38,7 @@ private:
     std::array<QRadioButton*, 9> oPrescaller {};
     QScrollBar* scrollpreload = nullptr;
     QScrollBar* scrollreload = nullptr;
-    std::array<QLabel*, 4> Text3 {};
+    std::array<QLabel*, 4> resultCaptions {};
     QLineEdit* tFosc = nullptr;
     QLineEdit* tTicks = nullptr;
     QLineEdit* tResults = nullptr;
