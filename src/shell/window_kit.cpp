@@ -48,7 +48,10 @@ void bindScrollBar(EntryField* field, QScrollBar* bar, ScrollBinding binding)
             field->setText(qtext(*r.text));
         // Rewrites the text through the bar only if its position changes.
         bar->setValue(r.scrollPosition);
-        shared->changed();
+        if (shared->validated)
+            shared->validated();
+        else
+            shared->changed();
     });
     QObject::connect(bar, &QScrollBar::valueChanged, field, [field, shared](int position) {
         field->setText(qtext(shared->textAt(position)));
@@ -57,9 +60,9 @@ void bindScrollBar(EntryField* field, QScrollBar* bar, ScrollBinding binding)
 }
 
 QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString& captionText,
-    const QString& objectName, const QString& sample)
+    const QString& objectName, const QString& sample, const QString& captionName)
 {
-    QLabel* label = caption(captionText);
+    QLabel* label = caption(captionText, captionName);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLineEdit* field = resultField(objectName);
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(sample) + 16);

@@ -52,17 +52,20 @@ void connectOscillator(
 //   to its position, then runs changed();
 //   moving the bar shows textAt(position) in the field, then runs changed().
 // Moving the bar to where it already stands changes nothing, as in Qt.
+// With validated set, a validation ends in it instead of changed(), for a
+// field whose validation does more than a move of the bar.
 struct ScrollBinding {
     std::function<Repair(double value)> repair;
     std::function<std::string(int position)> textAt;
     std::function<void()> changed;
+    std::function<void()> validated = {};
 };
 void bindScrollBar(EntryField* field, QScrollBar* bar, ScrollBinding binding);
 
 // A right-aligned caption at (row, column) and a read-only result field after
-// it, at least as wide as sample.
+// it, at least as wide as sample. The caption is named captionName, if given.
 QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString& caption,
-    const QString& objectName, const QString& sample);
+    const QString& objectName, const QString& sample, const QString& captionName = {});
 
 // The Tab order: each control after the one before it.
 void tabChain(std::initializer_list<QWidget*> controls);

@@ -4,10 +4,11 @@
 
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
-#include "shell/oscillator_field.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
 #include "timer/timer_helper.hpp"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@
 namespace brevant::timer {
 
 using shell::EntryField;
+using shell::option;
 
 namespace {
 
@@ -45,71 +47,80 @@ TimerHelperWindow::TimerHelperWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("fTimerHelper"));
     setWindowTitle(tr("Timer helper"));
+    auto* layout = new QVBoxLayout(this);
+    buildInputs(layout);
+    buildResults(layout);
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
-    auto* frameOsc = shell::frame(QStringLiteral("frameOsc"), tr("OSC(MHz)"));
-    tOSC = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tOSC"));
-    auto* oscLayout = new QVBoxLayout(frameOsc);
-    oscLayout->addWidget(tOSC);
-    oscLayout->addStretch();
+void TimerHelperWindow::buildInputs(QVBoxLayout* layout)
+{
+    const shell::OscillatorInput osc
+        = shell::oscillatorInput(QStringLiteral("frameOsc"), tr("OSC(MHz)"), QStringLiteral("tOSC"));
+    tOSC = osc.field;
+    static_cast<QVBoxLayout*>(osc.frame->layout())->addStretch();
 
     auto* reloadFrame = shell::frame(QStringLiteral("Frame2"), tr("Reload (instr. cycle)"));
     tReload = shell::entry(EntryField::Kind::Whole, QStringLiteral("tReload"), 2);
     reloadBar = shell::scrollBar(QStringLiteral("HScroll1"));
     reloadBar->setMinimum(1);
-    // A tab stop, so the reload can be stepped from the keyboard.
-    reloadBar->setFocusPolicy(Qt::StrongFocus);
     auto* reloadLayout = new QVBoxLayout(reloadFrame);
     reloadLayout->addWidget(tReload);
     reloadLayout->addWidget(reloadBar);
     reloadLayout->addStretch();
 
-    auto* FrameDelay = shell::frame(QStringLiteral("FrameDelay"), tr("Interrupt/Frequency"));
+    auto* delayFrame = shell::frame(QStringLiteral("FrameDelay"), tr("Interrupt/Frequency"));
     tDelay = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tDelay"));
-    auto* delayLayout = new QGridLayout(FrameDelay);
+    omSecuSec = shell::optionArray(
+        this, QStringLiteral("omSecuSec"), {tr("uSec"), tr("mSec"), tr("Hz"), tr("KHz")});
+    auto* delayLayout = new QGridLayout(delayFrame);
     delayLayout->addWidget(tDelay, 0, 0, 1, 2);
-    const std::array<QString, 4> units {tr("uSec"), tr("mSec"), tr("Hz"), tr("KHz")};
-    for (int i = 0; i < 4; ++i) {
-        omSecuSec[i] = new QRadioButton(units[i]);
-        omSecuSec[i]->setObjectName(shell::indexedName(QStringLiteral("omSecuSec"), i));
-        delayLayout->addWidget(omSecuSec[i], 1 + i % 2, i / 2); // "uSec" over "mSec", "Hz" over "KHz"
-    }
-    omSecuSec[0]->setChecked(true);
+    for (int i = 0; i < 4; ++i)
+        delayLayout->addWidget(option(omSecuSec, i), 1 + i % 2, i / 2); // "uSec" over "mSec", "Hz" over "KHz"
 
     auto* inputs = new QHBoxLayout;
-    inputs->addWidget(frameOsc, 1);
+    inputs->addWidget(osc.frame, 1);
     inputs->addWidget(reloadFrame, 1);
-    inputs->addWidget(FrameDelay, 1);
-    auto* layout = new QVBoxLayout(this);
+    inputs->addWidget(delayFrame, 1);
     layout->addLayout(inputs);
+}
+
+void TimerHelperWindow::buildResults(QVBoxLayout* layout)
+{
     layout->addWidget(resultsFrame(0, QStringLiteral("Frame3[0]"), tr("8 Bit timer results"), "8"));
     layout->addWidget(resultsFrame(1, QStringLiteral("Frame1"), tr("16 Bit timer results"), "16"));
+}
 
-    setTabOrder(tOSC, tReload);
-    setTabOrder(tReload, reloadBar);
-    setTabOrder(reloadBar, tDelay);
-    setTabOrder(tDelay, omSecuSec[0]);
+void TimerHelperWindow::connectInputs()
+{
+    shell::tabChain({tOSC, tReload, reloadBar, tDelay, option(omSecuSec, 0)});
 
-    connect(tOSC, &EntryField::validate, this, [this] {
-        shell::validateOscillator(*tOSC);
-        DoCalc();
-    });
-    connect(tReload, &EntryField::validate, this, &TimerHelperWindow::onReloadValidate);
+    shell::connectOscillator(tOSC, [this] { DoCalc(); });
+    shell::bindScrollBar(tReload, reloadBar,
+        {
+            .repair = helper::validateReload,
+            .textAt = [](int position) { return shell::plainText(position); },
+            .changed = [this] { DoCalc(); },
+            .validated = [this] { onReloadValidated(); },
+        });
     connect(tDelay, &EntryField::validate, this, &TimerHelperWindow::onDelayValidate);
-    connect(reloadBar, &QScrollBar::valueChanged, this, &TimerHelperWindow::reloadScrolled);
-    for (QRadioButton* option : omSecuSec)
-        connect(option, &QRadioButton::clicked, this, &TimerHelperWindow::DoCalc);
+    connect(omSecuSec, &QButtonGroup::idClicked, this, &TimerHelperWindow::DoCalc);
+}
 
-    // Start-up: the scroll bar's first move writes "7" over the "1" and
-    // searches once; the limit of 15 comes after it.
+// The scroll bar's first move writes "7" over the "1" and searches once; the
+// limit of 15 comes after it.
+void TimerHelperWindow::loadStartValues()
+{
     tOSC->setText(QStringLiteral("4"));
     tReload->setText(QStringLiteral("1"));
     tDelay->setText(QStringLiteral("10"));
+    option(omSecuSec, 0)->setChecked(true);
     MatchCount = 0;
     reloadBar->setValue(7);
     reloadBar->setMaximum(15);
     DoCalc();
-
-    shell::fixSizeAndCentre(this);
 }
 
 QGroupBox* TimerHelperWindow::resultsFrame(
@@ -184,10 +195,7 @@ void TimerHelperWindow::showPass(const ResultColumns& columns, const helper::Pas
 
 void TimerHelperWindow::DoCalc()
 {
-    helper::DelayUnit unit = helper::DelayUnit::uSec;
-    for (int i = 0; i < 4; ++i)
-        if (omSecuSec[i]->isChecked())
-            unit = static_cast<helper::DelayUnit>(i);
+    const auto unit = static_cast<helper::DelayUnit>(omSecuSec->checkedId());
     const helper::Result result = helper::calculate({
         .oscMHz = shell::numberIn(tOSC),
         .reload = shell::numberIn(tReload),
@@ -199,21 +207,18 @@ void TimerHelperWindow::DoCalc()
     // shown: its click would search once more for the same result.
     if (out.delayText) {
         tDelay->setText(shell::qtext(*out.delayText));
-        omSecuSec[static_cast<int>(result.unit)]->setChecked(true);
+        option(omSecuSec, static_cast<int>(result.unit))->setChecked(true);
     }
     showPass(results[0], out.bits8);
     showPass(results[1], out.bits16);
     MatchCount = static_cast<int>(result.bits16.matches.size());
 }
 
-void TimerHelperWindow::onReloadValidate()
+// The reload text and its bar are set already. Without a 16-bit match
+// another search would show nothing new: the user is taken to the wanted
+// interval instead.
+void TimerHelperWindow::onReloadValidated()
 {
-    const shell::Repair r = helper::validateReload(shell::numberIn(tReload));
-    tReload->setText(shell::qtext(r.text.value_or(std::string())));
-    // Searches through reloadScrolled only if the position changes.
-    reloadBar->setValue(r.scrollPosition);
-    // Without a 16-bit match another search would show nothing new: the user
-    // is taken to the wanted interval instead.
     if (MatchCount > 0)
         DoCalc();
     else
@@ -224,12 +229,6 @@ void TimerHelperWindow::onDelayValidate()
 {
     if (const auto repaired = helper::validateDelay(shell::numberIn(tDelay)))
         tDelay->setText(shell::qtext(*repaired));
-    DoCalc();
-}
-
-void TimerHelperWindow::reloadScrolled(int position)
-{
-    tReload->setText(shell::qtext(shell::plainText(position)));
     DoCalc();
 }
 

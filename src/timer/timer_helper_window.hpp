@@ -8,12 +8,13 @@
 
 #include <array>
 
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 class QScrollBar;
+class QVBoxLayout;
 
 namespace brevant::timer {
 
@@ -42,19 +43,22 @@ private:
         QLineEdit* bestErr = nullptr;
     };
 
+    void buildInputs(QVBoxLayout* layout);
+    void buildResults(QVBoxLayout* layout);
+    void connectInputs();
+    void loadStartValues();
     QGroupBox* resultsFrame(int index, const QString& frameName, const QString& caption, const QString& bits);
     static void showPass(const ResultColumns& columns, const helper::PassTexts& pass);
 
     void DoCalc();
-    void onReloadValidate();
+    void onReloadValidated();
     void onDelayValidate();
-    void reloadScrolled(int position);
 
     shell::EntryField* tOSC = nullptr;
     shell::EntryField* tReload = nullptr;
     shell::EntryField* tDelay = nullptr;
     QScrollBar* reloadBar = nullptr;
-    std::array<QRadioButton*, 4> omSecuSec {}; // "uSec", "mSec", "Hz", "KHz"
+    QButtonGroup* omSecuSec = nullptr; // ids 0 "uSec", 1 "mSec", 2 "Hz", 3 "KHz"
 
     // Column captions, index 0 for 8 bits and 1 for 16 bits.
     std::array<QLabel*, 2> preloadHeadings {}; // "Preload"
