@@ -23,7 +23,7 @@ struct PassTexts;
 }
 
 // fTimerHelper: the timer helper. Every input event ends in DoCalc, which
-// reads the field texts, calls searchTimer and shows both counters' lists and
+// reads the field texts, calls the helper core and shows both counters' lists and
 // best matches; when the wanted frequency moves between Hz and KHz it also
 // rewrites the delay text and turns the new unit on.
 class TimerHelperWindow : public QWidget {
