@@ -38,13 +38,13 @@ std::vector<Recalculation> recalculations()
     return {
         {"Timer calc", "DoCalc",
             [] {
-                benchmark::DoNotOptimize(
-                    timer::calculateTimer({readNumber("4"), true, 1, readNumber("0"), readNumber("7")}));
+                benchmark::DoNotOptimize(timer::calculator::texts(timer::calculator::calculate(
+                    {readNumber("4"), true, 1, readNumber("0"), readNumber("7")})));
             }},
         {"Timer helper", "DoCalc",
             [] {
-                benchmark::DoNotOptimize(timer::searchTimer(
-                    {readNumber("4"), readNumber("7"), readNumber("10"), timer::DelayUnit::uSec}));
+                benchmark::DoNotOptimize(timer::helper::texts(timer::helper::calculate(
+                    {readNumber("4"), readNumber("7"), readNumber("10"), timer::helper::DelayUnit::uSec})));
             }},
         {"USART calc", "CalcUSART",
             [] {

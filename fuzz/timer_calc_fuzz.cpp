@@ -15,21 +15,29 @@ using namespace brevant;
 using fuzz::expectShown;
 using fuzz::fail;
 
-void show(const timer::TimerInputs& in)
+namespace calculator = timer::calculator;
+
+void show(const calculator::Inputs& in)
 {
-    const timer::TimerTexts out = timer::calculateTimer(in);
+    const calculator::Result result = calculator::calculate(in);
+    const calculator::Texts out = calculator::texts(result);
     expectShown(out.fosc, out.ticks, out.interruptEach, out.frequency);
+    // A preload of the counter's range and a reload of 0..15: the negatives
+    // a paste brings are taken as 0 before they reach a set-up.
+    const snippets::TimerSetup setup = calculator::setup(result);
+    if (setup.preload < 0 || setup.preload > (in.is8Bit ? 255 : 65535) || setup.reloadCycles < 0)
+        fail("set-up out of range", shell::plainText(setup.preload));
 }
 
 // The repaired text, or the text as it was.
-double repaired(const timer::Repair& r, double typed) { return r.text ? shell::readNumber(*r.text) : typed; }
+double repaired(const shell::Repair& r, double typed) { return r.text ? shell::readNumber(*r.text) : typed; }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Fields fields(data, size);
-    timer::TimerInputs in;
+    calculator::Inputs in;
     in.oscMHz = fields.number();
     in.is8Bit = !fields.flag();
     in.prescaleDiv = 1 << fields.choice(9);
@@ -38,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     show(in);
 
     in.oscMHz = shell::readNumber(fuzz::validatedOscillator(in.oscMHz));
-    const timer::Repair preload = timer::validatePreload(in.preload, in.is8Bit);
-    if (preload.scrollPosition < timer::preloadScrollMin(in.is8Bit)
-        || preload.scrollPosition > timer::preloadScrollMax(in.is8Bit))
+    const shell::Repair preload = calculator::validatePreload(in.preload, in.is8Bit);
+    if (preload.scrollPosition < calculator::preloadScrollMin(in.is8Bit)
+        || preload.scrollPosition > calculator::preloadScrollMax(in.is8Bit))
         fail("preload scroll position out of range", shell::plainText(preload.scrollPosition));
-    const timer::Repair reload = timer::validateReload(in.reload);
+    const shell::Repair reload = calculator::validateReload(in.reload);
     if (reload.scrollPosition < 1 || reload.scrollPosition > 15)
         fail("reload scroll position out of range", shell::plainText(reload.scrollPosition));
     in.preload = repaired(preload, in.preload);

@@ -24,24 +24,34 @@ int lineCount(const std::string& list)
     return n;
 }
 
-void checkPass(const timer::PassResult& pass)
+namespace helper = timer::helper;
+
+void checkPass(const helper::Pass& pass, const helper::PassTexts& shown)
 {
-    expectShown(pass.preloadList, pass.prescalerList, pass.calcList, pass.errList, pass.bestPreload,
-        pass.bestPrescaler, pass.bestErr);
-    for (const std::string* list : {&pass.preloadList, &pass.prescalerList, &pass.calcList, &pass.errList})
-        if (lineCount(*list) != pass.matchCount)
+    expectShown(shown.preloadList, shown.prescalerList, shown.calcList, shown.errList, shown.bestPreload,
+        shown.bestPrescaler, shown.bestErr);
+    const int matchCount = static_cast<int>(pass.matches.size());
+    for (const std::string* list :
+        {&shown.preloadList, &shown.prescalerList, &shown.calcList, &shown.errList})
+        if (lineCount(*list) != matchCount)
             fail("a list does not hold one line per match", *list);
-    if (pass.matchCount < 0 || pass.matchCount > 9 || pass.bestPrescaler.empty() != (pass.matchCount == 0))
-        fail("best match does not follow the matches", pass.bestPrescaler);
+    if (matchCount > 9 || shown.bestPrescaler.empty() != (matchCount == 0)
+        || pass.best.has_value() != (matchCount > 0))
+        fail("best match does not follow the matches", shown.bestPrescaler);
 }
 
-void search(const timer::HelperInputs& in)
+void search(const helper::Inputs& in)
 {
-    const timer::HelperResult out = timer::searchTimer(in);
+    const helper::Result result = helper::calculate(in);
+    const helper::Texts out = helper::texts(result);
     if (out.delayText)
         expectShown(*out.delayText);
-    checkPass(out.bits8);
-    checkPass(out.bits16);
+    checkPass(result.bits8, out.bits8);
+    checkPass(result.bits16, out.bits16);
+    for (const int bits : {8, 16})
+        if (const auto setup = helper::setup(result, bits);
+            setup && (setup->preload < 0 || setup->preload > 65535))
+            fail("set-up preload out of range", shell::plainText(setup->preload));
 }
 
 } // namespace
@@ -49,19 +59,19 @@ void search(const timer::HelperInputs& in)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Fields fields(data, size);
-    timer::HelperInputs in;
+    helper::Inputs in;
     in.oscMHz = fields.number();
     in.reload = fields.number();
     in.delay = fields.number();
-    in.unit = static_cast<timer::DelayUnit>(fields.choice(4));
+    in.unit = static_cast<helper::DelayUnit>(fields.choice(4));
     search(in);
 
     in.oscMHz = shell::readNumber(fuzz::validatedOscillator(in.oscMHz));
-    const timer::Repair reload = timer::validateHelperReload(in.reload);
+    const shell::Repair reload = helper::validateReload(in.reload);
     if (!reload.text || reload.scrollPosition < 1 || reload.scrollPosition > 15)
         fail("reload repaired out of range", reload.text.value_or(""));
     in.reload = shell::readNumber(*reload.text);
-    if (const auto delay = timer::validateDelay(in.delay))
+    if (const auto delay = helper::validateDelay(in.delay))
         in.delay = shell::readNumber(*delay);
     search(in);
     return 0;

@@ -61,9 +61,9 @@ void bindScrollBar(EntryField* field, QScrollBar* bar, ScrollBinding binding)
 }
 
 QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString& captionText,
-    const QString& objectName, const QString& sample)
+    const QString& objectName, const QString& sample, const QString& captionName)
 {
-    QLabel* label = caption(captionText);
+    QLabel* label = caption(captionText, captionName);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLineEdit* field = resultField(objectName);
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(sample) + 16);

@@ -66,9 +66,9 @@ struct ScrollBinding {
 void bindScrollBar(EntryField* field, QScrollBar* bar, ScrollBinding binding);
 
 // A right-aligned caption at (row, column) and a read-only result field after
-// it, at least as wide as sample.
+// it, at least as wide as sample. The caption is named captionName, if given.
 QLineEdit* captionedResult(QGridLayout* grid, int row, int column, const QString& caption,
-    const QString& objectName, const QString& sample);
+    const QString& objectName, const QString& sample, const QString& captionName = {});
 
 // The Tab order: each control after the one before it.
 void tabChain(std::initializer_list<QWidget*> controls);

@@ -3,30 +3,62 @@
 #include "timer/timer_calc.hpp"
 
 #include "shell/numtext.hpp"
+#include "shell/oscillator.hpp"
 
-namespace brevant::timer {
+namespace brevant::timer::calculator {
 
 using shell::clampWhole;
 using shell::maskText;
+using shell::Repair;
 
-TimerTexts calculateTimer(const TimerInputs& in)
+Result calculate(const Inputs& in)
 {
-    const double fcy = in.oscMHz / 4; // instruction clock, MHz
-    const double tcy = 1 / fcy; // one instruction cycle, µs
-    const double counterLength = in.is8Bit ? 256 : 65536;
-    const double reloadUs = tcy * in.reload;
-    const double periodUs = tcy * in.prescaleDiv * (counterLength - in.preload) + reloadUs;
-    const double freqKHz = 1 / periodUs * 1000;
+    Result r;
+    // Only a paste brings a "-" into a field, and the window may recalculate
+    // before the field is validated (its focus went to another window). A
+    // negative clock, preload or reload is taken as the field takes 0, so no
+    // time or frequency is ever negative.
+    r.taken = in;
+    if (in.oscMHz < 0)
+        r.taken.oscMHz = shell::applyOscillatorRule(0).mhz;
+    if (in.preload < 0)
+        r.taken.preload = 0;
+    if (in.reload < 0)
+        r.taken.reload = 1;
 
-    TimerTexts out;
-    out.fosc = maskText(fcy, "###0.0### MHz");
-    out.ticks = maskText(tcy, "###0.0### uSec");
+    const Inputs& t = r.taken;
+    r.fcyMHz = t.oscMHz / 4;
+    r.tcyUs = 1 / r.fcyMHz;
+    const double counterLength = t.is8Bit ? 256 : 65536;
+    r.periodUs = r.tcyUs * t.prescaleDiv * (counterLength - t.preload) + r.tcyUs * t.reload;
+    r.frequencyKHz = 1 / r.periodUs * 1000;
+    return r;
+}
+
+Texts texts(const Result& r)
+{
+    Texts out;
+    out.fosc = maskText(r.fcyMHz, "###0.0### MHz");
+    out.ticks = maskText(r.tcyUs, "###0.0### uSec");
     // 1 kHz itself is shown in hertz, 1000 µs itself in milliseconds.
-    out.frequency
-        = freqKHz <= 1 ? maskText(freqKHz * 1000, "####.0## Hz") : maskText(freqKHz, "####.0## KHz");
-    out.interruptEach = periodUs < 1000 ? maskText(periodUs, "###0.0### uSec")
-                                        : maskText(periodUs / 1000, "###0.0### mSec");
+    out.frequency = r.frequencyKHz <= 1 ? maskText(r.frequencyKHz * 1000, "####.0## Hz")
+                                        : maskText(r.frequencyKHz, "####.0## KHz");
+    out.interruptEach = r.periodUs < 1000 ? maskText(r.periodUs, "###0.0### uSec")
+                                          : maskText(r.periodUs / 1000, "###0.0### mSec");
     return out;
+}
+
+snippets::TimerSetup setup(const Result& r)
+{
+    const Inputs& t = r.taken;
+    snippets::TimerSetup s;
+    s.counterBits = t.is8Bit ? 8 : 16;
+    s.prescaler = static_cast<int>(clampWhole(t.prescaleDiv, 1, 256));
+    s.preload = static_cast<long>(clampWhole(t.preload, 0, t.is8Bit ? 255 : 65535));
+    s.reloadCycles = static_cast<int>(clampWhole(t.reload, 0, 15));
+    s.oscMHz = t.oscMHz;
+    s.intervalUs = r.periodUs;
+    return s;
 }
 
 int preloadScrollMin(bool is8Bit) { return is8Bit ? 0 : -32768; }
@@ -66,4 +98,4 @@ Repair validateReload(double value)
     return r;
 }
 
-} // namespace brevant::timer
+} // namespace brevant::timer::calculator

@@ -3,14 +3,16 @@
 #include "timer/timer_helper.hpp"
 
 #include "shell/numtext.hpp"
+#include "shell/oscillator.hpp"
 
 #include <cmath>
 
-namespace brevant::timer {
+namespace brevant::timer::helper {
 
 using shell::CrLf;
 using shell::maskText;
 using shell::plainText;
+using shell::Repair;
 
 namespace {
 
@@ -57,26 +59,21 @@ struct Search {
     DelayUnit unit;
 };
 
-PassResult calculate(const Search& s, double counterLen)
+Pass search(const Search& s, double counterLen)
 {
-    PassResult pass;
+    Pass pass;
     pass.err.fill(NoMatchErr);
-    std::array<double, 10> prescalerTable {};
-    std::array<double, 10> preloadTable {};
-    for (int i = 1; i <= 9; ++i)
-        prescalerTable[i] = std::ldexp(1.0, i - 1);
-
     for (int i = 1; i <= 9; ++i) {
-        const double p = prescalerTable[i];
+        const double p = std::ldexp(1.0, i - 1);
         // A full counter run or more at this prescaler cannot be preloaded.
         // Written as !(x < 1) so that a NaN from a zero clock is skipped too.
         if (!((s.countUs * s.fcy) / (p * counterLen) < 1))
             continue;
-        preloadTable[i] = std::floor(counterLen - s.countUs * s.fcy / p);
-        if (!(preloadTable[i] >= 0 && preloadTable[i] < counterLen))
+        const double preload = std::floor(counterLen - s.countUs * s.fcy / p);
+        if (!(preload >= 0 && preload < counterLen))
             continue;
         const double wanted = s.reloadUs + s.countUs;
-        const double calcUs = (1 / s.fcy) * p * (counterLen - preloadTable[i]) + s.reloadUs;
+        const double calcUs = (1 / s.fcy) * p * (counterLen - preload) + s.reloadUs;
         double err = std::fabs(wanted - calcUs);
         if (err > 0)
             err = err / calcUs * 100; // of the achieved interval, not of the wanted one
@@ -84,33 +81,46 @@ PassResult calculate(const Search& s, double counterLen)
         const double tol = tolerance(s.unit);
         if (!(s.delay + tol > calc && s.delay - tol < calc))
             continue;
-
-        ++pass.matchCount;
         pass.err[i] = err;
-        pass.preloadList += maskText(preloadTable[i], "#####") + CrLf;
-        pass.prescalerList += "1:" + plainText(p) + CrLf;
-        pass.errList += maskText(err, "##0.0##") + " %" + CrLf;
-        pass.calcList += maskText(calc, std::string("####0.0##") + unitSuffix(s.unit)) + CrLf;
+        pass.matches.push_back({i, p, preload, calc, calcUs, err});
     }
 
-    if (pass.matchCount > 0) {
+    if (!pass.matches.empty()) {
         // Strictly smaller only: among equal errors the smaller prescaler stays.
         int best = 1;
         for (int i = 1; i <= 9; ++i)
             if (pass.err[best] > pass.err[i])
                 best = i;
-        pass.bestPreload = plainText(preloadTable[best]);
-        pass.bestPrescaler = plainText(prescalerTable[best]);
-        pass.bestErr = maskText(pass.err[best], "##0.0##");
+        for (std::size_t m = 0; m < pass.matches.size(); ++m)
+            if (pass.matches[m].index == best)
+                pass.best = m;
     }
     return pass;
+}
+
+PassTexts passTexts(const Pass& pass, DelayUnit unit)
+{
+    PassTexts out;
+    for (const Match& m : pass.matches) {
+        out.preloadList += maskText(m.preload, "#####") + CrLf;
+        out.prescalerList += "1:" + plainText(m.prescaler) + CrLf;
+        out.errList += maskText(m.err, "##0.0##") + " %" + CrLf;
+        out.calcList += maskText(m.calc, std::string("####0.0##") + unitSuffix(unit)) + CrLf;
+    }
+    if (pass.best) {
+        const Match& best = pass.matches[*pass.best];
+        out.bestPreload = plainText(best.preload);
+        out.bestPrescaler = plainText(best.prescaler);
+        out.bestErr = maskText(best.err, "##0.0##");
+    }
+    return out;
 }
 
 // A frequency of 1000 Hz or more is shown in KHz, one below 1 KHz in Hz. The
 // moved value goes through its text, as the field will hold it, and may move
 // once more: 0.9999999999999999 KHz reads back as 1000 Hz, which is 1 KHz.
 // A value that is not finite cannot be written, so it stays as it is.
-void normaliseUnit(double& delay, DelayUnit& unit, std::optional<std::string>& delayText)
+void normaliseUnit(double& delay, DelayUnit& unit, std::optional<double>& movedDelay)
 {
     for (;;) {
         double moved = 0;
@@ -123,22 +133,28 @@ void normaliseUnit(double& delay, DelayUnit& unit, std::optional<std::string>& d
         } else {
             return;
         }
-        delayText = plainText(moved);
-        delay = shell::readNumber(*delayText);
+        delay = shell::readNumber(plainText(moved));
+        movedDelay = delay;
     }
 }
 
 } // namespace
 
-HelperResult searchTimer(const HelperInputs& in)
+Result calculate(const Inputs& in)
 {
-    HelperResult out;
-    double delay = in.delay;
+    Result out;
+    // Only a paste brings a "-" into a field, and a unit click searches
+    // before the delay field is validated. A negative clock, reload or wanted
+    // value is taken as its field takes 0, so a negative frequency is never
+    // moved between Hz and KHz nor written back into the field.
+    out.oscMHz = in.oscMHz < 0 ? shell::applyOscillatorRule(0).mhz : in.oscMHz;
+    out.reload = in.reload < 0 ? 1 : in.reload;
+    double delay = in.delay < 0 ? 1 : in.delay;
     out.unit = in.unit;
-    normaliseUnit(delay, out.unit, out.delayText);
+    normaliseUnit(delay, out.unit, out.movedDelay);
 
     Search s {};
-    s.fcy = in.oscMHz / 4;
+    s.fcy = out.oscMHz / 4;
     s.delay = delay;
     s.unit = out.unit;
     switch (out.unit) {
@@ -155,16 +171,42 @@ HelperResult searchTimer(const HelperInputs& in)
         s.countUs = 1 / delay * 1000;
         break;
     }
-    s.reloadUs = in.reload * (1 / s.fcy);
+    s.reloadUs = out.reload * (1 / s.fcy);
     s.countUs -= s.reloadUs;
 
-    out.bits8 = calculate(s, 256);
-    out.bits16 = calculate(s, 65536);
-    out.MatchCount = out.bits16.matchCount;
+    out.bits8 = search(s, 256);
+    out.bits16 = search(s, 65536);
     return out;
 }
 
-Repair validateHelperReload(double value)
+Texts texts(const Result& result)
+{
+    Texts out;
+    if (result.movedDelay)
+        out.delayText = plainText(*result.movedDelay);
+    out.bits8 = passTexts(result.bits8, result.unit);
+    out.bits16 = passTexts(result.bits16, result.unit);
+    return out;
+}
+
+std::optional<snippets::TimerSetup> setup(const Result& result, int counterBits)
+{
+    const Pass& pass = counterBits == 8 ? result.bits8 : result.bits16;
+    if (!pass.best)
+        return std::nullopt;
+    const Match& best = pass.matches[*pass.best];
+    snippets::TimerSetup s;
+    s.counterBits = counterBits;
+    s.prescaler = static_cast<int>(best.prescaler);
+    s.preload = static_cast<long>(best.preload);
+    s.reloadCycles = static_cast<int>(shell::clampWhole(result.reload, 0, 15));
+    s.oscMHz = result.oscMHz;
+    s.intervalUs = best.calcUs;
+    s.errorPercent = best.err;
+    return s;
+}
+
+Repair validateReload(double value)
 {
     // Rounding, then 15 at the top and 1 for 0 or a pasted negative.
     const auto whole = shell::clampWhole(value, 1, 15);
@@ -178,4 +220,4 @@ std::optional<std::string> validateDelay(double value)
     return std::nullopt;
 }
 
-} // namespace brevant::timer
+} // namespace brevant::timer::helper

@@ -4,10 +4,11 @@
 
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
-#include "shell/oscillator_field.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
 #include "timer/timer_helper.hpp"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@
 namespace brevant::timer {
 
 using shell::EntryField;
+using shell::option;
 
 namespace {
 
@@ -45,71 +47,80 @@ TimerHelperWindow::TimerHelperWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("fTimerHelper"));
     setWindowTitle(tr("Timer helper"));
+    auto* layout = new QVBoxLayout(this);
+    buildInputs(layout);
+    buildResults(layout);
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
-    auto* frameOsc = shell::frame(QStringLiteral("frameOsc"), tr("OSC(MHz)"));
-    tOSC = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tOSC"));
-    auto* oscLayout = new QVBoxLayout(frameOsc);
-    oscLayout->addWidget(tOSC);
-    oscLayout->addStretch();
+void TimerHelperWindow::buildInputs(QVBoxLayout* layout)
+{
+    const shell::OscillatorInput osc
+        = shell::oscillatorInput(QStringLiteral("frameOsc"), tr("OSC(MHz)"), QStringLiteral("tOSC"));
+    tOSC = osc.field;
+    static_cast<QVBoxLayout*>(osc.frame->layout())->addStretch();
 
-    auto* Frame2 = shell::frame(QStringLiteral("Frame2"), tr("Reload (instr. cycle)"));
+    auto* reloadFrame = shell::frame(QStringLiteral("Frame2"), tr("Reload (instr. cycle)"));
     tReload = shell::entry(EntryField::Kind::Whole, QStringLiteral("tReload"), 2);
-    HScroll1 = shell::scrollBar(QStringLiteral("HScroll1"));
-    HScroll1->setMinimum(1);
-    // A tab stop, so the reload can be stepped from the keyboard.
-    HScroll1->setFocusPolicy(Qt::StrongFocus);
-    auto* reloadLayout = new QVBoxLayout(Frame2);
+    reloadBar = shell::scrollBar(QStringLiteral("HScroll1"));
+    reloadBar->setMinimum(1);
+    auto* reloadLayout = new QVBoxLayout(reloadFrame);
     reloadLayout->addWidget(tReload);
-    reloadLayout->addWidget(HScroll1);
+    reloadLayout->addWidget(reloadBar);
     reloadLayout->addStretch();
 
-    auto* FrameDelay = shell::frame(QStringLiteral("FrameDelay"), tr("Interrupt/Frequency"));
+    auto* delayFrame = shell::frame(QStringLiteral("FrameDelay"), tr("Interrupt/Frequency"));
     tDelay = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tDelay"));
-    auto* delayLayout = new QGridLayout(FrameDelay);
+    omSecuSec = shell::optionArray(
+        this, QStringLiteral("omSecuSec"), {tr("uSec"), tr("mSec"), tr("Hz"), tr("KHz")});
+    auto* delayLayout = new QGridLayout(delayFrame);
     delayLayout->addWidget(tDelay, 0, 0, 1, 2);
-    const std::array<QString, 4> units {tr("uSec"), tr("mSec"), tr("Hz"), tr("KHz")};
-    for (int i = 0; i < 4; ++i) {
-        omSecuSec[i] = new QRadioButton(units[i]);
-        omSecuSec[i]->setObjectName(shell::indexedName(QStringLiteral("omSecuSec"), i));
-        delayLayout->addWidget(omSecuSec[i], 1 + i % 2, i / 2); // "uSec" over "mSec", "Hz" over "KHz"
-    }
-    omSecuSec[0]->setChecked(true);
+    for (int i = 0; i < 4; ++i)
+        delayLayout->addWidget(option(omSecuSec, i), 1 + i % 2, i / 2); // "uSec" over "mSec", "Hz" over "KHz"
 
     auto* inputs = new QHBoxLayout;
-    inputs->addWidget(frameOsc, 1);
-    inputs->addWidget(Frame2, 1);
-    inputs->addWidget(FrameDelay, 1);
-    auto* layout = new QVBoxLayout(this);
+    inputs->addWidget(osc.frame, 1);
+    inputs->addWidget(reloadFrame, 1);
+    inputs->addWidget(delayFrame, 1);
     layout->addLayout(inputs);
+}
+
+void TimerHelperWindow::buildResults(QVBoxLayout* layout)
+{
     layout->addWidget(resultsFrame(0, QStringLiteral("Frame3[0]"), tr("8 Bit timer results"), "8"));
     layout->addWidget(resultsFrame(1, QStringLiteral("Frame1"), tr("16 Bit timer results"), "16"));
+}
 
-    setTabOrder(tOSC, tReload);
-    setTabOrder(tReload, HScroll1);
-    setTabOrder(HScroll1, tDelay);
-    setTabOrder(tDelay, omSecuSec[0]);
+void TimerHelperWindow::connectInputs()
+{
+    shell::tabChain({tOSC, tReload, reloadBar, tDelay, option(omSecuSec, 0)});
 
-    connect(tOSC, &EntryField::validate, this, [this] {
-        shell::validateOscillator(*tOSC);
-        DoCalc();
-    });
-    connect(tReload, &EntryField::validate, this, &TimerHelperWindow::onReloadValidate);
+    shell::connectOscillator(tOSC, [this] { DoCalc(); });
+    shell::bindScrollBar(tReload, reloadBar,
+        {
+            .repair = helper::validateReload,
+            .textAt = [](int position) { return shell::plainText(position); },
+            .changed = [this] { DoCalc(); },
+            .validated = [this] { onReloadValidated(); },
+        });
     connect(tDelay, &EntryField::validate, this, &TimerHelperWindow::onDelayValidate);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &TimerHelperWindow::reloadScrolled);
-    for (QRadioButton* option : omSecuSec)
-        connect(option, &QRadioButton::clicked, this, &TimerHelperWindow::DoCalc);
+    connect(omSecuSec, &QButtonGroup::idClicked, this, &TimerHelperWindow::DoCalc);
+}
 
-    // Start-up: the scroll bar's first move writes "7" over the "1" and
-    // searches once; the limit of 15 comes after it.
+// The scroll bar's first move writes "7" over the "1" and searches once; the
+// limit of 15 comes after it.
+void TimerHelperWindow::loadStartValues()
+{
     tOSC->setText(QStringLiteral("4"));
     tReload->setText(QStringLiteral("1"));
     tDelay->setText(QStringLiteral("10"));
+    option(omSecuSec, 0)->setChecked(true);
     MatchCount = 0;
-    HScroll1->setValue(7);
-    HScroll1->setMaximum(15);
+    reloadBar->setValue(7);
+    reloadBar->setMaximum(15);
     DoCalc();
-
-    shell::fixSizeAndCentre(this);
 }
 
 QGroupBox* TimerHelperWindow::resultsFrame(
@@ -117,11 +128,12 @@ QGroupBox* TimerHelperWindow::resultsFrame(
 {
     auto* box = shell::frame(frameName, caption);
     auto* grid = new QGridLayout(box);
-    Text4[index] = centredCaption(tr("Preload"), shell::indexedName(QStringLiteral("Text4"), index));
-    lprescaler[index]
+    preloadHeadings[index]
+        = centredCaption(tr("Preload"), shell::indexedName(QStringLiteral("Text4"), index));
+    prescalerHeadings[index]
         = centredCaption(tr("Prescaler"), shell::indexedName(QStringLiteral("lprescaler"), index));
-    lcalc16[index] = centredCaption(tr("Calc"), shell::indexedName(QStringLiteral("lcalc16"), index));
-    Text5[index] = centredCaption(tr("Error %"), shell::indexedName(QStringLiteral("Text5"), index));
+    calcHeadings[index] = centredCaption(tr("Calc"), shell::indexedName(QStringLiteral("lcalc16"), index));
+    errorHeadings[index] = centredCaption(tr("Error %"), shell::indexedName(QStringLiteral("Text5"), index));
 
     ResultColumns& c = results[index];
     c.preload = shell::resultList(QStringLiteral("tPreload") + bits, ListLines);
@@ -130,10 +142,16 @@ QGroupBox* TimerHelperWindow::resultsFrame(
     c.err = shell::resultList(QStringLiteral("tERR") + bits, ListLines);
     for (QWidget* list : {c.preload, c.prescaler, c.calc, c.err})
         shell::drawLikeCaption(list);
-    const std::array<QLabel*, 4> headings {Text4[index], lprescaler[index], lcalc16[index], Text5[index]};
+    const std::array<QLabel*, 4> headings {
+        preloadHeadings[index], prescalerHeadings[index], calcHeadings[index], errorHeadings[index]};
     const std::array<QPlainTextEdit*, 4> lists {c.preload, c.prescaler, c.calc, c.err};
+    // The preload and prescaler columns are narrower than their headings.
+    // The longest achieved value and error for an oscillator from 31 kHz, the
+    // slowest a PIC runs from, to the 64 MHz limit: 16 bits at 1:256 with
+    // preload 1 and reload 2 at 31 kHz; 0.0626 uSec wanted in mSec at 64 MHz
+    // with reload 1, at 1:128 (the error is of the achieved value, so below 100 %).
     const std::array<QString, 4> longest {QStringLiteral("Prescaler"), QStringLiteral("Prescaler"),
-        QStringLiteral("99999.999 mSec"), QStringLiteral("100.000 %")};
+        QStringLiteral("2164769290.323 uSec"), QStringLiteral("99.224 %")};
     for (int col = 0; col < 4; ++col) {
         fitWidth(headings[col], longest[col]);
         fitWidth(lists[col], longest[col]);
@@ -141,28 +159,30 @@ QGroupBox* TimerHelperWindow::resultsFrame(
         grid->addWidget(lists[col], 1, col);
     }
 
-    Frame4[index] = shell::frame(shell::indexedName(QStringLiteral("Frame4"), index), tr("Best match"));
-    auto* bestGrid = new QGridLayout(Frame4[index]);
+    bestMatchFrames[index]
+        = shell::frame(shell::indexedName(QStringLiteral("Frame4"), index), tr("Best match"));
+    auto* bestGrid = new QGridLayout(bestMatchFrames[index]);
     c.bestPreload = shell::resultField(QStringLiteral("tfPreload") + bits);
     c.bestPrescaler = shell::resultField(QStringLiteral("tfPrescaler") + bits);
     c.bestErr = shell::resultField(QStringLiteral("tfERR") + bits);
     for (QWidget* field : {c.bestPreload, c.bestPrescaler, c.bestErr})
         shell::drawLikeCaption(field);
-    const std::array<QString, 3> bestCaptions {tr("Preload :"), tr("Prescaler :"), tr("Error % :")};
+    const std::array<QString, 3> bestTexts {tr("Preload :"), tr("Prescaler :"), tr("Error % :")};
     const std::array<QLineEdit*, 3> bestFields {c.bestPreload, c.bestPrescaler, c.bestErr};
     for (int row = 0; row < 3; ++row) {
         const int n = index * 3 + row;
-        Text1[n] = centredCaption(bestCaptions[row], shell::indexedName(QStringLiteral("Text1"), n));
-        fitWidth(bestFields[row], QStringLiteral("100.000"));
-        bestGrid->addWidget(Text1[n], row, 0);
+        bestCaptions[n] = centredCaption(bestTexts[row], shell::indexedName(QStringLiteral("Text1"), n));
+        // The widest of the three: an error as above; a preload has 5 digits.
+        fitWidth(bestFields[row], QStringLiteral("99.224"));
+        bestGrid->addWidget(bestCaptions[n], row, 0);
         bestGrid->addWidget(bestFields[row], row, 1);
     }
     bestGrid->setRowStretch(3, 1);
-    grid->addWidget(Frame4[index], 0, 4, 2, 1);
+    grid->addWidget(bestMatchFrames[index], 0, 4, 2, 1);
     return box;
 }
 
-void TimerHelperWindow::showPass(const ResultColumns& columns, const PassResult& pass)
+void TimerHelperWindow::showPass(const ResultColumns& columns, const helper::PassTexts& pass)
 {
     shell::setListText(columns.preload, pass.preloadList);
     shell::setListText(columns.prescaler, pass.prescalerList);
@@ -175,35 +195,30 @@ void TimerHelperWindow::showPass(const ResultColumns& columns, const PassResult&
 
 void TimerHelperWindow::DoCalc()
 {
-    DelayUnit unit = DelayUnit::uSec;
-    for (int i = 0; i < 4; ++i)
-        if (omSecuSec[i]->isChecked())
-            unit = static_cast<DelayUnit>(i);
-    const HelperResult out = searchTimer({
+    const auto unit = static_cast<helper::DelayUnit>(omSecuSec->checkedId());
+    const helper::Result result = helper::calculate({
         .oscMHz = shell::numberIn(tOSC),
         .reload = shell::numberIn(tReload),
         .delay = shell::numberIn(tDelay),
         .unit = unit,
     });
+    const helper::Texts out = helper::texts(result);
     // The search already ran on the moved frequency, so the new unit is only
     // shown: its click would search once more for the same result.
     if (out.delayText) {
         tDelay->setText(shell::qtext(*out.delayText));
-        omSecuSec[static_cast<int>(out.unit)]->setChecked(true);
+        option(omSecuSec, static_cast<int>(result.unit))->setChecked(true);
     }
     showPass(results[0], out.bits8);
     showPass(results[1], out.bits16);
-    MatchCount = out.MatchCount;
+    MatchCount = static_cast<int>(result.bits16.matches.size());
 }
 
-void TimerHelperWindow::onReloadValidate()
+// The reload text and its bar are set already. Without a 16-bit match
+// another search would show nothing new: the user is taken to the wanted
+// interval instead.
+void TimerHelperWindow::onReloadValidated()
 {
-    const Repair r = validateHelperReload(shell::numberIn(tReload));
-    tReload->setText(shell::qtext(r.text.value_or(std::string())));
-    // Searches through reloadScrolled only if the position changes.
-    HScroll1->setValue(r.scrollPosition);
-    // Without a 16-bit match another search would show nothing new: the user
-    // is taken to the wanted interval instead.
     if (MatchCount > 0)
         DoCalc();
     else
@@ -212,14 +227,8 @@ void TimerHelperWindow::onReloadValidate()
 
 void TimerHelperWindow::onDelayValidate()
 {
-    if (const auto repaired = validateDelay(shell::numberIn(tDelay)))
+    if (const auto repaired = helper::validateDelay(shell::numberIn(tDelay)))
         tDelay->setText(shell::qtext(*repaired));
-    DoCalc();
-}
-
-void TimerHelperWindow::reloadScrolled(int position)
-{
-    tReload->setText(shell::qtext(shell::plainText(position)));
     DoCalc();
 }
 

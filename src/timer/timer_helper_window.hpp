@@ -8,19 +8,22 @@
 
 #include <array>
 
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 class QScrollBar;
+class QVBoxLayout;
 
 namespace brevant::timer {
 
-struct PassResult;
+namespace helper {
+struct PassTexts;
+}
 
 // fTimerHelper: the timer helper. Every input event ends in DoCalc, which
-// reads the field texts, calls searchTimer and shows both counters' lists and
+// reads the field texts, calls the helper core and shows both counters' lists and
 // best matches; when the wanted frequency moves between Hz and KHz it also
 // rewrites the delay text and turns the new unit on.
 class TimerHelperWindow : public QWidget {
@@ -40,27 +43,30 @@ private:
         QLineEdit* bestErr = nullptr;
     };
 
+    void buildInputs(QVBoxLayout* layout);
+    void buildResults(QVBoxLayout* layout);
+    void connectInputs();
+    void loadStartValues();
     QGroupBox* resultsFrame(int index, const QString& frameName, const QString& caption, const QString& bits);
-    static void showPass(const ResultColumns& columns, const PassResult& pass);
+    static void showPass(const ResultColumns& columns, const helper::PassTexts& pass);
 
     void DoCalc();
-    void onReloadValidate();
+    void onReloadValidated();
     void onDelayValidate();
-    void reloadScrolled(int position);
 
     shell::EntryField* tOSC = nullptr;
     shell::EntryField* tReload = nullptr;
     shell::EntryField* tDelay = nullptr;
-    QScrollBar* HScroll1 = nullptr;
-    std::array<QRadioButton*, 4> omSecuSec {}; // "uSec", "mSec", "Hz", "KHz"
+    QScrollBar* reloadBar = nullptr;
+    QButtonGroup* omSecuSec = nullptr; // ids 0 "uSec", 1 "mSec", 2 "Hz", 3 "KHz"
 
     // Column captions, index 0 for 8 bits and 1 for 16 bits.
-    std::array<QLabel*, 2> Text4 {}; // "Preload"
-    std::array<QLabel*, 2> lprescaler {}; // "Prescaler"
-    std::array<QLabel*, 2> lcalc16 {}; // "Calc"
-    std::array<QLabel*, 2> Text5 {}; // "Error %"
-    std::array<QLabel*, 6> Text1 {}; // best-match captions, 0..2 for 8 bits, 3..5 for 16 bits
-    std::array<QGroupBox*, 2> Frame4 {}; // "Best match"
+    std::array<QLabel*, 2> preloadHeadings {}; // "Preload"
+    std::array<QLabel*, 2> prescalerHeadings {}; // "Prescaler"
+    std::array<QLabel*, 2> calcHeadings {}; // "Calc"
+    std::array<QLabel*, 2> errorHeadings {}; // "Error %"
+    std::array<QLabel*, 6> bestCaptions {}; // best-match captions, 0..2 for 8 bits, 3..5 for 16 bits
+    std::array<QGroupBox*, 2> bestMatchFrames {}; // "Best match"
 
     std::array<ResultColumns, 2> results {}; // 8 bits, 16 bits
 

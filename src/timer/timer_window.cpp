@@ -4,13 +4,13 @@
 
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
-#include "shell/oscillator_field.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
 #include "timer/timer_calc.hpp"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -18,32 +18,40 @@
 namespace brevant::timer {
 
 using shell::EntryField;
+using shell::option;
 
 TimerWindow::TimerWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("fTimer"));
+    auto* layout = new QVBoxLayout(this);
+    buildInputs(layout);
+    buildResults(layout);
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
 
-    auto* fOSC = shell::frame(QStringLiteral("fOSC"), tr("OSC(MHz)"));
-    tOSC = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tOSC"), 8);
-    (new QVBoxLayout(fOSC))->addWidget(tOSC);
+void TimerWindow::buildInputs(QVBoxLayout* layout)
+{
+    const shell::OscillatorInput osc
+        = shell::oscillatorInput(QStringLiteral("fOSC"), tr("OSC(MHz)"), QStringLiteral("tOSC"), 8);
+    tOSC = osc.field;
 
     auto* fType = shell::frame(QStringLiteral("fType"), tr("Type"));
+    oType = shell::optionArray(this, QStringLiteral("oType"), {tr("8 Bits"), tr("16 Bits")}, 1);
     auto* typeLayout = new QVBoxLayout(fType);
-    const std::array<QString, 3> typeCaptions {QString(), tr("8 Bits"), tr("16 Bits")};
-    for (int i = 1; i <= 2; ++i) {
-        oType[i] = new QRadioButton(typeCaptions[i]);
-        oType[i]->setObjectName(shell::indexedName(QStringLiteral("oType"), i));
-        typeLayout->addWidget(oType[i]);
-    }
+    typeLayout->addWidget(option(oType, 1));
+    typeLayout->addWidget(option(oType, 2));
 
     auto* fPreScaller = shell::frame(QStringLiteral("fPreScaller"), tr("Prescaler"));
+    QStringList prescalers;
+    for (int i = 0; i < 9; ++i)
+        prescalers << QStringLiteral("1:%1").arg(1 << i);
+    oPrescaller = shell::optionArray(this, QStringLiteral("oPrescaller"), prescalers);
     auto* prescalerLayout = new QGridLayout(fPreScaller);
-    for (int i = 0; i < 9; ++i) {
-        oPrescaller[i] = new QRadioButton(QStringLiteral("1:%1").arg(1 << i));
-        oPrescaller[i]->setObjectName(shell::indexedName(QStringLiteral("oPrescaller"), i));
-        prescalerLayout->addWidget(oPrescaller[i], i % 3, i / 3); // three columns of three
-    }
+    for (int i = 0; i < 9; ++i)
+        prescalerLayout->addWidget(option(oPrescaller, i), i % 3, i / 3); // three columns of three
 
     auto* fPreLoad = shell::frame(QStringLiteral("fPreLoad"), tr("Pre-Load (decimal)"));
     tPreLoad = shell::entry(EntryField::Kind::Whole, QStringLiteral("tPreLoad"), 5);
@@ -52,117 +60,100 @@ TimerWindow::TimerWindow(QWidget* parent)
     preloadLayout->addWidget(tPreLoad);
     preloadLayout->addWidget(scrollpreload);
 
-    auto* Frame1 = shell::frame(QStringLiteral("Frame1"), tr("Re-load (instr cycle)"));
+    auto* reloadFrame = shell::frame(QStringLiteral("Frame1"), tr("Re-load (instr cycle)"));
     tReload = shell::entry(EntryField::Kind::Whole, QStringLiteral("tReload"), 2);
     scrollreload = shell::scrollBar(QStringLiteral("scrollreload"));
-    auto* reloadLayout = new QVBoxLayout(Frame1);
+    auto* reloadLayout = new QVBoxLayout(reloadFrame);
     reloadLayout->addWidget(tReload);
     reloadLayout->addWidget(scrollreload);
 
-    auto* fResults = shell::frame(QStringLiteral("fResults"), tr("Results"));
-    auto* resultsLayout = new QGridLayout(fResults);
-    const std::array<QString, 4> captions {
-        tr("Fosc :"), tr("Ticks :"), tr("Interrupt each :"), tr("Frequency :")};
-    const std::array<const char*, 4> fieldNames {"tFosc", "tTicks", "tResults", "tFreq"};
-    std::array<QLineEdit*, 4> fields {};
-    for (int i = 0; i < 4; ++i) {
-        Text3[i] = shell::caption(captions[i], shell::indexedName(QStringLiteral("Text3"), i));
-        Text3[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        fields[i] = shell::resultField(QString::fromLatin1(fieldNames[i]));
-        fields[i]->setMinimumWidth(
-            fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000 uSec")) + 16);
-        resultsLayout->addWidget(Text3[i], i / 2, (i % 2) * 2);
-        resultsLayout->addWidget(fields[i], i / 2, (i % 2) * 2 + 1);
-    }
-    tFosc = fields[0];
-    tTicks = fields[1];
-    tResults = fields[2];
-    tFreq = fields[3];
-
     auto* left = new QVBoxLayout;
-    left->addWidget(fOSC);
+    left->addWidget(osc.frame);
     left->addWidget(fType);
     auto* right = new QVBoxLayout;
     right->addWidget(fPreLoad);
-    right->addWidget(Frame1);
+    right->addWidget(reloadFrame);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(fPreScaller);
     top->addLayout(right);
-    auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+}
+
+void TimerWindow::buildResults(QVBoxLayout* layout)
+{
+    auto* fResults = shell::frame(QStringLiteral("fResults"), tr("Results"));
+    auto* grid = new QGridLayout(fResults);
+    // The longest text of each result for an oscillator from 31 kHz, the
+    // slowest a PIC runs from, to the 64 MHz limit: the clock of 63.75 MHz,
+    // the cycle of 31 kHz, 16 bits at 1:256 with preload 1 and reload 1 at
+    // 31 kHz, and preload 254 with reload 1 at 12.1 MHz.
+    const auto result = [&](int i, const QString& caption, const char* name, const char* longest) {
+        return shell::captionedResult(grid, i / 2, (i % 2) * 2, caption, QString::fromLatin1(name),
+            QString::fromLatin1(longest), shell::indexedName(QStringLiteral("Text3"), i));
+    };
+    tFosc = result(0, tr("Fosc :"), "tFosc", "15.9375 MHz");
+    tTicks = result(1, tr("Ticks :"), "tTicks", "129.0323 uSec");
+    tResults = result(2, tr("Interrupt each :"), "tResults", "2164769.1613 mSec");
+    tFreq = result(3, tr("Frequency :"), "tFreq", "1008.333 KHz");
     layout->addWidget(fResults);
+}
 
-    setTabOrder(tOSC, oType[1]);
-    setTabOrder(oType[1], oPrescaller[0]);
-    setTabOrder(oPrescaller[0], tPreLoad);
-    setTabOrder(tPreLoad, scrollpreload);
-    setTabOrder(scrollpreload, tReload);
-    setTabOrder(tReload, scrollreload);
+void TimerWindow::connectInputs()
+{
+    shell::tabChain(
+        {tOSC, option(oType, 1), option(oPrescaller, 0), tPreLoad, scrollpreload, tReload, scrollreload});
 
-    connect(tOSC, &EntryField::validate, this, [this] {
-        shell::validateOscillator(*tOSC);
-        DoCalc();
-    });
+    shell::connectOscillator(tOSC, [this] { DoCalc(); });
     connect(tOSC, &EntryField::lostFocus, this, &TimerWindow::DoCalc);
-    connect(tPreLoad, &EntryField::validate, this, &TimerWindow::onPreLoadValidate);
+    shell::bindScrollBar(tPreLoad, scrollpreload,
+        {
+            .repair = [this](double value) { return calculator::validatePreload(value, Is8Bit); },
+            .textAt
+            = [this](
+                  int position) { return shell::plainText(calculator::preloadFromScroll(position, Is8Bit)); },
+            .changed = [this] { DoCalc(); },
+        });
     connect(tPreLoad, &EntryField::lostFocus, tPreLoad, &EntryField::runValidation);
-    connect(tReload, &EntryField::validate, this, &TimerWindow::onReloadValidate);
-    for (int i = 0; i < 9; ++i)
-        connect(oPrescaller[i], &QRadioButton::clicked, this, [this, i] { prescalerClicked(i); });
-    for (int i = 1; i <= 2; ++i)
-        connect(oType[i], &QRadioButton::clicked, this, &TimerWindow::typeClicked);
-    connect(scrollpreload, &QScrollBar::valueChanged, this, &TimerWindow::preloadScrolled);
-    connect(scrollreload, &QScrollBar::valueChanged, this, &TimerWindow::reloadScrolled);
+    shell::bindScrollBar(tReload, scrollreload,
+        {
+            .repair = calculator::validateReload,
+            .textAt = [](int position) { return shell::plainText(position); },
+            .changed = [this] { DoCalc(); },
+        });
+    connect(oPrescaller, &QButtonGroup::idClicked, this, &TimerWindow::prescalerClicked);
+    connect(oType, &QButtonGroup::idClicked, this, &TimerWindow::typeClicked);
+}
 
-    // Start-up, in the order the calculator has always opened in.
+// In the order the calculator has always opened in.
+void TimerWindow::loadStartValues()
+{
     setWindowTitle(tr("Timer calc"));
     tOSC->setText(QStringLiteral("4"));
     tPreLoad->setText(QStringLiteral("0"));
-    oType[1]->setChecked(true);
-    oPrescaller[0]->setChecked(true);
+    option(oType, 1)->setChecked(true);
+    option(oPrescaller, 0)->setChecked(true);
     PrescaleDiv = 1;
     Is8Bit = true;
-    scrollpreload->setRange(preloadScrollMin(true), preloadScrollMax(true));
+    scrollpreload->setRange(calculator::preloadScrollMin(true), calculator::preloadScrollMax(true));
     scrollreload->setRange(1, 15);
     scrollreload->setValue(7);
     DoCalc();
-
-    shell::fixSizeAndCentre(this);
 }
 
 void TimerWindow::DoCalc()
 {
-    const TimerTexts out = calculateTimer({
+    const calculator::Texts out = calculator::texts(calculator::calculate({
         .oscMHz = shell::numberIn(tOSC),
         .is8Bit = Is8Bit,
         .prescaleDiv = static_cast<double>(PrescaleDiv),
         .preload = shell::numberIn(tPreLoad),
         .reload = shell::numberIn(tReload),
-    });
+    }));
     tFosc->setText(shell::qtext(out.fosc));
     tTicks->setText(shell::qtext(out.ticks));
     tResults->setText(shell::qtext(out.interruptEach));
     tFreq->setText(shell::qtext(out.frequency));
-}
-
-void TimerWindow::onPreLoadValidate()
-{
-    const Repair r = validatePreload(shell::numberIn(tPreLoad), Is8Bit);
-    if (r.text)
-        tPreLoad->setText(shell::qtext(*r.text));
-    // Rewrites the text through preloadScrolled only if the position changes.
-    scrollpreload->setValue(r.scrollPosition);
-    DoCalc();
-}
-
-void TimerWindow::onReloadValidate()
-{
-    const Repair r = validateReload(shell::numberIn(tReload));
-    if (r.text)
-        tReload->setText(shell::qtext(*r.text));
-    scrollreload->setValue(r.scrollPosition);
-    DoCalc();
 }
 
 void TimerWindow::prescalerClicked(int index)
@@ -171,29 +162,14 @@ void TimerWindow::prescalerClicked(int index)
     DoCalc();
 }
 
-void TimerWindow::typeClicked()
+void TimerWindow::typeClicked(int id)
 {
-    if (oType[2]->isChecked()) {
-        oPrescaller[0]->click(); // its rule sets PrescaleDiv to 1
-        Is8Bit = false;
-    } else {
-        Is8Bit = true;
-    }
-    scrollpreload->setRange(preloadScrollMin(Is8Bit), preloadScrollMax(Is8Bit));
-    scrollpreload->setValue(preloadScrollMin(Is8Bit));
+    Is8Bit = id == 1;
+    if (!Is8Bit)
+        option(oPrescaller, 0)->click(); // its rule sets PrescaleDiv to 1
+    scrollpreload->setRange(calculator::preloadScrollMin(Is8Bit), calculator::preloadScrollMax(Is8Bit));
+    scrollpreload->setValue(calculator::preloadScrollMin(Is8Bit));
     tPreLoad->setText(QStringLiteral("0"));
-    DoCalc();
-}
-
-void TimerWindow::preloadScrolled(int position)
-{
-    tPreLoad->setText(shell::qtext(shell::plainText(preloadFromScroll(position, Is8Bit))));
-    DoCalc();
-}
-
-void TimerWindow::reloadScrolled(int position)
-{
-    tReload->setText(shell::qtext(shell::plainText(position)));
     DoCalc();
 }
 

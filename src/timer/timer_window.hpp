@@ -8,37 +8,38 @@
 
 #include <array>
 
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 class QScrollBar;
+class QVBoxLayout;
 
 namespace brevant::timer {
 
 // fTimer: the timer calculator. Every input event ends in DoCalc, which reads
-// the field texts, calls calculateTimer and shows its four texts.
+// the field texts, calls the calculator core and shows its four texts.
 class TimerWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TimerWindow(QWidget* parent = nullptr);
 
 private:
+    void buildInputs(QVBoxLayout* layout);
+    void buildResults(QVBoxLayout* layout);
+    void connectInputs();
+    void loadStartValues();
+
     void DoCalc();
-    void onPreLoadValidate();
-    void onReloadValidate();
     void prescalerClicked(int index);
-    void typeClicked();
-    void preloadScrolled(int position);
-    void reloadScrolled(int position);
+    void typeClicked(int id);
 
     shell::EntryField* tOSC = nullptr;
     shell::EntryField* tPreLoad = nullptr;
     shell::EntryField* tReload = nullptr;
-    std::array<QRadioButton*, 3> oType {}; // indexes 1 "8 Bits" and 2 "16 Bits"
-    std::array<QRadioButton*, 9> oPrescaller {};
+    QButtonGroup* oType = nullptr; // ids 1 "8 Bits" and 2 "16 Bits"
+    QButtonGroup* oPrescaller = nullptr; // ids 0..8, "1:1" to "1:256"
     QScrollBar* scrollpreload = nullptr;
     QScrollBar* scrollreload = nullptr;
-    std::array<QLabel*, 4> Text3 {};
     QLineEdit* tFosc = nullptr;
     QLineEdit* tTicks = nullptr;
     QLineEdit* tResults = nullptr;

@@ -60,13 +60,13 @@ QString name(const char* n) { return QString::fromLatin1(n); }
 QString checkTimer(QWidget& w, Monkey&)
 {
     const int prescaler = checkedOption(w, name("oPrescaller"), 0, 8);
-    const timer::TimerTexts want = timer::calculateTimer({
+    const timer::calculator::Texts want = timer::calculator::texts(timer::calculator::calculate({
         .oscMHz = number(w, name("tOSC")),
         .is8Bit = !checked(w, name("oType[2]")),
         .prescaleDiv = static_cast<double>(1 << std::max(prescaler, 0)),
         .preload = number(w, name("tPreLoad")),
         .reload = number(w, name("tReload")),
-    });
+    }));
     return compareShown(w,
         {{name("tFosc"), want.fosc}, {name("tTicks"), want.ticks}, {name("tResults"), want.interruptEach},
             {name("tFreq"), want.frequency}});
@@ -75,12 +75,12 @@ QString checkTimer(QWidget& w, Monkey&)
 QString checkTimerHelper(QWidget& w, Monkey&)
 {
     const int unit = checkedOption(w, name("omSecuSec"), 0, 3);
-    const timer::HelperResult want = timer::searchTimer({
+    const timer::helper::Texts want = timer::helper::texts(timer::helper::calculate({
         .oscMHz = number(w, name("tOSC")),
         .reload = number(w, name("tReload")),
         .delay = number(w, name("tDelay")),
-        .unit = static_cast<timer::DelayUnit>(std::max(unit, 0)),
-    });
+        .unit = static_cast<timer::helper::DelayUnit>(std::max(unit, 0)),
+    }));
     // The window shows a frequency in the unit it reads best in already.
     if (want.delayText)
         return QStringLiteral("tDelay \"%1\" would move to \"%2\"")

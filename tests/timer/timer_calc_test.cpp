@@ -7,20 +7,22 @@
 #include <limits>
 #include <string>
 
-namespace brevant::timer {
+namespace brevant::timer::calculator {
 namespace {
 
 struct TimerCase {
     const char* name;
-    TimerInputs in;
-    TimerTexts out;
+    Inputs in;
+    Texts out;
 };
+
+Texts show(const Inputs& in) { return texts(calculate(in)); }
 
 class CalculateTimer : public testing::TestWithParam<TimerCase> { };
 
 TEST_P(CalculateTimer, ShowsClockPeriodAndFrequency)
 {
-    const TimerTexts out = calculateTimer(GetParam().in);
+    const Texts out = show(GetParam().in);
     EXPECT_EQ(out.fosc, GetParam().out.fosc);
     EXPECT_EQ(out.ticks, GetParam().out.ticks);
     EXPECT_EQ(out.interruptEach, GetParam().out.interruptEach);
@@ -49,11 +51,53 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalculateTimer,
 
 TEST(CalculateTimer, InfiniteOscillatorShowsEmptyFieldsNotInf)
 {
-    const TimerTexts out = calculateTimer({std::numeric_limits<double>::infinity(), true, 1, 0, 7});
+    const Texts out = show({std::numeric_limits<double>::infinity(), true, 1, 0, 7});
     EXPECT_EQ(out.fosc, "");
     EXPECT_EQ(out.ticks, "0.0 uSec");
     EXPECT_EQ(out.interruptEach, "0.0 uSec");
     EXPECT_EQ(out.frequency, "");
+}
+
+struct NegativeCase {
+    const char* name;
+    Inputs pasted;
+    Inputs takenAs;
+};
+
+class NegativeInputs : public testing::TestWithParam<NegativeCase> { };
+
+// A paste can bring a "-", and the window may recalculate before validating
+// the field: each quantity is then taken as its field takes 0.
+TEST_P(NegativeInputs, AreTakenAsTheirFieldsTakeZero)
+{
+    const Texts got = show(GetParam().pasted);
+    const Texts want = show(GetParam().takenAs);
+    EXPECT_EQ(got.fosc, want.fosc);
+    EXPECT_EQ(got.ticks, want.ticks);
+    EXPECT_EQ(got.interruptEach, want.interruptEach);
+    EXPECT_EQ(got.frequency, want.frequency);
+}
+
+INSTANTIATE_TEST_SUITE_P(RepairedInput, NegativeInputs,
+    testing::Values(NegativeCase {"OscillatorIsOneMHz", {-4, true, 1, 0, 7}, {1, true, 1, 0, 7}},
+        NegativeCase {"PreloadIsZero", {4, false, 8, -40, 7}, {4, false, 8, 0, 7}},
+        // 255 + -9 would be a negative period of -8 µs.
+        NegativeCase {"ReloadIsOne", {4, true, 1, 255, -9}, {4, true, 1, 255, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Setup, HoldsTheRegisterValuesAndTheAchievedInterval)
+{
+    const snippets::TimerSetup s = setup(calculate({20, false, 8, 15536, 2}));
+    EXPECT_EQ(s.counterBits, 16);
+    EXPECT_EQ(s.prescaler, 8);
+    EXPECT_EQ(s.preload, 15536);
+    EXPECT_EQ(s.reloadCycles, 2);
+    EXPECT_DOUBLE_EQ(s.oscMHz, 20);
+    EXPECT_DOUBLE_EQ(s.intervalUs, 0.2 * 8 * 50000 + 0.4); // 80 ms and the reload
+    EXPECT_EQ(s.errorPercent, 0);
+
+    // A pasted negative preload is set up as the 0 it was computed with.
+    EXPECT_EQ(setup(calculate({4, true, 1, -40, 7})).preload, 0);
 }
 
 struct RepairCase {
@@ -68,7 +112,7 @@ class ValidatePreload : public testing::TestWithParam<RepairCase> { };
 
 TEST_P(ValidatePreload, ClampsToTheCounter)
 {
-    const Repair r = validatePreload(GetParam().value, GetParam().is8Bit);
+    const shell::Repair r = validatePreload(GetParam().value, GetParam().is8Bit);
     EXPECT_EQ(r.text, GetParam().text);
     EXPECT_EQ(r.scrollPosition, GetParam().position);
 }
@@ -88,7 +132,7 @@ class ValidateReload : public testing::TestWithParam<RepairCase> { };
 
 TEST_P(ValidateReload, KeepsOneToFifteen)
 {
-    const Repair r = validateReload(GetParam().value);
+    const shell::Repair r = validateReload(GetParam().value);
     EXPECT_EQ(r.text, GetParam().text);
     EXPECT_EQ(r.scrollPosition, GetParam().position);
 }
@@ -101,4 +145,4 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ValidateReload,
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace brevant::timer
+} // namespace brevant::timer::calculator

@@ -7,12 +7,12 @@
 #include <limits>
 #include <string>
 
-namespace brevant::timer {
+namespace brevant::timer::helper {
 namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-struct PassTexts {
+struct WantedTexts {
     const char* preload;
     const char* prescaler;
     const char* calc;
@@ -22,7 +22,7 @@ struct PassTexts {
     const char* bestErr;
 };
 
-void expectPass(const PassResult& got, const PassTexts& want)
+void expectPass(const helper::PassTexts& got, const WantedTexts& want)
 {
     EXPECT_EQ(got.preloadList, want.preload);
     EXPECT_EQ(got.prescalerList, want.prescaler);
@@ -33,28 +33,39 @@ void expectPass(const PassResult& got, const PassTexts& want)
     EXPECT_EQ(got.bestErr, want.bestErr);
 }
 
+// What a search gives in numbers and as shown.
+struct Shown {
+    Result result;
+    Texts texts;
+};
+
+Shown search(const Inputs& in)
+{
+    const Result result = calculate(in);
+    return {result, texts(result)};
+}
+
 struct SearchCase {
     const char* name;
-    HelperInputs in;
-    PassTexts bits8;
-    PassTexts bits16;
+    Inputs in;
+    WantedTexts bits8;
+    WantedTexts bits16;
 };
 
 class SearchTimer : public testing::TestWithParam<SearchCase> { };
 
 TEST_P(SearchTimer, ListsEveryPrescalerInTheWindowAndTheBest)
 {
-    const HelperResult out = searchTimer(GetParam().in);
+    const Shown out = search(GetParam().in);
     {
         SCOPED_TRACE("8 bits");
-        expectPass(out.bits8, GetParam().bits8);
+        expectPass(out.texts.bits8, GetParam().bits8);
     }
     {
         SCOPED_TRACE("16 bits");
-        expectPass(out.bits16, GetParam().bits16);
+        expectPass(out.texts.bits16, GetParam().bits16);
     }
-    EXPECT_EQ(out.MatchCount, out.bits16.matchCount);
-    EXPECT_FALSE(out.delayText.has_value());
+    EXPECT_FALSE(out.texts.delayText.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, SearchTimer,
@@ -116,23 +127,27 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SearchTimer,
             {"", "", "", "", "", "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SearchTimer, KeepsTheErrorOfEachPrescalerAndMatchCountOfSixteenBits)
+TEST(SearchTimer, KeepsTheErrorOfEachPrescalerAndTheMatchesOfEachPass)
 {
-    const HelperResult out = searchTimer({4, 7, 10, DelayUnit::uSec});
-    EXPECT_EQ(out.MatchCount, 3);
-    EXPECT_EQ(out.bits8.matchCount, 3);
-    EXPECT_DOUBLE_EQ(out.Err8()[1], 0);
-    EXPECT_DOUBLE_EQ(out.Err8()[2], 100.0 / 11);
-    EXPECT_DOUBLE_EQ(out.Err16()[3], 100.0 / 11);
+    const Result out = calculate({4, 7, 10, DelayUnit::uSec});
+    EXPECT_EQ(out.bits16.matches.size(), 3U);
+    EXPECT_EQ(out.bits8.matches.size(), 3U);
+    EXPECT_EQ(out.bits8.best, 0U);
+    EXPECT_DOUBLE_EQ(out.bits8.err[1], 0);
+    EXPECT_DOUBLE_EQ(out.bits8.err[2], 100.0 / 11);
+    EXPECT_DOUBLE_EQ(out.bits16.err[3], 100.0 / 11);
+    EXPECT_DOUBLE_EQ(out.bits16.matches[2].preload, 65535);
+    EXPECT_DOUBLE_EQ(out.bits16.matches[2].calcUs, 11);
     for (int i = 4; i <= 9; ++i) {
-        EXPECT_EQ(out.Err8()[i], NoMatchErr) << i;
-        EXPECT_EQ(out.Err16()[i], NoMatchErr) << i;
+        EXPECT_EQ(out.bits8.err[i], NoMatchErr) << i;
+        EXPECT_EQ(out.bits16.err[i], NoMatchErr) << i;
     }
 
-    const HelperResult none = searchTimer({4, 7, 5, DelayUnit::uSec});
-    EXPECT_EQ(none.MatchCount, 0);
+    const Result none = calculate({4, 7, 5, DelayUnit::uSec});
+    EXPECT_TRUE(none.bits16.matches.empty());
+    EXPECT_FALSE(none.bits16.best.has_value());
     for (int i = 1; i <= 9; ++i)
-        EXPECT_EQ(none.Err16()[i], NoMatchErr) << i;
+        EXPECT_EQ(none.bits16.err[i], NoMatchErr) << i;
 }
 
 struct UnitCase {
@@ -148,16 +163,16 @@ class NormaliseUnit : public testing::TestWithParam<UnitCase> { };
 TEST_P(NormaliseUnit, MovesTheFrequencyBeforeTheSearch)
 {
     const UnitCase& c = GetParam();
-    const HelperResult out = searchTimer({4, 7, c.delay, c.unit});
-    EXPECT_EQ(out.delayText, c.delayText);
-    EXPECT_EQ(out.unit, c.shownUnit);
+    const Shown out = search({4, 7, c.delay, c.unit});
+    EXPECT_EQ(out.texts.delayText, c.delayText);
+    EXPECT_EQ(out.result.unit, c.shownUnit);
 
     // The search ran on the moved value, as if it had been typed so.
     if (c.delayText) {
-        const HelperResult direct = searchTimer({4, 7, std::stod(*c.delayText), c.shownUnit});
-        EXPECT_EQ(out.bits8.calcList, direct.bits8.calcList);
-        EXPECT_EQ(out.bits16.preloadList, direct.bits16.preloadList);
-        EXPECT_EQ(out.bits16.bestErr, direct.bits16.bestErr);
+        const Shown direct = search({4, 7, std::stod(*c.delayText), c.shownUnit});
+        EXPECT_EQ(out.texts.bits8.calcList, direct.texts.bits8.calcList);
+        EXPECT_EQ(out.texts.bits16.preloadList, direct.texts.bits16.preloadList);
+        EXPECT_EQ(out.texts.bits16.bestErr, direct.texts.bits16.bestErr);
     }
 }
 
@@ -175,14 +190,14 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, NormaliseUnit,
 
 TEST(SearchTimer, HzResultsShowTheMovedUnit)
 {
-    const HelperResult out = searchTimer({4, 7, 0.5, DelayUnit::KHz});
+    const Texts out = search({4, 7, 0.5, DelayUnit::KHz}).texts;
     EXPECT_EQ(out.bits8.calcList, "498.256 Hz\r\n498.256 Hz\r\n");
     EXPECT_EQ(out.bits8.bestPrescaler, "8");
 }
 
 struct HostileCase {
     const char* name;
-    HelperInputs in;
+    Inputs in;
 };
 
 class HostileInputs : public testing::TestWithParam<HostileCase> { };
@@ -191,9 +206,10 @@ class HostileInputs : public testing::TestWithParam<HostileCase> { };
 // handed: nothing is accepted and no text shows "inf" or "nan".
 TEST_P(HostileInputs, GiveEmptyResults)
 {
-    const HelperResult out = searchTimer(GetParam().in);
-    for (const PassResult* pass : {&out.bits8, &out.bits16}) {
-        EXPECT_EQ(pass->matchCount, 0);
+    const Shown out = search(GetParam().in);
+    for (const Pass* pass : {&out.result.bits8, &out.result.bits16})
+        EXPECT_TRUE(pass->matches.empty());
+    for (const PassTexts* pass : {&out.texts.bits8, &out.texts.bits16}) {
         EXPECT_EQ(pass->preloadList + pass->prescalerList + pass->calcList + pass->errList + pass->bestPreload
                 + pass->bestPrescaler + pass->bestErr,
             "");
@@ -210,6 +226,39 @@ INSTANTIATE_TEST_SUITE_P(Robustness, HostileInputs,
         HostileCase {"InfiniteReload", {4, Inf, 10, DelayUnit::uSec}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NegativeCase {
+    const char* name;
+    Inputs pasted;
+    Inputs takenAs;
+};
+
+class NegativeInputs : public testing::TestWithParam<NegativeCase> { };
+
+// A paste can bring a "-", and a unit click searches before the delay field
+// is validated: each quantity is then taken as its field takes 0.
+TEST_P(NegativeInputs, AreTakenAsTheirFieldsTakeZero)
+{
+    const Shown got = search(GetParam().pasted);
+    const Shown want = search(GetParam().takenAs);
+    EXPECT_EQ(got.texts.delayText, want.texts.delayText);
+    EXPECT_EQ(got.result.unit, want.result.unit);
+    for (const auto& [g, w] : {std::pair {&got.texts.bits8, &want.texts.bits8},
+             std::pair {&got.texts.bits16, &want.texts.bits16}}) {
+        EXPECT_EQ(g->calcList, w->calcList);
+        EXPECT_EQ(g->preloadList, w->preloadList);
+        EXPECT_EQ(g->bestErr, w->bestErr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RepairedInput, NegativeInputs,
+    testing::Values(
+        NegativeCase {"OscillatorIsOneMHz", {-4, 1, 50, DelayUnit::uSec}, {1, 1, 50, DelayUnit::uSec}},
+        NegativeCase {"ReloadIsOne", {4, -3, 10, DelayUnit::uSec}, {4, 1, 10, DelayUnit::uSec}},
+        // -0.5 KHz would move to -500 Hz and be written into the field.
+        NegativeCase {"FrequencyIsOne", {4, 7, -0.5, DelayUnit::KHz}, {4, 7, 1, DelayUnit::KHz}},
+        NegativeCase {"IntervalIsOne", {20, 1, -10, DelayUnit::uSec}, {20, 1, 1, DelayUnit::uSec}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ReloadCase {
     const char* name;
     double value;
@@ -217,21 +266,44 @@ struct ReloadCase {
     int position;
 };
 
-class ValidateHelperReload : public testing::TestWithParam<ReloadCase> { };
+class ValidateReload : public testing::TestWithParam<ReloadCase> { };
 
-TEST_P(ValidateHelperReload, PullsIntoOneToFifteen)
+TEST_P(ValidateReload, PullsIntoOneToFifteen)
 {
-    const Repair r = validateHelperReload(GetParam().value);
+    const shell::Repair r = validateReload(GetParam().value);
     EXPECT_EQ(r.text, GetParam().text);
     EXPECT_EQ(r.scrollPosition, GetParam().position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, ValidateHelperReload,
+INSTANTIATE_TEST_SUITE_P(Boundaries, ValidateReload,
     testing::Values(ReloadCase {"Zero", 0, "1", 1}, ReloadCase {"Twenty", 20, "15", 15},
         ReloadCase {"InRange", 7, "7", 7}, ReloadCase {"HalfToEvenDown", 2.5, "2", 2},
         ReloadCase {"HalfToEvenUp", 3.5, "4", 4}, ReloadCase {"RoundsToZero", 0.4, "1", 1},
         ReloadCase {"PastedNegative", -3, "1", 1}, ReloadCase {"PastedHuge", Inf, "15", 15}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Setup, HoldsTheBestMatchOfEachPass)
+{
+    // 1 ms at 4 MHz: in 8 bits only 1:4 reaches it, in 16 bits 1:1 exactly.
+    const Result out = calculate({4, 7, 1000, DelayUnit::uSec});
+    const auto eight = setup(out, 8);
+    ASSERT_TRUE(eight.has_value());
+    EXPECT_EQ(eight->counterBits, 8);
+    EXPECT_EQ(eight->prescaler, 4);
+    EXPECT_EQ(eight->preload, 7);
+    EXPECT_EQ(eight->reloadCycles, 7);
+    EXPECT_DOUBLE_EQ(eight->oscMHz, 4);
+    EXPECT_DOUBLE_EQ(eight->intervalUs, 1003);
+    EXPECT_DOUBLE_EQ(eight->errorPercent, 300.0 / 1003);
+    const auto sixteen = setup(out, 16);
+    ASSERT_TRUE(sixteen.has_value());
+    EXPECT_EQ(sixteen->prescaler, 1);
+    EXPECT_EQ(sixteen->preload, 64543);
+    EXPECT_DOUBLE_EQ(sixteen->intervalUs, 1000);
+    EXPECT_EQ(sixteen->errorPercent, 0);
+
+    EXPECT_FALSE(setup(calculate({4, 7, 5, DelayUnit::uSec}), 8).has_value());
+}
 
 TEST(ValidateDelay, ZeroOrLessBecomesOne)
 {
@@ -241,4 +313,4 @@ TEST(ValidateDelay, ZeroOrLessBecomesOne)
 }
 
 } // namespace
-} // namespace brevant::timer
+} // namespace brevant::timer::helper

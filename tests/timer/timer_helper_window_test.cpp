@@ -3,37 +3,35 @@
 #include "timer/timer_helper_window.hpp"
 
 #include "shell/oscillator.hpp"
+#include "support/shown_whole.hpp"
 #include "support/ui_support.hpp"
+#include "support/window_fixture.hpp"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 
-using brevant::test::child;
 using brevant::test::retype;
 
-class TimerHelperWindowTest : public QObject {
+class TimerHelperWindowTest : public QObject,
+                              brevant::test::WindowFixture<brevant::timer::TimerHelperWindow> {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        window = std::make_unique<brevant::timer::TimerHelperWindow>();
-        QVERIFY(brevant::test::showActive(*window));
-    }
-    void cleanup() { window.reset(); }
+    void init() { open(); }
+    void cleanup() { close(); }
 
     void opensWithItsStartValues()
     {
         QCOMPARE(window->objectName(), QStringLiteral("fTimerHelper"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Timer helper"));
-        QCOMPARE(field("tOSC")->text(), QStringLiteral("4"));
-        QCOMPARE(field("tReload")->text(), QStringLiteral("7"));
-        QCOMPARE(field("tDelay")->text(), QStringLiteral("10"));
-        QCOMPARE(bar()->value(), 7);
-        QCOMPARE(bar()->minimum(), 1);
-        QCOMPARE(bar()->maximum(), 15);
-        QVERIFY(option(0)->isChecked());
+        QCOMPARE(find("tOSC")->text(), QStringLiteral("4"));
+        QCOMPARE(find("tReload")->text(), QStringLiteral("7"));
+        QCOMPARE(find("tDelay")->text(), QStringLiteral("10"));
+        QCOMPARE(find<QScrollBar>("HScroll1")->value(), 7);
+        QCOMPARE(find<QScrollBar>("HScroll1")->minimum(), 1);
+        QCOMPARE(find<QScrollBar>("HScroll1")->maximum(), 15);
+        QVERIFY(unitOption(0)->isChecked());
         QCOMPARE(results("8"),
             QStringList({"253\n254\n255", "1:1\n1:2\n1:4", "10.0 uSec\n11.0 uSec\n11.0 uSec",
                 "0.0 %\n9.091 %\n9.091 %", "253", "1", "0.0"}));
@@ -88,8 +86,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        auto* control = child<QWidget>(*window, name);
-        QVERIFY2(control != nullptr, qPrintable(name));
+        auto* control = find<QWidget>(name);
         const char* property = control->inherits("QGroupBox") ? "title" : "text";
         QCOMPARE(control->property(property).toString(), caption);
     }
@@ -97,7 +94,7 @@ private slots:
     void tabSkipsEveryResult()
     {
         const QStringList order {"tOSC", "tReload", "HScroll1", "tDelay", "omSecuSec[0]"};
-        child<QWidget>(*window, order.front())->setFocus(Qt::TabFocusReason);
+        find<QWidget>(order.front())->setFocus(Qt::TabFocusReason);
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
@@ -105,9 +102,7 @@ private slots:
         for (const char* bits : {"8", "16"})
             for (const char* prefix :
                 {"tPreload", "tPrescaler", "tCalc", "tERR", "tfPreload", "tfPrescaler", "tfERR"}) {
-                auto* result
-                    = child<QWidget>(*window, QString::fromLatin1(prefix) + QString::fromLatin1(bits));
-                QVERIFY2(result != nullptr, prefix);
+                auto* result = find<QWidget>(QString::fromLatin1(prefix) + QString::fromLatin1(bits));
                 QCOMPARE(result->focusPolicy(), Qt::NoFocus);
                 QVERIFY(result->property("readOnly").toBool());
             }
@@ -132,11 +127,11 @@ private slots:
     void reloadValidation()
     {
         QFETCH(QString, typed);
-        retype(field("tReload"), typed);
-        QTest::keyClick(field("tReload"), Qt::Key_Return);
-        QTEST(field("tReload")->text(), "shown");
-        QTEST(bar()->value(), "position");
-        QTEST(field("tfPreload8")->text(), "bestPreload8");
+        retype(find("tReload"), typed);
+        QTest::keyClick(find("tReload"), Qt::Key_Return);
+        QTEST(find("tReload")->text(), "shown");
+        QTEST(find<QScrollBar>("HScroll1")->value(), "position");
+        QTEST(find("tfPreload8")->text(), "bestPreload8");
     }
 
     void reloadEnterWithoutSixteenBitMatchGoesToDelay_data()
@@ -152,12 +147,12 @@ private slots:
     void reloadEnterWithoutSixteenBitMatchGoesToDelay()
     {
         QFETCH(QString, delay);
-        retype(field("tDelay"), delay);
-        QTest::keyClick(field("tDelay"), Qt::Key_Return);
-        field("tReload")->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(field("tReload"), Qt::Key_Return);
+        retype(find("tDelay"), delay);
+        QTest::keyClick(find("tDelay"), Qt::Key_Return);
+        find("tReload")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(find("tReload"), Qt::Key_Return);
         QTEST(QApplication::focusWidget()->objectName(), "focus");
-        QCOMPARE(field("tReload")->text(), QStringLiteral("7"));
+        QCOMPARE(find("tReload")->text(), QStringLiteral("7"));
     }
 
     void delayValidation_data()
@@ -180,10 +175,10 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, key);
-        retype(field("tDelay"), typed);
-        QTest::keyClick(field("tDelay"), Qt::Key(key));
-        QTEST(field("tDelay")->text(), "shown");
-        QTEST(field("tfPreload8")->text(), "bestPreload8");
+        retype(find("tDelay"), typed);
+        QTest::keyClick(find("tDelay"), Qt::Key(key));
+        QTEST(find("tDelay")->text(), "shown");
+        QTEST(find("tfPreload8")->text(), "bestPreload8");
     }
 
     void unitOptions_data()
@@ -212,35 +207,128 @@ private slots:
         QFETCH(QString, delay);
         QFETCH(int, clicked);
         QFETCH(int, on);
-        retype(field("tDelay"), delay);
-        QTest::mouseClick(option(clicked), Qt::LeftButton, {}, QPoint(8, option(clicked)->height() / 2));
-        QTEST(field("tDelay")->text(), "shown");
-        QVERIFY(option(on)->isChecked());
-        QTEST(list("tCalc8")->toPlainText(), "calc8");
-        QTEST(field("tfPreload8")->text(), "bestPreload8");
+        retype(find("tDelay"), delay);
+        QTest::mouseClick(
+            unitOption(clicked), Qt::LeftButton, {}, QPoint(8, unitOption(clicked)->height() / 2));
+        QTEST(find("tDelay")->text(), "shown");
+        QVERIFY(unitOption(on)->isChecked());
+        QTEST(find<QPlainTextEdit>("tCalc8")->toPlainText(), "calc8");
+        QTEST(find("tfPreload8")->text(), "bestPreload8");
     }
 
     void scrollBarStepsSearchAtEachStep()
     {
-        bar()->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(bar(), Qt::Key_Right);
-        QCOMPARE(field("tReload")->text(), QStringLiteral("8"));
-        QCOMPARE(field("tfPreload8")->text(), QStringLiteral("254"));
-        QTest::keyClick(bar(), Qt::Key_Left);
-        QTest::keyClick(bar(), Qt::Key_Left);
-        QCOMPARE(field("tReload")->text(), QStringLiteral("6"));
-        QCOMPARE(field("tfPreload8")->text(), QStringLiteral("252"));
-        QCOMPARE(field("tfPreload16")->text(), QStringLiteral("65532"));
+        find<QScrollBar>("HScroll1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(find<QScrollBar>("HScroll1"), Qt::Key_Right);
+        QCOMPARE(find("tReload")->text(), QStringLiteral("8"));
+        QCOMPARE(find("tfPreload8")->text(), QStringLiteral("254"));
+        QTest::keyClick(find<QScrollBar>("HScroll1"), Qt::Key_Left);
+        QTest::keyClick(find<QScrollBar>("HScroll1"), Qt::Key_Left);
+        QCOMPARE(find("tReload")->text(), QStringLiteral("6"));
+        QCOMPARE(find("tfPreload8")->text(), QStringLiteral("252"));
+        QCOMPARE(find("tfPreload16")->text(), QStringLiteral("65532"));
     }
 
     void oscillatorValidationSearchesAgain()
     {
         // 1 MHz: the 7 reload cycles alone take 28 µs, more than the 10 wanted.
-        retype(field("tOSC"), QStringLiteral("0"));
-        QTest::keyClick(field("tOSC"), Qt::Key_Return);
-        QCOMPARE(field("tOSC")->text(), QStringLiteral("1"));
+        retype(find("tOSC"), QStringLiteral("0"));
+        QTest::keyClick(find("tOSC"), Qt::Key_Return);
+        QCOMPARE(find("tOSC")->text(), QStringLiteral("1"));
         QCOMPARE(results("8"), QStringList({"", "", "", "", "", "", ""}));
         QCOMPARE(results("16"), QStringList({"", "", "", "", "", "", ""}));
+    }
+
+    // A "-" comes in only by a paste; each quantity is then taken as its
+    // field takes 0.
+    void pastedNegativesAreRepaired_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("bestPreload16");
+        // 1 MHz: the 7 reload cycles alone take 28 µs, more than the 10 wanted.
+        QTest::newRow("oscillator, Enter") << "tOSC"
+                                           << "-4" << int(Qt::Key_Return) << "1"
+                                           << "";
+        QTest::newRow("oscillator, Tab") << "tOSC"
+                                         << "-0.5" << int(Qt::Key_Tab) << "1"
+                                         << "";
+        QTest::newRow("reload") << "tReload"
+                                << "-3" << int(Qt::Key_Return) << "1"
+                                << "65527";
+        QTest::newRow("interval") << "tDelay"
+                                  << "-10" << int(Qt::Key_Return) << "1"
+                                  << "";
+        QTest::newRow("interval, Tab") << "tDelay"
+                                       << "-10" << int(Qt::Key_Tab) << "1"
+                                       << "";
+    }
+    void pastedNegativesAreRepaired()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pasted);
+        QFETCH(int, key);
+        brevant::test::paste(find(name), pasted);
+        QCOMPARE(find(name)->text(), pasted);
+        QTest::keyClick(find(name), Qt::Key(key));
+        QTEST(find(name)->text(), "shown");
+        QTEST(find("tfPreload16")->text(), "bestPreload16");
+    }
+
+    // A frequency left unvalidated is still taken as its field takes 0 or
+    // less: no negative frequency is written back into the field.
+    void pastedNegativeFrequencyIsNeverMoved()
+    {
+        brevant::test::paste(find("tDelay"), QStringLiteral("-0.5"));
+        unitOption(3)->click(); // KHz, from code: the field is not left
+        QCOMPARE(find("tDelay")->text(), QStringLiteral("-0.5"));
+        QVERIFY(unitOption(3)->isChecked());
+    }
+
+    // The longest texts of the lists and best matches for an oscillator from
+    // 31 kHz (the slowest a PIC runs from) to the 64 MHz limit show whole.
+    void longestResultsShowWhole_data()
+    {
+        QTest::addColumn<QString>("osc");
+        QTest::addColumn<QString>("reload");
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("longest");
+        QTest::newRow("slowest clock, longest interval") << "0.031"
+                                                         << "2"
+                                                         << "2164769290.32" << 0 << "2164769290.323 uSec";
+        QTest::newRow("largest error") << "64"
+                                       << "1"
+                                       << "0.0000626" << 1 << "99.224 %";
+    }
+    void longestResultsShowWhole()
+    {
+        QFETCH(QString, osc);
+        QFETCH(QString, reload);
+        QFETCH(QString, delay);
+        QFETCH(int, unit);
+        QFETCH(QString, longest);
+        retype(find("tOSC"), osc);
+        QTest::keyClick(find("tOSC"), Qt::Key_Return);
+        retype(find("tReload"), reload);
+        QTest::keyClick(find("tReload"), Qt::Key_Return);
+        retype(find("tDelay"), delay);
+        brevant::test::click(unitOption(unit));
+        QStringList all;
+        for (const char* bits : {"8", "16"}) {
+            for (const char* name : {"tPreload", "tPrescaler", "tCalc", "tERR"}) {
+                const QString n = QString::fromLatin1(name) + QString::fromLatin1(bits);
+                all << find<QPlainTextEdit>(n)->toPlainText();
+                QVERIFY2(brevant::test::showsWhole(find<QPlainTextEdit>(n)), qPrintable(n));
+            }
+            for (const char* name : {"tfPreload", "tfPrescaler", "tfERR"}) {
+                const QString n = QString::fromLatin1(name) + QString::fromLatin1(bits);
+                QVERIFY2(brevant::test::showsWhole(find(n)), qPrintable(n));
+            }
+        }
+        QVERIFY2(all.join(u'\n').split(u'\n').contains(longest), qPrintable(all.join(u'|')));
     }
 
     void decimalFieldsTakeOnePointAtATime_data()
@@ -253,41 +341,35 @@ private slots:
     void decimalFieldsTakeOnePointAtATime()
     {
         QFETCH(QString, name);
-        retype(field(name), QStringLiteral("1.2."));
-        QCOMPARE(field(name)->text(), QStringLiteral("1.2"));
-        option(0)->setFocus(Qt::TabFocusReason);
-        field(name)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(field(name), Qt::Key_End);
-        QTest::keyClicks(field(name), QStringLiteral(".5"));
-        QCOMPARE(field(name)->text(), QStringLiteral("1.25"));
+        retype(find(name), QStringLiteral("1.2."));
+        QCOMPARE(find(name)->text(), QStringLiteral("1.2"));
+        unitOption(0)->setFocus(Qt::TabFocusReason);
+        find(name)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(find(name), Qt::Key_End);
+        QTest::keyClicks(find(name), QStringLiteral(".5"));
+        QCOMPARE(find(name)->text(), QStringLiteral("1.25"));
         // A point deleted after Enter can be typed again at once.
-        QTest::keyClick(field(name), Qt::Key_Return);
-        field(name)->setFocus(Qt::TabFocusReason);
-        field(name)->setCursorPosition(2);
-        QTest::keyClick(field(name), Qt::Key_Backspace);
-        QTest::keyClicks(field(name), QStringLiteral("."));
-        QCOMPARE(field(name)->text().count(QLatin1Char('.')), 1);
+        QTest::keyClick(find(name), Qt::Key_Return);
+        find(name)->setFocus(Qt::TabFocusReason);
+        find(name)->setCursorPosition(2);
+        QTest::keyClick(find(name), Qt::Key_Backspace);
+        QTest::keyClicks(find(name), QStringLiteral("."));
+        QCOMPARE(find(name)->text().count(QLatin1Char('.')), 1);
     }
 
 private:
-    QLineEdit* field(const QString& name) const { return child<QLineEdit>(*window, name); }
-    QPlainTextEdit* list(const QString& name) const { return child<QPlainTextEdit>(*window, name); }
-    QScrollBar* bar() const { return child<QScrollBar>(*window, QStringLiteral("HScroll1")); }
-    QRadioButton* option(int index) const
+    QRadioButton* unitOption(int id) const
     {
-        return child<QRadioButton>(*window, QStringLiteral("omSecuSec[%1]").arg(index));
+        return find<QRadioButton>(QStringLiteral("omSecuSec[%1]").arg(id));
     }
     QStringList results(const QString& bits) const
     {
         QStringList texts;
-        for (const char* name : {"tPreload", "tPrescaler", "tCalc", "tERR"})
-            texts << list(QString::fromLatin1(name) + bits)->toPlainText();
-        for (const char* name : {"tfPreload", "tfPrescaler", "tfERR"})
-            texts << field(QString::fromLatin1(name) + bits)->text();
+        for (const char* name :
+            {"tPreload", "tPrescaler", "tCalc", "tERR", "tfPreload", "tfPrescaler", "tfERR"})
+            texts << text(QString::fromLatin1(name) + bits);
         return texts;
     }
-
-    std::unique_ptr<brevant::timer::TimerHelperWindow> window;
 };
 
 QTEST_MAIN(TimerHelperWindowTest)

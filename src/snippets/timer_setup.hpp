@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What a code snippet needs to set up a timer interrupt: TMR0 as an 8-bit
+// counter, or a 16-bit one (TMR1, or TMR0 in 16-bit mode) loaded through its
+// high and low bytes. The timer cores fill it; a dialect writes the register
+// values, the oscillator and the achieved interval go into its comments.
+
+namespace brevant::snippets {
+
+struct TimerSetup {
+    int counterBits = 8; // 8 or 16
+    int prescaler = 1; // the divisor: 1, 2, 4 ... 256
+    long preload = 0; // loaded into the counter after each overflow: 0..255 or 0..65535
+    int reloadCycles = 0; // instruction cycles the interrupt routine spends reloading it
+    double oscMHz = 0;
+    double intervalUs = 0; // the interrupt interval this set-up gives, reload included
+    double errorPercent = 0; // of the achieved interval against the wanted one; 0 when none was asked for
+};
+
+} // namespace brevant::snippets
