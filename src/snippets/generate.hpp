@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The C and assembly set-up code of every tool for one device: each builder
+// turns its tool's set-up into a Code (code.hpp) and renders it in the
+// dialect. The first line is a comment naming the device, the oscillator and,
+// where the tool has them, the achieved value and its error. A device without
+// the module gets one comment line saying so; a set-up the device cannot
+// build (a 16-bit interval above 1:8 on a PIC16) gets no code and a reason.
+
+#include "devices/device.hpp"
+#include "snippets/adc_setup.hpp"
+#include "snippets/code.hpp"
+#include "snippets/lcd_setup.hpp"
+#include "snippets/pwm_setup.hpp"
+#include "snippets/serial_setup.hpp"
+#include "snippets/timer_setup.hpp"
+#include "snippets/vref_setup.hpp"
+
+#include <optional>
+#include <string>
+
+namespace brevant::snippets {
+
+struct Generated {
+    std::optional<std::string> code; // lines ending in CR LF
+    std::string unavailable; // one line saying why there is no code, when there is none
+};
+
+Generated usartCode(
+    const UsartSetup& setup, const devices::Device& device, Dialect dialect); // generate_serial.cpp
+Generated eusartCode(
+    const EusartSetup& setup, const devices::Device& device, Dialect dialect); // generate_serial.cpp
+Generated timerCode(
+    const TimerSetup& setup, const devices::Device& device, Dialect dialect); // generate_timer.cpp
+Generated pwmCode(const PwmSetup& setup, const devices::Device& device, Dialect dialect); // generate_pwm.cpp
+Generated adcCode(const AdcSetup& setup, const devices::Device& device, Dialect dialect); // generate_adc.cpp
+Generated vrefCode(
+    const VrefSetup& setup, const devices::Device& device, Dialect dialect); // generate_vref.cpp
+
+// The LCD designer offers the eight drawn characters as data, or with the
+// routine that loads them into the display's CGRAM.
+enum class LcdCodePart { Characters, LoadRoutine };
+Generated lcdCode(const LcdSetup& setup, const devices::Device& device, Dialect dialect,
+    LcdCodePart part); // generate_lcd.cpp
+
+} // namespace brevant::snippets

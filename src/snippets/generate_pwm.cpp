@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "snippets/generate.hpp"
+
+namespace brevant::snippets {
+
+// Not built yet.
+Generated pwmCode(const PwmSetup&, const devices::Device&, Dialect)
+{
+    return {std::nullopt, "not available yet"};
+}
+
+} // namespace brevant::snippets

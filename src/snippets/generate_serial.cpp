@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "snippets/generate.hpp"
+
+namespace brevant::snippets {
+
+// Not built yet.
+Generated usartCode(const UsartSetup&, const devices::Device&, Dialect)
+{
+    return {std::nullopt, "not available yet"};
+}
+
+// Not built yet.
+Generated eusartCode(const EusartSetup&, const devices::Device&, Dialect)
+{
+    return {std::nullopt, "not available yet"};
+}
+
+} // namespace brevant::snippets
