@@ -5,6 +5,7 @@
 #include "cli/command.hpp"
 #include "shell/app_info.hpp"
 #include "shell/numtext.hpp"
+#include "shell/oscillator.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -50,6 +51,18 @@ double wholeQuantity(const std::string& option, const std::string& text)
     return shell::readNumber(text);
 }
 
+std::vector<std::string> listLines(const std::string& list)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < list.size()) {
+        const std::size_t end = list.find(shell::CrLf, start);
+        out.push_back(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? list.size() : end + 2;
+    }
+    return out;
+}
+
 void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows)
 {
     std::vector<std::size_t> widths;
@@ -71,6 +84,7 @@ void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& 
             if (i + 1 < row.size())
                 line += std::string(widths[i] - length(row[i]) + 2, ' ');
         }
+        line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }
 }
@@ -86,6 +100,45 @@ void checkCodeForm(const Common& common, const std::vector<std::string>& offered
         list += (list.empty() ? "" : ", ") + form;
     throw UsageError("--code: this tool has no '" + common.code + "' code"
         + (offered.empty() ? std::string(" (it copies none)") : " (it has: " + list + ")"));
+}
+
+double oscillator(const std::string& text, const Output& output)
+{
+    const double typed = quantity("--osc", text);
+    const shell::OscillatorSetting osc = shell::applyOscillatorRule(typed);
+    if (osc.exceeded)
+        output.note("oscillator limited to " + shell::plainText(osc.mhz) + " MHz");
+    else if (osc.mhz != typed)
+        output.note("oscillator of " + shell::plainText(typed) + " MHz taken as " + shell::plainText(osc.mhz)
+            + " MHz");
+    return osc.mhz;
+}
+
+const devices::Device& chosenDevice(const Common& common)
+{
+    const devices::Lookup found = devices::findDevice(common.device);
+    if (found.device != nullptr)
+        return *found.device;
+    std::string hint;
+    for (const std::string_view name : found.hints)
+        hint += (hint.empty() ? "" : ", ") + std::string(name);
+    throw UsageError("--device: no device '" + common.device + "'"
+        + (hint.empty() ? "" : "; nearest: " + hint) + " (brevant-calc devices lists them)");
+}
+
+snippets::Dialect dialectOf(const Common& common)
+{
+    return common.code == "asm" ? snippets::Dialect::Assembly : snippets::Dialect::C;
+}
+
+int printGenerated(const snippets::Generated& generated, const Output& output)
+{
+    if (!generated.code) {
+        output.note("no code: " + generated.unavailable);
+        return ExitNoCode;
+    }
+    output.out << *generated.code;
+    return 0;
 }
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -116,10 +169,11 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     std::ostringstream result;
     std::ostringstream notes;
+    int status = 0;
     try {
         app.parse(reversed);
         if (chosen != nullptr)
-            chosen->action(common, Output {result, notes});
+            status = chosen->action(common, Output {result, notes});
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         return 0;
@@ -138,7 +192,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     err << notes.str();
     out << result.str();
-    return 0;
+    return status;
 }
 
 } // namespace brevant::cli

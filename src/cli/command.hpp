@@ -6,6 +6,9 @@
 // the tool's Inputs with the windows' number rule, and an action that prints
 // the tool's result as a table, as JSON or as the code a window copies.
 
+#include "devices/device.hpp"
+#include "snippets/generate.hpp"
+
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -47,6 +50,25 @@ double quantity(const std::string& option, const std::string& text);
 // A whole-number option (digits only).
 double wholeQuantity(const std::string& option, const std::string& text);
 
+// The oscillator option through the windows' oscillator rule; a repair is
+// announced on the error stream ("oscillator limited to 64 MHz").
+double oscillator(const std::string& text, const Output& output);
+
+// The --device option looked up as the windows do; an unknown name is a
+// usage error with the nearest names as a hint.
+const devices::Device& chosenDevice(const Common& common);
+
+// The C or assembly code for --code c|asm, printed; when the device cannot
+// build it, the reason goes to the error stream and the status is NoCode.
+inline constexpr int ExitNoCode = 1;
+int printGenerated(const snippets::Generated& generated, const Output& output);
+
+// The dialect of --code c|asm.
+snippets::Dialect dialectOf(const Common& common);
+
+// The lines of a shown list whose lines end in CR LF.
+std::vector<std::string> listLines(const std::string& list);
+
 // An aligned table: each column as wide as its widest cell, two blanks
 // between columns, every line ended by "\n".
 void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
@@ -63,15 +85,24 @@ struct Command {
     std::string description;
     // Declares the subcommand's own options on app.
     std::function<void(CLI::App& app)> options;
-    // Prints the result; throws UsageError for a value the options cannot
-    // check by themselves.
-    std::function<void(const Common& common, const Output& output)> action;
+    // Prints the result and gives the exit status (0, or ExitNoCode); throws
+    // UsageError for a value the options cannot check by themselves.
+    std::function<int(const Common& common, const Output& output)> action;
 };
 
 // Every subcommand, in the order --help lists them (commands.cpp). Each
 // tool's subcommand is built by its own function in <tool>_command.cpp.
 std::vector<Command> commands();
 
-Command cyrillicCommand();
+Command timerCommand(); // timer_commands.cpp
+Command timerHelperCommand(); // timer_commands.cpp
+Command usartCommand(); // serial_commands.cpp
+Command eusartCommand(); // serial_commands.cpp
+Command serin2Command(); // serial_commands.cpp
+Command pwmCommand(); // pwm_command.cpp
+Command adcCommand(); // adc_command.cpp
+Command cvrefCommand(); // cvref_command.cpp
+Command cyrillicCommand(); // cyrillic_command.cpp
+Command devicesCommand(); // devices_command.cpp
 
 } // namespace brevant::cli

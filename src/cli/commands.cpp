@@ -4,6 +4,10 @@
 
 namespace brevant::cli {
 
-std::vector<Command> commands() { return {cyrillicCommand()}; }
+std::vector<Command> commands()
+{
+    return {timerCommand(), timerHelperCommand(), usartCommand(), eusartCommand(), serin2Command(),
+        pwmCommand(), adcCommand(), cvrefCommand(), cyrillicCommand(), devicesCommand()};
+}
 
 } // namespace brevant::cli

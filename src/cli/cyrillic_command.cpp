@@ -55,12 +55,13 @@ Command cyrillicCommand()
                         {{"rom", options->rom}, {"codes", result.codes}, {"length", result.codes.size()},
                             {"missing", result.missing}, {"approximated", result.approximated},
                             {"texts", {{"codes", codes}, {"length_hex", texts.lengthHex}}}});
-                    return;
+                    return 0;
                 }
                 printTable(output.out,
                     {{"codes", codes},
                         {"length", std::to_string(result.codes.size()) + " (" + texts.lengthHex + "h)"},
                         {"missing", joined(result.missing)}, {"approximated", joined(result.approximated)}});
+                return 0;
             },
     };
 }
