@@ -78,13 +78,17 @@ void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& 
             widths[i] = std::max(widths[i], length(row[i]));
         }
     for (const auto& row : rows) {
+        // Padding stands between cells only: nothing after the last cell
+        // with a text, whose own blanks stay as they are.
+        std::size_t last = row.size();
+        while (last > 0 && row[last - 1].empty())
+            --last;
         std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
+        for (std::size_t i = 0; i < last; ++i) {
             line += row[i];
-            if (i + 1 < row.size())
+            if (i + 1 < last)
                 line += std::string(widths[i] - length(row[i]) + 2, ' ');
         }
-        line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }
 }

@@ -3,10 +3,35 @@
 #include "cli/cli.hpp"
 
 #include <iostream>
+#include <string>
+#include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+
+// Windows hands a program its arguments in UTF-16 whatever the console's
+// code page: they are taken as such and turned into UTF-8 once, and the
+// console is told that UTF-8 comes out, so "brevant-calc cyrillic Привет"
+// works there as on Linux.
+int wmain(int argc, wchar_t* argv[])
+{
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(size > 0 ? static_cast<std::size_t>(size) : 1U, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, arg.data(), size, nullptr, nullptr);
+        arg.resize(arg.size() - 1); // the terminating NUL
+        args.push_back(std::move(arg));
+    }
+    SetConsoleOutputCP(CP_UTF8);
+    std::ios::sync_with_stdio(false);
+    return brevant::cli::run(args, std::cout, std::cerr);
+}
+#else
 int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     return brevant::cli::run(args, std::cout, std::cerr);
 }
+#endif
