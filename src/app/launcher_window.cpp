@@ -7,10 +7,12 @@
 #include "shell/app_info.hpp"
 #include "shell/build_settings.hpp"
 #include "shell/desktop.hpp"
+#include "shell/help_window.hpp"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -60,7 +62,9 @@ void LauncherWindow::buildToolButtons()
         button->setObjectName(tool.button);
         width = std::max(width, button->sizeHint().width());
         connect(button, &QPushButton::clicked, this,
-            [this, form = tool.form, make = tool.make] { windows_.open(form, make); });
+            [this, form = tool.form, make = tool.make, slug = tool.slug] {
+                windows_.open(form, make, slug);
+            });
         column->addWidget(button, 0, Qt::AlignRight);
         if (!toolButtons_.empty())
             setTabOrder(toolButtons_.back(), button);
@@ -85,6 +89,10 @@ void LauncherWindow::buildMenu()
         shell::openAddress(this, shell::mailLink(shell::settings::ContactAddress, "Brevant", ""));
     });
     connect(aboutCommand_, &QAction::triggered, this, &LauncherWindow::showAbout);
+    // Help comes after the four commands above; F1 opens it too.
+    helpCommand_ = menuCommand(bar, "Help", tr("Help"));
+    helpCommand_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpCommand_, &QAction::triggered, this, [this] { shell::showHelp(this, LauncherHelp); });
 }
 
 // Tool windows have no parent; one destroyed without being closed takes them along.
@@ -92,7 +100,8 @@ LauncherWindow::~LauncherWindow() { windows_.closeInOrder(closeOrder()); }
 
 void LauncherWindow::showAbout()
 {
-    windows_.open(AboutForm, [] { return new shell::AboutWindow; });
+    windows_.open(
+        AboutForm, [] { return new shell::AboutWindow; }, AboutHelp);
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event)
