@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
@@ -50,8 +51,11 @@ void LauncherWindow::buildToolButtons()
 {
     splash_ = new QLabel;
     splash_->setObjectName(QStringLiteral("Picture1"));
-    splash_->setPixmap(QPixmap(QStringLiteral(":/brevant/splash.png")));
-    splash_->setFixedSize(313, 241);
+    // splash.png and, for a screen scaled by 2 or more, splash@2x.png.
+    const QSize splashSize(313, 241);
+    splash_->setPixmap(
+        QIcon(QStringLiteral(":/brevant/splash.png")).pixmap(splashSize, splash_->devicePixelRatioF()));
+    splash_->setFixedSize(splashSize);
     auto* column = new QVBoxLayout(splash_);
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(0);
