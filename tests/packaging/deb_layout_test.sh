@@ -6,17 +6,7 @@
 # the package, each metainfo launches its entry, every library a program
 # loads comes from a declared dependency, and the Debian copyright and
 # changelog are where dpkg and lintian look.
-set -euo pipefail
-build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
-debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $work/out"
-deb=${debs[0]}
+source "$(dirname "$0")/build_deb.sh" "$1"
 
 [ "$(dpkg-deb -f "$deb" Package)" = brevant ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = 1.3.1-1 ] || fail "version $(dpkg-deb -f "$deb" Version)"

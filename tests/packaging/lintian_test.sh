@@ -3,15 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Builds the .deb with cpack and runs lintian on it: no error may remain, and
 # every warning left must be one the README's build notes explain.
-set -euo pipefail
-build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
-deb=$(echo "$work"/out/*.deb)
+source "$(dirname "$0")/build_deb.sh" "$1"
 # lintian refuses to run as root unless told it may.
 lintian --allow-root --no-cfg --display-info "$deb" >"$work/lintian.log" 2>&1 || true
 cat "$work/lintian.log"
