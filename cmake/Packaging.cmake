@@ -3,10 +3,11 @@
 
 # Installation, desktop integration and the Debian package.
 #
-#   bin/                                    brevant, kyrlo
+#   bin/                                    brevant, kyrlo, brevant-calc
 #   share/applications/                     org.talvik.Brevant.desktop, org.talvik.Kyrlo.desktop
 #   share/icons/hicolor/scalable/apps/      org.talvik.Brevant.svg, org.talvik.Kyrlo.svg
 #   share/metainfo/                         org.talvik.Brevant.metainfo.xml, org.talvik.Kyrlo.metainfo.xml
+#   share/doc/brevant/                      copyright, changelog.Debian.gz
 #
 # The menu files follow the freedesktop layout, so they are installed on
 # Linux and the BSDs only; Windows and macOS get the two programs.
@@ -55,26 +56,41 @@ if(BREVANT_INSTALL)
       install(FILES ${packaging}/icons/${app}.svg DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
       install(FILES ${PROJECT_BINARY_DIR}/packaging/${app}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
     endforeach()
-    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/brevant RENAME copyright)
+    # The copyright file in Debian's machine-readable format and the changelog,
+    # compressed as Debian's tools do (no name or time stamp in the gzip header).
+    set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/brevant)
+    configure_file(${packaging}/debian/copyright ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+    configure_file(${packaging}/debian/changelog ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+    find_program(GZIP_PROGRAM gzip REQUIRED)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+      COMMAND ${GZIP_PROGRAM} -9nc changelog > changelog.Debian.gz
+      DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging VERBATIM)
+    add_custom_target(brevant_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+      DESTINATION ${doc_dir})
   endif()
 
-  # cpack -G DEB: one package with both programs, the default generator on
-  # Linux and the BSDs (elsewhere cpack is told its generator). It needs the Qt 6 run-time
-  # libraries and the platform plugins (the X11 and Wayland windows); the C
-  # and C++ run-times, and iconv inside the C library, come with them.
+  # cpack -G DEB: one package with the three programs, the default generator
+  # on Linux and the BSDs (elsewhere cpack is told its generator). Its
+  # dependencies are the libraries the programs load, found by dpkg-shlibdeps
+  # (package dpkg-dev), plus the Qt platform plugins (the X11 and Wayland
+  # windows), which are loaded at run time and so seen by no tool.
   set(CPACK_PACKAGE_NAME brevant)
   set(CPACK_PACKAGE_VENDOR "Talvik")
   set(CPACK_PACKAGE_CONTACT "${ContactAddress}")
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Talvik Brevant developers <${ContactAddress}>")
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "PIC microcontroller calculators and a Cyrillic LCD code converter")
+  # The package's long description, as lines of at most 80 characters.
   set(CPACK_PACKAGE_DESCRIPTION
-    "Brevant works out timer, PWM, USART and EUSART baud-rate, SERIN2/SEROUT2, A/D, comparator "
-    "reference and LCD custom character settings of PIC microcontrollers and puts ready-to-paste "
-    "PIC BASIC lines on the clipboard. Kyrlo turns a line of Cyrillic text into the character codes "
-    "of an HD44780 display with a Cyrillic ROM.")
-  string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+    "Brevant works out timer, PWM, USART and EUSART baud-rate, SERIN2/SEROUT2,"
+    "A/D, comparator reference and LCD custom character settings of PIC"
+    "microcontrollers and puts ready-to-paste PIC BASIC lines on the clipboard."
+    "brevant-calc does the same calculations on the command line. Kyrlo turns a"
+    "line of Cyrillic text into the character codes of an HD44780 display with a"
+    "Cyrillic ROM.")
+  string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
   set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
   if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
@@ -86,10 +102,11 @@ if(BREVANT_INSTALL)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WebSiteAddress}")
+  # Debian's own revision of the release: the changelog's entry is 1.3.1-1.
+  set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   if(BREVANT_GUI)
-    set(qt_at_least "(>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})")
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libqt6core6 ${qt_at_least}, libqt6gui6 ${qt_at_least}, libqt6widgets6 ${qt_at_least}, qt6-qpa-plugins")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
   endif()
   include(CPack)
 endif()
@@ -100,6 +117,6 @@ if(BREVANT_TOOLS)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tools/screenshots ${PROJECT_BINARY_DIR}/tools/screenshots)
 endif()
 
-if(BREVANT_BUILD_TESTS AND BREVANT_INSTALL AND BREVANT_GUI AND UNIX AND NOT APPLE)
+if(brevant_testing AND BREVANT_INSTALL AND BREVANT_GUI AND UNIX AND NOT APPLE)
   add_subdirectory(${PROJECT_SOURCE_DIR}/tests/packaging ${PROJECT_BINARY_DIR}/tests/packaging)
 endif()

@@ -5,15 +5,18 @@
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian packages the build, the tests and the programs need.
-PACKAGES=(cmake ninja-build g++ clang clang-format qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-          googletest libgtest-dev libgmock-dev fonts-dejavu-core xauth xvfb
-          desktop-file-utils appstream libclang-rt-14-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-          gputils gpsim python3)
+# Debian packages that building and running the programs needs (scripts/run).
+RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+              libcli11-dev nlohmann-json3-dev)
+# What only the tests need on top of those (scripts/test).
+TEST_PACKAGES=(clang clang-format googletest libgtest-dev libgmock-dev fonts-dejavu-core xauth xvfb
+               desktop-file-utils appstream lintian dpkg-dev libclang-rt-14-dev libbenchmark-dev
+               gputils gpsim python3)
 
+# ensure_packages [package...]: installs the run packages and the named ones.
 ensure_packages() {
     local missing=() p
-    for p in "${PACKAGES[@]}" "$@"; do
+    for p in "${RUN_PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -28,10 +31,15 @@ ensure_packages() {
     fi
 }
 
-# build_tree DIR [cmake options...]
-build_tree() {
+# configure_tree DIR [cmake options...]
+configure_tree() {
     local dir=$1
     shift
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir"
+}
+
+# build_tree DIR [cmake options...]: configures and builds everything.
+build_tree() {
+    configure_tree "$@"
+    cmake --build "$1"
 }

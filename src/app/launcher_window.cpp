@@ -7,10 +7,13 @@
 #include "shell/app_info.hpp"
 #include "shell/build_settings.hpp"
 #include "shell/desktop.hpp"
+#include "shell/help_window.hpp"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -48,8 +51,11 @@ void LauncherWindow::buildToolButtons()
 {
     splash_ = new QLabel;
     splash_->setObjectName(QStringLiteral("Picture1"));
-    splash_->setPixmap(QPixmap(QStringLiteral(":/brevant/splash.png")));
-    splash_->setFixedSize(313, 241);
+    // splash.png and, for a screen scaled by 2 or more, splash@2x.png.
+    const QSize splashSize(313, 241);
+    splash_->setPixmap(
+        QIcon(QStringLiteral(":/brevant/splash.png")).pixmap(splashSize, splash_->devicePixelRatioF()));
+    splash_->setFixedSize(splashSize);
     auto* column = new QVBoxLayout(splash_);
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(0);
@@ -60,7 +66,9 @@ void LauncherWindow::buildToolButtons()
         button->setObjectName(tool.button);
         width = std::max(width, button->sizeHint().width());
         connect(button, &QPushButton::clicked, this,
-            [this, form = tool.form, make = tool.make] { windows_.open(form, make); });
+            [this, form = tool.form, make = tool.make, slug = tool.slug] {
+                windows_.open(form, make, slug);
+            });
         column->addWidget(button, 0, Qt::AlignRight);
         if (!toolButtons_.empty())
             setTabOrder(toolButtons_.back(), button);
@@ -85,6 +93,10 @@ void LauncherWindow::buildMenu()
         shell::openAddress(this, shell::mailLink(shell::settings::ContactAddress, "Brevant", ""));
     });
     connect(aboutCommand_, &QAction::triggered, this, &LauncherWindow::showAbout);
+    // Help comes after the four commands above; F1 opens it too.
+    helpCommand_ = menuCommand(bar, "Help", tr("Help"));
+    helpCommand_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpCommand_, &QAction::triggered, this, [this] { shell::showHelp(this, LauncherHelp); });
 }
 
 // Tool windows have no parent; one destroyed without being closed takes them along.
@@ -92,7 +104,8 @@ LauncherWindow::~LauncherWindow() { windows_.closeInOrder(closeOrder()); }
 
 void LauncherWindow::showAbout()
 {
-    windows_.open(AboutForm, [] { return new shell::AboutWindow; });
+    windows_.open(
+        AboutForm, [] { return new shell::AboutWindow; }, AboutHelp);
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event)

@@ -40,6 +40,7 @@ private:
     QAction* websiteCommand_ = nullptr;
     QAction* contactCommand_ = nullptr;
     QAction* aboutCommand_ = nullptr;
+    QAction* helpCommand_ = nullptr;
     shell::ToolWindows windows_;
 };
 

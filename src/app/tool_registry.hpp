@@ -30,6 +30,10 @@ const std::vector<Tool>& tools();
 // The About window is opened from the menu, not from a button.
 inline const QString AboutForm = QStringLiteral("fAbout");
 
+// The help pages of the launcher and of About (the tools' pages are their slugs).
+inline const QString LauncherHelp = QStringLiteral("launcher");
+inline const QString AboutHelp = QStringLiteral("about");
+
 // Every window the launcher can open, About included, in the order it
 // closes them: by form name.
 QStringList closeOrder();

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
+#include "cyrillic/kyrlo_help.hpp"
 #include "cyrillic/kyrlo_window.hpp"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kyrlo/kyrlo.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvik.Kyrlo"));
     kyrlo::KyrloWindow window;
+    kyrlo::installHelpKey(&window);
     window.show();
     return QApplication::exec();
 }

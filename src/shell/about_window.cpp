@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,8 +44,9 @@ AboutWindow::AboutWindow(QWidget* parent)
 
     picIcon = new QLabel;
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/brevant/brevant.png"))
-                           .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Drawn from the 256-pixel icon at the screen's scale, so sharp at 2x too.
+    picIcon->setPixmap(
+        QIcon(QStringLiteral(":/brevant/brevant.png")).pixmap(QSize(48, 48), devicePixelRatioF()));
     picIcon->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
     lblTitle = label(QStringLiteral("lblTitle"),

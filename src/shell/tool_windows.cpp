@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/tool_windows.hpp"
 
+#include "shell/help_window.hpp"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -16,7 +18,7 @@
 
 namespace brevant::shell {
 
-QWidget* ToolWindows::open(const QString& formName, const Factory& make)
+QWidget* ToolWindows::open(const QString& formName, const Factory& make, const QString& helpSlug)
 {
     QPointer<QWidget>& slot = windows_[formName];
     // A window closed in this turn of the event loop still exists until its
@@ -27,6 +29,8 @@ QWidget* ToolWindows::open(const QString& formName, const Factory& make)
     if (slot.isNull()) {
         slot = make();
         slot->setAttribute(Qt::WA_DeleteOnClose);
+        if (!helpSlug.isEmpty())
+            installHelpKey(slot, helpSlug);
     }
     // A minimised window comes back as it was.
     slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);

@@ -20,8 +20,9 @@ class ToolWindows {
 public:
     using Factory = std::function<QWidget*()>;
 
-    // Shows the window called formName, building it with make() if it is not open.
-    QWidget* open(const QString& formName, const Factory& make);
+    // Shows the window called formName, building it with make() if it is not
+    // open; a window built here with a helpSlug opens that help page on F1.
+    QWidget* open(const QString& formName, const Factory& make, const QString& helpSlug = {});
 
     // The open window called formName, or nullptr.
     QWidget* find(const QString& formName) const;

@@ -4,16 +4,19 @@
 
 #include "app/tool_registry.hpp"
 #include "shell/build_settings.hpp"
+#include "shell/help_window.hpp"
 #include "shell/oscillator.hpp"
 #include "support/ui_support.hpp"
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 
@@ -37,6 +40,26 @@ QWidget* topLevel(const QString& name)
             return w;
     return nullptr;
 }
+// The help window F1 opened over window: shown, and its caption (the page's
+// title) names the window.
+void checkHelpOver(QWidget* window, const QString& slug)
+{
+    QVERIFY2(window != nullptr, qPrintable(slug));
+    QVERIFY(brevant::test::showActive(*window));
+    QTest::keyClick(window, Qt::Key_F1);
+    auto* help = window->findChild<brevant::shell::HelpWindow*>();
+    QVERIFY2(help != nullptr && help->isVisible(), qPrintable(slug + ": F1 opened no help"));
+    QVERIFY2(help->windowTitle().contains(window->windowTitle()),
+        qPrintable(slug + ": help titled \"" + help->windowTitle() + "\""));
+    const QString text = help->findChild<QTextBrowser*>(QStringLiteral("helpText"))->toPlainText();
+    QVERIFY2(text.contains(window->windowTitle()), qPrintable(slug + ": page does not name its window"));
+    // The page closes with its window.
+    QPointer<QWidget> guard(help);
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(guard.isNull() || !guard->isVisible(), qPrintable(slug + ": help outlived its window"));
+}
+
 int openCount(const QString& name)
 {
     int n = 0;
@@ -86,8 +109,8 @@ private slots:
         for (QAction* action : launcher->menuBar()->actions())
             menu.append(action->objectName() + "=" + action->text());
         QCOMPARE(menu,
-            QList<QString>(
-                {"Exit=Exit", "Visite_our_Website=Website", "Contact_us=Contact us", "About=About"}));
+            QList<QString>({"Exit=Exit", "Visite_our_Website=Website", "Contact_us=Contact us", "About=About",
+                "Help=Help"}));
     }
 
     void tabWalksTheButtonsFromTimerCalc()
@@ -158,6 +181,35 @@ private slots:
         brevant::test::click(child<QPushButton>(*launcher, button));
         QCOMPARE(openCount(form), 1);
         QVERIFY(launcher->isVisible());
+    }
+
+    // F1 in every window the launcher opens shows the page of that window.
+    void f1OpensThePageOfEveryWindow()
+    {
+        for (const brevant::app::Tool& tool : brevant::app::tools()) {
+            QVERIFY(QFile::exists(brevant::shell::helpPage(tool.slug)));
+            brevant::test::click(child<QPushButton>(*launcher, tool.button));
+            checkHelpOver(topLevel(tool.form), tool.slug);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        launcher->findChild<QAction*>(QStringLiteral("About"))->trigger();
+        checkHelpOver(topLevel(brevant::app::AboutForm), brevant::app::AboutHelp);
+    }
+
+    // The launcher's page, from F1 or from Help, lists every tool; a second
+    // request reuses the open help window.
+    void launcherHelpListsEveryTool()
+    {
+        QTest::keyClick(launcher.get(), Qt::Key_F1);
+        auto* help = launcher->findChild<brevant::shell::HelpWindow*>();
+        QVERIFY(help != nullptr && help->isVisible());
+        QVERIFY(help->windowTitle().contains(launcher->windowTitle()));
+        launcher->findChild<QAction*>(QStringLiteral("Help"))->trigger();
+        QCOMPARE(launcher->findChildren<brevant::shell::HelpWindow*>().size(), 1);
+        const QString text = help->findChild<QTextBrowser*>(QStringLiteral("helpText"))->toPlainText();
+        for (const brevant::app::Tool& tool : brevant::app::tools())
+            QVERIFY2(text.contains(QString::fromLatin1(tool.caption)), tool.caption);
     }
 
     // Closed and pressed again before the closed window is deleted: a new one.

@@ -15,6 +15,7 @@
 #include "app/launcher_window.hpp"
 #include "app/tool_registry.hpp"
 #include "cyrillic/kyrlo_window.hpp"
+#include "shell/help_window.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -169,6 +170,17 @@ bool shootBrevant(const QDir& dir)
     brevant::app::LauncherWindow launcher;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brevant/brevant.png")));
     bool ok = save(&launcher, dir, "launcher.png");
+
+    // The launcher's help page, as its Help command shows it.
+    if (auto* help = launcher.findChild<QAction*>(QStringLiteral("Help")))
+        help->trigger();
+    if (auto* page = launcher.findChild<brevant::shell::HelpWindow*>()) {
+        ok = save(page, dir, "help.png") && ok;
+        page->close();
+    } else {
+        std::fprintf(stderr, "the Help command opened no help window\n");
+        ok = false;
+    }
 
     if (auto* about = launcher.findChild<QAction*>(QStringLiteral("About")))
         about->trigger();
