@@ -55,6 +55,8 @@ if(BREVANT_INSTALL)
       install(FILES ${packaging}/icons/${app}.svg DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
       install(FILES ${PROJECT_BINARY_DIR}/packaging/${app}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
     endforeach()
+    # The designer's character-set files (the .desktop entry's MimeType).
+    install(FILES ${packaging}/org.talvik.Brevant.mime.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
       DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/brevant RENAME copyright)
   endif()

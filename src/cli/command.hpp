@@ -73,5 +73,6 @@ struct Command {
 std::vector<Command> commands();
 
 Command cyrillicCommand();
+Command lcdcharCommand();
 
 } // namespace brevant::cli

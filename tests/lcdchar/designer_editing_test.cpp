@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -301,6 +302,46 @@ private slots:
         QCOMPARE(snapshot(), drawn);
         trigger("aUndo");
         QCOMPARE(field("tChar", 0)->text(), QString());
+    }
+
+    // With BREVANT_SCREENSHOTS set to a folder: the designer with a drawn set,
+    // after an import, and with its Character menu open, as PNG files there.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("BREVANT_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("BREVANT_SCREENSHOTS names no folder");
+        draw(example::bell);
+        type(field("tName", 0), QStringLiteral("bell"));
+        type(field("tConstant", 0), QStringLiteral("BellChar"));
+        brevant::test::click(option(1));
+        draw(example::face);
+        type(field("tName", 1), QStringLiteral("smile"));
+        brevant::test::click(option(2));
+        draw({0x0E, 0x1B, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F});
+        type(field("tName", 2), QStringLiteral("battery"));
+        brevant::test::click(option(0));
+        QVERIFY(window->grab().save(folder + QStringLiteral("/lcd-character-drawn.png")));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral(
+            "const uint8_t arrows[2][8] = {\n  {0x04, 0x0E, 0x15, 0x04, 0x04, 0x04, 0x04, 0x00},\n"
+            "  {0b00100, 0b00100, 0b00100, 0b00100, 0b10101, 0b01110, 0b00100, 0b00000}};\n"
+            "LCDOUT $FE, $40 + 8 * 6, $00, $0A, $1F, $1F, $0E, $04, $00, $00 ' heart"));
+        trigger("aImportClipboard");
+        QVERIFY(window->grab().save(folder + QStringLiteral("/lcd-character-import.png")));
+
+        auto* menu = find<QMenu>(QStringLiteral("mCharacter"));
+        menu->popup(window->mapToGlobal(QPoint(60, 20)));
+        QTest::qWait(50);
+        QImage shot = window->grab().toImage();
+        QPainter painter(&shot);
+        painter.drawPixmap(menu->mapTo(window.get(), QPoint(0, 0)).isNull()
+                ? QPoint(60, 20)
+                : window->mapFromGlobal(menu->pos()),
+            menu->grab());
+        painter.end();
+        menu->close();
+        QVERIFY(shot.save(folder + QStringLiteral("/lcd-character-menus.png")));
     }
 
 private:
