@@ -69,6 +69,8 @@ if(BREVANT_INSTALL)
     add_custom_target(brevant_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz)
     install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
       DESTINATION ${doc_dir})
+    # The designer's character-set files (the .desktop entry's MimeType).
+    install(FILES ${packaging}/org.talvik.Brevant.mime.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages)
   endif()
 
   # cpack -G DEB: one package with the three programs, the default generator

@@ -104,5 +104,6 @@ Command adcCommand(); // adc_command.cpp
 Command cvrefCommand(); // cvref_command.cpp
 Command cyrillicCommand(); // cyrillic_command.cpp
 Command devicesCommand(); // devices_command.cpp
+Command lcdcharCommand(); // lcdchar_command.cpp
 
 } // namespace brevant::cli

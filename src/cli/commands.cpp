@@ -7,7 +7,7 @@ namespace brevant::cli {
 std::vector<Command> commands()
 {
     return {timerCommand(), timerHelperCommand(), usartCommand(), eusartCommand(), serin2Command(),
-        pwmCommand(), adcCommand(), cvrefCommand(), cyrillicCommand(), devicesCommand()};
+        pwmCommand(), adcCommand(), cvrefCommand(), cyrillicCommand(), devicesCommand(), lcdcharCommand()};
 }
 
 } // namespace brevant::cli

@@ -44,6 +44,16 @@ std::string slotData(const Pattern& pattern)
     return isEmpty(pattern) ? std::string() : snippets::basic::lcdRowData(rowBytes(pattern));
 }
 
+Pattern patternOf(const std::array<int, RowCount>& rows)
+{
+    Pattern pattern {};
+    for (int row = 0; row < RowCount; ++row)
+        for (int column = 0; column < RowWidth; ++column)
+            pattern[static_cast<std::size_t>(row * RowWidth + column)]
+                = (rows[static_cast<std::size_t>(row)] >> column & 1) != 0;
+    return pattern;
+}
+
 void CharDesigner::toggleCell(int cell)
 {
     if (cell < 0 || cell >= CellCount)
@@ -99,6 +109,68 @@ void CharDesigner::setAlias(int slot, std::string text)
         slots_[slot].alias = std::move(text);
 }
 
+// Column 0 is the rightmost pixel: moving right lowers the column.
+void CharDesigner::shift(Shift direction)
+{
+    const Pattern old = grid();
+    Pattern& moved = slots_[cur_].pattern;
+    for (int row = 0; row < RowCount; ++row)
+        for (int column = 0; column < RowWidth; ++column) {
+            int r = row;
+            int c = column;
+            switch (direction) {
+            case Shift::Up:
+                r = (row + 1) % RowCount;
+                break;
+            case Shift::Down:
+                r = (row + RowCount - 1) % RowCount;
+                break;
+            case Shift::Left:
+                c = (column + RowWidth - 1) % RowWidth;
+                break;
+            case Shift::Right:
+                c = (column + 1) % RowWidth;
+                break;
+            }
+            moved[static_cast<std::size_t>(row * RowWidth + column)]
+                = old[static_cast<std::size_t>(r * RowWidth + c)];
+        }
+}
+
+void CharDesigner::mirrorHorizontally()
+{
+    const Pattern old = grid();
+    for (int i = 0; i < CellCount; ++i)
+        slots_[cur_].pattern[static_cast<std::size_t>(i)]
+            = old[static_cast<std::size_t>(i / RowWidth * RowWidth + RowWidth - 1 - i % RowWidth)];
+}
+
+void CharDesigner::mirrorVertically()
+{
+    const Pattern old = grid();
+    for (int i = 0; i < CellCount; ++i)
+        slots_[cur_].pattern[static_cast<std::size_t>(i)]
+            = old[static_cast<std::size_t>((RowCount - 1 - i / RowWidth) * RowWidth + i % RowWidth)];
+}
+
+void CharDesigner::setCharacter(int slot, const snippets::LcdCharacter& character)
+{
+    if (!validSlot(slot))
+        return;
+    slots_[slot] = {patternOf(character.rows), character.description, character.alias};
+    dropTextsIfEmpty(slot);
+}
+
+snippets::LcdCharacter CharDesigner::character(int slot) const
+{
+    return {rowBytes(pattern(slot)), name(slot), alias(slot)};
+}
+
+bool CharDesigner::anyDrawn() const
+{
+    return std::ranges::any_of(slots_, [](const Slot& s) { return !isEmpty(s.pattern); });
+}
+
 std::string CharDesigner::rowLabel(int row) const { return byteLabel(rowByte(grid(), row)); }
 
 std::string CharDesigner::slotData(int slot) const { return lcdchar::slotData(pattern(slot)); }
@@ -139,8 +211,7 @@ snippets::LcdSetup setup(const CharDesigner& designer, const snippets::LcdWiring
 {
     snippets::LcdSetup facts {.includeWiring = includeWiring, .wiring = wiring};
     for (int slot = 0; slot < SlotCount; ++slot)
-        facts.characters[static_cast<std::size_t>(slot)]
-            = {rowBytes(designer.pattern(slot)), designer.name(slot), designer.alias(slot)};
+        facts.characters[static_cast<std::size_t>(slot)] = designer.character(slot);
     return facts;
 }
 

@@ -49,6 +49,11 @@ std::string byteLabel(int value);
 // without any pixel on.
 std::string slotData(const Pattern& pattern);
 
+// The pattern of eight row bytes (bits above 4 are ignored).
+Pattern patternOf(const std::array<int, RowCount>& rows);
+
+enum class Shift { Up, Down, Left, Right };
+
 class CharDesigner {
 public:
     // Slot 0 selected, every slot empty.
@@ -69,6 +74,22 @@ public:
     void setName(int slot, std::string text);
     void setAlias(int slot, std::string text);
 
+    // Transforms of the selected character, its texts kept: a shift moves
+    // every pixel one place and wraps the one pushed out round to the other
+    // side; a mirror flips left and right (horizontally) or top and bottom
+    // (vertically).
+    void shift(Shift direction);
+    void mirrorHorizontally();
+    void mirrorVertically();
+
+    // A whole character at once (pasted, opened or imported); an empty
+    // pattern drops the texts as always.
+    void setCharacter(int slot, const snippets::LcdCharacter& character);
+    snippets::LcdCharacter character(int slot) const;
+    bool anyDrawn() const;
+
+    bool operator==(const CharDesigner&) const = default;
+
     int curSlot() const { return cur_; }
     // The working grid is always the selected slot's pattern.
     const Pattern& grid() const { return slots_[cur_].pattern; }
@@ -88,6 +109,7 @@ private:
         Pattern pattern {};
         std::string name;
         std::string alias;
+        bool operator==(const Slot&) const = default;
     };
 
     // An empty character loses its description and alias.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "lcdchar/custom_character_window.hpp"
 
+#include "lcdchar/code_import.hpp"
 #include "lcdchar/lcd_settings_group.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "shell/clipboard.hpp"
@@ -10,16 +11,36 @@
 #include "shell/window_kit.hpp"
 #include "snippets/basic_lcd.hpp"
 
+#include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -100,6 +121,49 @@ QPushButton* button(const QString& name, const QString& caption)
     return b;
 }
 
+const QString RecentKey = QStringLiteral("lcdchar/recentFiles");
+constexpr int RecentCount = 8;
+
+QString setFilter()
+{
+    return QCoreApplication::translate("brevant", "Character sets (*.%1)").arg(QLatin1String(SetFileSuffix));
+}
+
+// One change of the set: undoing shows the state before it, redoing the one after.
+class StateChange : public QUndoCommand {
+public:
+    using State = CustomCharacterWindow::State;
+    StateChange(CustomCharacterWindow* window, State before, State after, const QString& text, int mergeKey)
+        : QUndoCommand(text)
+        , window_(window)
+        , before_(std::move(before))
+        , after_(std::move(after))
+        , mergeKey_(mergeKey)
+    {
+    }
+    void undo() override { window_->restore(before_); }
+    void redo() override { window_->restore(after_); }
+    int id() const override { return mergeKey_; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        after_ = static_cast<const StateChange*>(other)->after_;
+        return true;
+    }
+
+private:
+    CustomCharacterWindow* window_;
+    State before_;
+    State after_;
+    int mergeKey_;
+};
+
+bool isUndoKey(QKeyEvent* key)
+{
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+        || key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)
+        || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
+}
+
 } // namespace
 
 CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
@@ -108,14 +172,22 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     setObjectName(QStringLiteral("fCustomCharacter"));
     setWindowTitle(tr("LCD Custom character generator"));
     auto* layout = new QVBoxLayout(this);
+    undo_ = new QUndoStack(this);
+    layout->setMenuBar(buildMenus());
     layout->addLayout(buildInputs());
     layout->addSpacing(6);
     layout->addLayout(buildResults());
     chainTabs();
     connectInputs();
     loadStartValues();
+    // The window's one history owns the undo keys, in the text fields too.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(this);
+    setAcceptDrops(true);
     shell::fixSizeAndCentre(this);
 }
+
+CustomCharacterWindow::~CustomCharacterWindow() = default;
 
 QLabel* CustomCharacterWindow::caption(const QString& text)
 {
@@ -168,13 +240,20 @@ QLayout* CustomCharacterWindow::buildInputs()
     gridButtons->addWidget(cInvertAll);
     gridButtons->addWidget(cClear);
 
-    auto* cells = new QGridLayout;
+    gridPad_ = new QWidget;
+    gridPad_->setObjectName(QStringLiteral("gridCells"));
+    gridPad_->setFocusPolicy(Qt::StrongFocus);
+    gridPad_->setAccessibleName(tr("Character grid: arrow keys move, Space toggles"));
+    gridPad_->installEventFilter(this);
+    auto* cells = new QGridLayout(gridPad_);
+    cells->setContentsMargins(0, 0, 0, 0);
     cells->setSpacing(0);
     for (int i = 0; i < CellCount; ++i) {
         chk[i] = new PixelMatrix({.columns = 1, .rows = 1, .pixelSize = CellSize, .pixelBorder = true});
         chk[i]->setObjectName(shell::indexedName(QStringLiteral("chk"), i));
         chk[i]->setCursor(Qt::PointingHandCursor);
         chk[i]->setAccessibleName(tr("Pixel row %1, column %2").arg(i / RowWidth).arg(i % RowWidth));
+        chk[i]->installEventFilter(this);
         cells->addWidget(chk[i], i / RowWidth, RowWidth - 1 - i % RowWidth); // column 0 at the right
     }
     cells->setColumnMinimumWidth(RowWidth, 10);
@@ -194,7 +273,7 @@ QLayout* CustomCharacterWindow::buildInputs()
     top->addWidget(settingsGroup_);
     top->addLayout(textAndGrid);
     top->addSpacing(12);
-    top->addLayout(cells);
+    top->addWidget(gridPad_, 0, Qt::AlignTop);
     top->addSpacing(12);
     top->addLayout(previewColumn, 1);
     return top;
@@ -259,7 +338,7 @@ QLayout* CustomCharacterWindow::buildResults()
 void CustomCharacterWindow::chainTabs()
 {
     std::vector<QWidget*> order = settingsGroup_->tabOrder();
-    order.insert(order.end(), {uTleft, uTright, cInvertAll, cClear});
+    order.insert(order.end(), {uTleft, uTright, cInvertAll, cClear, gridPad_});
     for (int k = 0; k < SlotCount; ++k)
         order.push_back(oChar->button(k));
     for (int k = 0; k < SlotCount; ++k)
@@ -270,32 +349,32 @@ void CustomCharacterWindow::chainTabs()
 
 void CustomCharacterWindow::connectInputs()
 {
-    for (int i = 0; i < CellCount; ++i)
-        connect(chk[i], &PixelMatrix::clicked, this, [this, i] {
-            designer_.toggleCell(i);
-            showDesigner();
-        });
+    // Choosing a slot is not a change of the set: it is no undo step.
     connect(oChar, &QButtonGroup::idClicked, this, [this](int k) {
         designer_.selectSlot(k);
         showDesigner();
     });
     for (int k = 0; k < SlotCount; ++k) {
-        connect(tName[k], &QLineEdit::textEdited, this,
-            [this, k](const QString& t) { designer_.setName(k, t.toStdString()); });
-        connect(tConstant[k], &QLineEdit::textEdited, this,
-            [this, k](const QString& t) { designer_.setAlias(k, t.toStdString()); });
-    }
-    const std::array<std::pair<QPushButton*, void (CharDesigner::*)()>, 4> edits {{
-        {cInvertAll, &CharDesigner::invertAll},
-        {cClear, &CharDesigner::clear},
-        {cDeleteChar, &CharDesigner::deleteSelected},
-        {cDeletedAll, &CharDesigner::deleteAll},
-    }};
-    for (const auto& [b, operation] : edits)
-        connect(b, &QPushButton::clicked, this, [this, operation] {
-            (designer_.*operation)();
-            showDesigner();
+        connect(tName[k], &QLineEdit::textEdited, this, [this, k](const QString& t) {
+            const State before = state();
+            designer_.setName(k, t.toStdString());
+            record(before, tr("Description"), 100 + k);
         });
+        connect(tConstant[k], &QLineEdit::textEdited, this, [this, k](const QString& t) {
+            const State before = state();
+            designer_.setAlias(k, t.toStdString());
+            record(before, tr("Alias"), 200 + k);
+        });
+    }
+    const std::array<std::tuple<QPushButton*, void (CharDesigner::*)(), QString>, 4> edits {{
+        {cInvertAll, &CharDesigner::invertAll, tr("Invert all")},
+        {cClear, &CharDesigner::clear, tr("Clear")},
+        {cDeleteChar, &CharDesigner::deleteSelected, tr("Delete selected character")},
+        {cDeletedAll, &CharDesigner::deleteAll, tr("Delete all")},
+    }};
+    for (const auto& [b, operation, text] : edits)
+        connect(b, &QPushButton::clicked, this,
+            [this, operation, text] { edit(text, [operation](CharDesigner& d) { (d.*operation)(); }); });
     connect(cCopyClip, &QPushButton::clicked, this, &CustomCharacterWindow::copyClip);
     connect(uTleft, &QLineEdit::textChanged, tLeft, &QLineEdit::setText);
     connect(uTright, &QLineEdit::textChanged, tRight, &QLineEdit::setText);
@@ -337,6 +416,419 @@ void CustomCharacterWindow::copyClip()
 {
     shell::putOnClipboard(
         snippets::basic::lcdCode(setup(designer_, settingsGroup_->wiring(), cInclude->isChecked())));
+}
+
+} // namespace brevant::lcdchar
+
+namespace brevant::lcdchar {
+
+QMenuBar* CustomCharacterWindow::buildMenus()
+{
+    auto* bar = new QMenuBar;
+    bar->setObjectName(QStringLiteral("menuBar"));
+    const auto action = [this](QMenu* menu, const QString& name, const QString& text, auto slot,
+                            const QList<QKeySequence>& keys = {}) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        a->setShortcuts(keys);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mFile"));
+    action(file, QStringLiteral("aOpen"), tr("&Open..."), &CustomCharacterWindow::openFile,
+        {QKeySequence::Open});
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("mRecent"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &CustomCharacterWindow::showRecent);
+    action(file, QStringLiteral("aSave"), tr("&Save"), &CustomCharacterWindow::save, {QKeySequence::Save});
+    action(file, QStringLiteral("aSaveAs"), tr("Save &As..."), &CustomCharacterWindow::saveAs,
+        {QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S)});
+    file->addSeparator();
+    action(file, QStringLiteral("aImportFile"), tr("&Import code from file..."),
+        &CustomCharacterWindow::importFile);
+    action(file, QStringLiteral("aRestore"), tr("Restore &last set"), &CustomCharacterWindow::restoreLastSet);
+
+    QMenu* editMenu = bar->addMenu(tr("&Edit"));
+    editMenu->setObjectName(QStringLiteral("mEdit"));
+    QAction* undo = action(editMenu, QStringLiteral("aUndo"), tr("&Undo"), [this] { undo_->undo(); },
+        {QKeySequence(Qt::ControlModifier | Qt::Key_Z)});
+    QAction* redo = action(editMenu, QStringLiteral("aRedo"), tr("&Redo"), [this] { undo_->redo(); },
+        {QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z),
+            QKeySequence(Qt::ControlModifier | Qt::Key_Y)});
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(undo_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    editMenu->addSeparator();
+    action(editMenu, QStringLiteral("aImportClipboard"), tr("Import code from &clipboard"),
+        [this] { importText(QGuiApplication::clipboard()->text().toStdString()); },
+        {QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_V)});
+
+    QMenu* character = bar->addMenu(tr("&Character"));
+    character->setObjectName(QStringLiteral("mCharacter"));
+    const std::array<std::tuple<const char*, QString, Shift>, 4> shifts {{
+        {"aShiftUp", tr("Shift &up"), Shift::Up},
+        {"aShiftDown", tr("Shift &down"), Shift::Down},
+        {"aShiftLeft", tr("Shift &left"), Shift::Left},
+        {"aShiftRight", tr("Shift &right"), Shift::Right},
+    }};
+    for (const auto& [name, text, direction] : shifts)
+        action(character, QLatin1String(name), text,
+            [this, text, direction] { edit(text, [direction](CharDesigner& d) { d.shift(direction); }); });
+    action(character, QStringLiteral("aMirrorH"), tr("Mirror &horizontally"),
+        [this] { edit(tr("Mirror horizontally"), [](CharDesigner& d) { d.mirrorHorizontally(); }); });
+    action(character, QStringLiteral("aMirrorV"), tr("Mirror &vertically"),
+        [this] { edit(tr("Mirror vertically"), [](CharDesigner& d) { d.mirrorVertically(); }); });
+    character->addSeparator();
+    action(character, QStringLiteral("aCopyChar"), tr("&Copy character"), [this] {
+        copied_ = designer_.character(designer_.curSlot());
+        findChild<QAction*>(QStringLiteral("aPasteChar"))->setEnabled(true);
+    });
+    QAction* paste = action(character, QStringLiteral("aPasteChar"), tr("&Paste character"), [this] {
+        if (copied_)
+            edit(tr("Paste character"), [this](CharDesigner& d) { d.setCharacter(d.curSlot(), *copied_); });
+    });
+    paste->setEnabled(false);
+    for (QAction* a : bar->findChildren<QAction*>())
+        addAction(a); // the shortcuts work wherever the focus is in the window
+    return bar;
+}
+
+CustomCharacterWindow::State CustomCharacterWindow::state() const
+{
+    return {designer_, settingsGroup_->wiring()};
+}
+
+void CustomCharacterWindow::restore(const State& state)
+{
+    designer_ = state.designer;
+    settingsGroup_->setWiring(state.wiring);
+    showDesigner();
+}
+
+void CustomCharacterWindow::record(const State& before, const QString& text, int mergeKey)
+{
+    State after = state();
+    if (after == before)
+        return;
+    undo_->push(new StateChange(this, before, std::move(after), text, mergeKey));
+}
+
+void CustomCharacterWindow::edit(const QString& text, const std::function<void(CharDesigner&)>& operation)
+{
+    const State before = state();
+    operation(designer_);
+    showDesigner();
+    record(before, text);
+}
+
+// A stroke: the press paints its cell the opposite of what it was, and every
+// cell the drag passes over takes that same value; the release makes it one
+// undo step. A double-click goes on with the stroke of its first click.
+bool CustomCharacterWindow::gridEvent(int cell, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        gridPad_->setFocus(Qt::MouseFocusReason);
+        if (!stroking_) {
+            strokeBefore_ = state();
+            stroking_ = true;
+            if (event->type() == QEvent::MouseButtonPress)
+                strokeValue_ = !designer_.grid()[static_cast<std::size_t>(cell)];
+        }
+        moveCursor(cell);
+        paintCell(cell);
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (!stroking_)
+            return false;
+        const QPoint at
+            = gridPad_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        for (int i = 0; i < CellCount; ++i)
+            if (chk[i]->geometry().contains(at)) {
+                moveCursor(i);
+                paintCell(i);
+            }
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!stroking_ || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        stroking_ = false;
+        record(strokeBefore_, tr("Draw"));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CustomCharacterWindow::paintCell(int cell)
+{
+    if (designer_.grid()[static_cast<std::size_t>(cell)] == strokeValue_)
+        return;
+    designer_.toggleCell(cell);
+    showDesigner();
+}
+
+void CustomCharacterWindow::moveCursor(int cell)
+{
+    chk[cursor_]->setMarked(false);
+    cursor_ = cell;
+    chk[cursor_]->setMarked(gridPad_->hasFocus());
+}
+
+// Left and Right move across the columns as they are drawn (column 0 at the right).
+bool CustomCharacterWindow::gridKey(QKeyEvent* key)
+{
+    const int row = cursor_ / RowWidth;
+    const int column = cursor_ % RowWidth;
+    switch (key->key()) {
+    case Qt::Key_Up:
+        moveCursor(std::max(row - 1, 0) * RowWidth + column);
+        return true;
+    case Qt::Key_Down:
+        moveCursor(std::min(row + 1, RowCount - 1) * RowWidth + column);
+        return true;
+    case Qt::Key_Left:
+        moveCursor(row * RowWidth + std::min(column + 1, RowWidth - 1));
+        return true;
+    case Qt::Key_Right:
+        moveCursor(row * RowWidth + std::max(column - 1, 0));
+        return true;
+    case Qt::Key_Space: {
+        const int cell = cursor_;
+        edit(tr("Draw"), [cell](CharDesigner& d) { d.toggleCell(cell); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CustomCharacterWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched)
+        && isUndoKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore(); // the window's Undo and Redo take the key
+        return true;
+    }
+    if (watched == gridPad_) {
+        if (event->type() == QEvent::KeyPress)
+            return gridKey(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            chk[cursor_]->setMarked(event->type() == QEvent::FocusIn);
+        return false;
+    }
+    for (int i = 0; i < CellCount; ++i)
+        if (watched == chk[i])
+            return gridEvent(i, event);
+    return QWidget::eventFilter(watched, event);
+}
+
+CharacterSet CustomCharacterWindow::currentSet() const
+{
+    return setup(designer_, settingsGroup_->wiring(), true);
+}
+
+void CustomCharacterWindow::applySet(const CharacterSet& set, const QString& text)
+{
+    const State before = state();
+    CharDesigner loaded;
+    for (int k = 0; k < SlotCount; ++k)
+        loaded.setCharacter(k, set.characters[static_cast<std::size_t>(k)]);
+    designer_ = loaded;
+    settingsGroup_->setWiring(set.wiring);
+    showDesigner();
+    record(before, text);
+}
+
+std::optional<std::string> CustomCharacterWindow::readFile(const QString& path, const QString& title)
+{
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, title, tr("Cannot open \"%1\": %2.").arg(name, file.errorString()));
+        return std::nullopt;
+    }
+    if (file.size() > static_cast<qint64>(MaxSetFileBytes)) {
+        QMessageBox::warning(this, title, tr("Cannot open \"%1\": the file is larger than 1 MiB.").arg(name));
+        return std::nullopt;
+    }
+    return file.readAll().toStdString();
+}
+
+void CustomCharacterWindow::openSet(const QString& path, bool rememberIt)
+{
+    const QString title = tr("Open character set");
+    const auto text = readFile(path, title);
+    if (!text)
+        return;
+    const SetReading read = readCharacterSet(*text);
+    if (!read.set) {
+        QMessageBox::warning(this, title,
+            tr("Cannot open \"%1\": %2.").arg(QFileInfo(path).fileName(), shell::qtext(read.error)));
+        return;
+    }
+    applySet(*read.set, rememberIt ? tr("Open %1").arg(QFileInfo(path).fileName()) : tr("Restore last set"));
+    if (rememberIt) {
+        path_ = path;
+        remember(path);
+    }
+}
+
+// A character-set file opens as a set; any other file is code to import.
+void CustomCharacterWindow::openPath(const QString& path)
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String(SetFileSuffix), Qt::CaseInsensitive) == 0) {
+        openSet(path, true);
+        return;
+    }
+    if (const auto text = readFile(path, tr("Import code")))
+        importText(*text);
+}
+
+void CustomCharacterWindow::openFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open character set"), QFileInfo(path_).path(),
+        setFilter() + QStringLiteral(";;") + tr("All files (*)"));
+    if (!path.isEmpty())
+        openPath(path);
+}
+
+void CustomCharacterWindow::importFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import code"), QFileInfo(path_).path(),
+        tr("Source code (*.bas *.pbp *.inc *.c *.h *.ino *.asm *.txt);;All files (*)"));
+    if (!path.isEmpty())
+        if (const auto text = readFile(path, tr("Import code")))
+            importText(*text);
+}
+
+bool CustomCharacterWindow::saveTo(const QString& path)
+{
+    QSaveFile file(path);
+    const std::string text = writeCharacterSet(currentSet());
+    const bool saved = file.open(QIODevice::WriteOnly)
+        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
+        && file.commit();
+    if (!saved)
+        QMessageBox::warning(this, tr("Save character set"),
+            tr("Cannot save \"%1\": %2.").arg(QFileInfo(path).fileName(), file.errorString()));
+    return saved;
+}
+
+void CustomCharacterWindow::save()
+{
+    if (path_.isEmpty()) {
+        saveAs();
+        return;
+    }
+    saveTo(path_);
+}
+
+void CustomCharacterWindow::saveAs()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Save character set"), path_, setFilter());
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + QLatin1String(SetFileSuffix);
+    if (saveTo(path)) {
+        path_ = path;
+        remember(path);
+    }
+}
+
+void CustomCharacterWindow::importText(const std::string& text)
+{
+    std::array<bool, SlotCount> drawn {};
+    for (int k = 0; k < SlotCount; ++k)
+        drawn[static_cast<std::size_t>(k)] = designer_.fieldsEnabled(k);
+    const CodeImport result = importCode(text, drawn);
+    if (!result.error.empty()) {
+        QMessageBox::warning(
+            this, tr("Import code"), tr("Nothing was imported: %1.").arg(shell::qtext(result.error)));
+        return;
+    }
+    edit(tr("Import code"), [&result](CharDesigner& d) {
+        for (const ImportedCharacter& c : result.characters)
+            d.setCharacter(c.slot, {c.rows, c.description, c.alias});
+        d.selectSlot(result.characters.front().slot);
+    });
+}
+
+QString CustomCharacterWindow::recoveryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/last-character-set.") + QLatin1String(SetFileSuffix);
+}
+
+void CustomCharacterWindow::restoreLastSet()
+{
+    if (!QFileInfo::exists(recoveryPath())) {
+        QMessageBox::information(this, tr("Restore last set"), tr("There is no last set to restore."));
+        return;
+    }
+    openSet(recoveryPath(), false);
+}
+
+// Nothing drawn is lost: the set goes to the recovery file without a question.
+void CustomCharacterWindow::closeEvent(QCloseEvent* event)
+{
+    if (designer_.anyDrawn()) {
+        QDir().mkpath(QFileInfo(recoveryPath()).path());
+        QSaveFile file(recoveryPath());
+        const std::string text = writeCharacterSet(currentSet());
+        if (file.open(QIODevice::WriteOnly))
+            (void)(file.write(text.data(), static_cast<qint64>(text.size())) && file.commit());
+    }
+    QWidget::closeEvent(event);
+}
+
+void CustomCharacterWindow::remember(const QString& path)
+{
+    QSettings settings;
+    QStringList recent = settings.value(RecentKey).toStringList();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > RecentCount)
+        recent.removeLast();
+    settings.setValue(RecentKey, recent);
+}
+
+void CustomCharacterWindow::showRecent()
+{
+    recentMenu_->clear();
+    const QStringList recent = QSettings().value(RecentKey).toStringList();
+    for (const QString& path : recent) {
+        QAction* a = recentMenu_->addAction(QDir::toNativeSeparators(path));
+        connect(a, &QAction::triggered, this, [this, path] { openSet(path, true); });
+    }
+    if (recent.isEmpty())
+        recentMenu_->addAction(tr("No recent files"))->setEnabled(false);
+}
+
+void CustomCharacterWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CustomCharacterWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    openPath(urls.front().toLocalFile());
 }
 
 } // namespace brevant::lcdchar

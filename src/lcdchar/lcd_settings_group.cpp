@@ -222,6 +222,32 @@ bool LcdSettingsGroup::eventFilter(QObject* watched, QEvent* event)
     return QGroupBox::eventFilter(watched, event);
 }
 
+void LcdSettingsGroup::setWiring(const snippets::LcdWiring& wiring)
+{
+    const auto show = [](QComboBox* box, const std::string& text) {
+        const QString t = QString::fromStdString(text);
+        if (box->currentText() == t)
+            return;
+        box->setCurrentIndex(box->findText(t));
+        box->setEditText(t);
+        box->lineEdit()->setCursorPosition(0);
+    };
+    show(PortData, wiring.portData);
+    show(BitData, wiring.bitData);
+    show(PortRS, wiring.portRS);
+    show(BitRS, wiring.bitRS);
+    show(PortE, wiring.portE);
+    show(BitE, wiring.bitE);
+    show(PortRW, wiring.portRW);
+    show(BitRW, wiring.bitRW);
+    show(Bits, wiring.bits);
+    show(Lines, wiring.lines);
+    tCommandUS->setText(QString::fromStdString(wiring.commandUS));
+    tDataUS->setText(QString::fromStdString(wiring.dataUS));
+    for (int row = 0; row < 4; ++row)
+        portCheck(row);
+}
+
 void LcdSettingsGroup::portCheck(int row) { bits_[row]->setEnabled(!ports_[row]->currentText().isEmpty()); }
 
 } // namespace brevant::lcdchar

@@ -27,6 +27,8 @@ public:
 
     // The texts as shown.
     snippets::LcdWiring wiring() const;
+    // Shows these texts (an opened set's); each port text runs its row's check.
+    void setWiring(const snippets::LcdWiring& wiring);
 
     // Its controls in the order Tab visits them.
     std::vector<QWidget*> tabOrder() const;

@@ -36,6 +36,14 @@ void PixelMatrix::setPattern(const Pattern& pattern)
         setPixel(static_cast<int>(i), pattern[i]);
 }
 
+void PixelMatrix::setMarked(bool marked)
+{
+    if (marked_ == marked)
+        return;
+    marked_ = marked;
+    update();
+}
+
 void PixelMatrix::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -54,6 +62,10 @@ void PixelMatrix::paintEvent(QPaintEvent*)
             painter.setPen(Qt::gray);
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
+    }
+    if (marked_) {
+        painter.setPen(QPen(QColor(0x20, 0x60, 0xE0), 3));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }
 

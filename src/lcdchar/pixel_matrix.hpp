@@ -36,6 +36,8 @@ public:
     void setPixel(int index, bool on);
     void setPattern(const Pattern& pattern);
     bool pixel(int index) const { return pixels_.at(index); }
+    // The keyboard's cell cursor: a frame inside the block.
+    void setMarked(bool marked);
 
     QSize sizeHint() const override;
 
@@ -52,6 +54,7 @@ private:
     Look look_;
     std::vector<bool> pixels_;
     bool pressed_ = false;
+    bool marked_ = false;
 };
 
 } // namespace brevant::lcdchar

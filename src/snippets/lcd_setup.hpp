@@ -27,6 +27,7 @@ struct LcdWiring {
     std::string lines;
     std::string commandUS; // command delay, microseconds
     std::string dataUS; // data delay, microseconds
+    bool operator==(const LcdWiring&) const = default;
 };
 
 inline constexpr int LcdCharacterCount = 8;

@@ -309,9 +309,9 @@ private slots:
         brevant::test::click(option(2));
         clickCell(5);
         const QStringList expected {"PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW",
-            "Bits", "Lines", "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "oChar[2]",
-            "tName[0]", "tConstant[0]", "tName[2]", "tConstant[2]", "cDeleteChar", "cDeletedAll", "cCopyClip",
-            "cInclude", "PortData"};
+            "Bits", "Lines", "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear",
+            "gridCells", "oChar[2]", "tName[0]", "tConstant[0]", "tName[2]", "tConstant[2]", "cDeleteChar",
+            "cDeletedAll", "cCopyClip", "cInclude", "PortData"};
         combo("PortData")->setFocus(Qt::TabFocusReason);
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {

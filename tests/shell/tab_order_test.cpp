@@ -62,8 +62,8 @@ const std::vector<WindowRow>& windows()
         // tConstant is disabled, and BitRW is disabled while PortRW is empty.
         {"fCustomCharacter", [] { return new lcdchar::CustomCharacterWindow; },
             {"PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW", "Bits", "Lines",
-                "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "oChar", "cDeleteChar",
-                "cDeletedAll", "cCopyClip", "cInclude"}},
+                "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "gridCells", "oChar",
+                "cDeleteChar", "cDeletedAll", "cCopyClip", "cInclude"}},
         {"fAbout", [] { return new shell::AboutWindow; }, {"cmdOK"}},
     };
     return rows;
