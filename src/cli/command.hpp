@@ -73,5 +73,7 @@ struct Command {
 std::vector<Command> commands();
 
 Command cyrillicCommand();
+Command baudTableCommand();
+Command crystalsCommand();
 
 } // namespace brevant::cli

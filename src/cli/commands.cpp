@@ -4,6 +4,6 @@
 
 namespace brevant::cli {
 
-std::vector<Command> commands() { return {cyrillicCommand()}; }
+std::vector<Command> commands() { return {cyrillicCommand(), baudTableCommand(), crystalsCommand()}; }
 
 } // namespace brevant::cli

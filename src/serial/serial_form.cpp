@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <array>
 #include <cmath>
@@ -164,15 +165,16 @@ QColor errorColour(ErrorLevel level, const QPalette& palette)
 
 void flagError(QLineEdit* field)
 {
+    // The palette the field had before its first warning colour (results
+    // have their own background) is the one a plain error goes back to.
+    static const char* const PlainPalette = "plainPalette";
+    if (!field->property(PlainPalette).isValid())
+        field->setProperty(PlainPalette, field->palette());
+    QPalette palette = field->property(PlainPalette).value<QPalette>();
     const ErrorLevel level = errorLevel(field->text().toStdString());
-    if (level == ErrorLevel::Plain) {
-        // An empty palette sets nothing: the field inherits its colours again.
-        field->setPalette(QPalette());
-    } else {
-        QPalette palette = field->palette();
+    if (level != ErrorLevel::Plain)
         palette.setColor(QPalette::Text, errorColour(level, palette));
-        field->setPalette(palette);
-    }
+    field->setPalette(palette);
     field->setToolTip(shell::qtext(errorLevelReason(level)));
 }
 

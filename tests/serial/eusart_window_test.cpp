@@ -341,7 +341,7 @@ private slots:
         }
         // An impossible mode shows nothing, and no colour.
         QCOMPARE(text(w, "tERR0"), QString());
-        QVERIFY(!field(w, "tERR0")->testAttribute(Qt::WA_SetPalette));
+        QVERIFY(field(w, "tERR0")->palette() == field(w, "tSPBRG0")->palette());
     }
 };
 

@@ -196,15 +196,16 @@ private slots:
         QCOMPARE(err0->palette().color(QPalette::Text),
             brevant::serial::errorColour(brevant::serial::ErrorLevel::Amber, err0->palette()));
         QVERIFY(err0->toolTip().contains(QStringLiteral("2 %")));
+        // A plain error has the colours of any result, such as SPBRG's.
+        const QPalette result = field(w, "tSPBRG1")->palette();
         for (const char* plain : {"tERR1", "trERR"}) {
-            QVERIFY2(!field(w, plain)->testAttribute(Qt::WA_SetPalette), plain);
+            QVERIFY2(field(w, plain)->palette() == result, plain);
             QVERIFY(field(w, plain)->toolTip().isEmpty());
         }
         retype(field(w, "BaudRate"), QStringLiteral("4800"));
         QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
         QCOMPARE(err0->text(), QStringLiteral("0.17%"));
-        QVERIFY(!err0->testAttribute(Qt::WA_SetPalette));
-        QCOMPARE(err0->palette().color(QPalette::Text), w.palette().color(QPalette::Text));
+        QVERIFY(err0->palette() == result);
         QVERIFY(err0->toolTip().isEmpty());
     }
 
