@@ -43,6 +43,8 @@ QTableWidget* resultTable(const QString& objectName)
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setWordWrap(false);
+    // Tab leaves the table; the arrow keys move within it.
+    table->setTabKeyNavigation(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return table;
 }
@@ -197,7 +199,8 @@ QWidget* BaudTableWindow::buildFinderPanel()
 
 void BaudTableWindow::connectInputs()
 {
-    std::vector<QWidget*> chain {tabPanels, tOSC, gRates, cCopyTable, cSaveCsv};
+    // The tab bar of the panels comes first, as it was built first.
+    std::vector<QWidget*> chain {tOSC, gRates, cCopyTable, cSaveCsv};
     chain.insert(chain.end(), cRate.begin(), cRate.end());
     chain.insert(chain.end(), {tMaxError, gCrystals});
     shell::tabChain(chain);
