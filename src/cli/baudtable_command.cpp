@@ -22,7 +22,8 @@ const devices::Device& deviceWithUsart(const std::string& name)
         std::string hints;
         for (const std::string_view hint : found.hints)
             hints += (hints.empty() ? "" : ", ") + std::string(hint);
-        throw UsageError("--device: no device '" + name + "'" + (hints.empty() ? "" : " (nearest: " + hints + ")"));
+        throw UsageError(
+            "--device: no device '" + name + "'" + (hints.empty() ? "" : " (nearest: " + hints + ")"));
     }
     if (modesOf(*found.device).empty())
         throw UsageError("--device: " + std::string(found.device->name) + " has no USART");
@@ -98,7 +99,8 @@ Command baudTableCommand()
                 if (common.json && options->csv)
                     throw UsageError("--csv: give either --csv or --json");
                 const devices::Device& device = deviceWithUsart(common.device);
-                const shell::OscillatorSetting osc = shell::applyOscillatorRule(quantity("--osc", options->osc));
+                const shell::OscillatorSetting osc
+                    = shell::applyOscillatorRule(quantity("--osc", options->osc));
                 if (osc.exceeded)
                     output.note("oscillator limited to " + std::to_string(shell::MaxOsc) + " MHz");
                 const Table table = calculate(osc.mhz, modesOf(device));
@@ -109,7 +111,8 @@ Command baudTableCommand()
                         nlohmann::json modes = nlohmann::json::array();
                         for (const Cell& c : row.cells)
                             modes.push_back(cellJson(c, with16));
-                        rows.push_back({{"baud", row.baud}, {"modes", modes}, {"best", bestJson(row, with16)}});
+                        rows.push_back(
+                            {{"baud", row.baud}, {"modes", modes}, {"best", bestJson(row, with16)}});
                     }
                     printJson(output.out,
                         {{"osc_mhz", osc.mhz}, {"device", std::string(device.name)},
@@ -133,7 +136,8 @@ Command crystalsCommand()
         .options =
             [options](CLI::App& app) {
                 app.add_option("--baud", options->baud, "The rates needed, RATE[,RATE...]")->required();
-                app.add_option("--max-error", options->maxError, "The largest error in percent (default 0.5)");
+                app.add_option(
+                    "--max-error", options->maxError, "The largest error in percent (default 0.5)");
             },
         .action =
             [options](const Common& common, const Output& output) {
@@ -142,7 +146,8 @@ Command crystalsCommand()
                     .maxErrorPercent = quantity("--max-error", options->maxError),
                     .modes = modesOf(deviceWithUsart(common.device))};
                 const std::vector<Crystal> found = findCrystals(in);
-                const bool with16 = std::any_of(in.modes.begin(), in.modes.end(), [](Mode m) { return m.brg16; });
+                const bool with16
+                    = std::any_of(in.modes.begin(), in.modes.end(), [](Mode m) { return m.brg16; });
                 if (common.json) {
                     nlohmann::json list = nlohmann::json::array();
                     for (const Crystal& c : found) {
