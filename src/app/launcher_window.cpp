@@ -65,10 +65,7 @@ void LauncherWindow::buildToolButtons()
         auto* button = new QPushButton(QCoreApplication::translate("brevant", tool.caption));
         button->setObjectName(tool.button);
         width = std::max(width, button->sizeHint().width());
-        connect(button, &QPushButton::clicked, this,
-            [this, form = tool.form, make = tool.make, slug = tool.slug] {
-                windows_.open(form, make, slug);
-            });
+        connect(button, &QPushButton::clicked, this, [this, &tool] { openTool(windows_, tool); });
         column->addWidget(button, 0, Qt::AlignRight);
         if (!toolButtons_.empty())
             setTabOrder(toolButtons_.back(), button);

@@ -15,6 +15,10 @@
 #include <functional>
 #include <vector>
 
+namespace brevant::shell {
+class ToolWindows;
+}
+
 namespace brevant::app {
 
 struct Tool {
@@ -23,9 +27,14 @@ struct Tool {
     QString form; // objectName of its window, "fUSART"
     QString slug; // a file-name stem for its pictures and pages, "usart"
     std::function<QWidget*()> make; // builds the window with its start-up values
+    // Connects a window just built to the tool windows it opens; most open none.
+    std::function<void(QWidget* window, shell::ToolWindows& windows)> link {};
 };
 
 const std::vector<Tool>& tools();
+
+// Shows the tool's window, building and linking it unless it is open.
+QWidget* openTool(shell::ToolWindows& windows, const Tool& tool);
 
 // The About window is opened from the menu, not from a button.
 inline const QString AboutForm = QStringLiteral("fAbout");

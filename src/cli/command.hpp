@@ -105,5 +105,7 @@ Command cvrefCommand(); // cvref_command.cpp
 Command cyrillicCommand(); // cyrillic_command.cpp
 Command devicesCommand(); // devices_command.cpp
 Command lcdcharCommand(); // lcdchar_command.cpp
+Command baudTableCommand(); // baudtable_command.cpp
+Command crystalsCommand(); // baudtable_command.cpp
 
 } // namespace brevant::cli

@@ -7,7 +7,8 @@ namespace brevant::cli {
 std::vector<Command> commands()
 {
     return {timerCommand(), timerHelperCommand(), usartCommand(), eusartCommand(), serin2Command(),
-        pwmCommand(), adcCommand(), cvrefCommand(), cyrillicCommand(), devicesCommand(), lcdcharCommand()};
+        pwmCommand(), adcCommand(), cvrefCommand(), cyrillicCommand(), devicesCommand(), lcdcharCommand(),
+        baudTableCommand(), crystalsCommand()};
 }
 
 } // namespace brevant::cli

@@ -63,4 +63,27 @@ std::string calcBaudText(double baud, bool kbaud)
 
 std::string errorText(double error) { return shell::maskText(error, "0.0#%"); }
 
+ErrorLevel errorLevel(std::string_view shownError)
+{
+    const double percent = std::fabs(shell::readNumber(shownError));
+    if (percent > 2)
+        return ErrorLevel::Red;
+    return percent > 1 ? ErrorLevel::Amber : ErrorLevel::Plain;
+}
+
+ErrorLevel errorLevel(double error) { return errorLevel(errorText(error)); }
+
+std::string errorLevelReason(ErrorLevel level)
+{
+    switch (level) {
+    case ErrorLevel::Amber:
+        return "Above 1 %: receivers tolerate about 2 % in total, and the other end takes its share";
+    case ErrorLevel::Red:
+        return "Above 2 %: more than a receiver tolerates in total, this rate is likely to fail";
+    case ErrorLevel::Plain:
+        break;
+    }
+    return {};
+}
+
 } // namespace brevant::serial

@@ -71,4 +71,17 @@ std::string calcBaudText(double baud, bool kbaud);
 // A signed error fraction with the mask "0.0#%": 0.0015625 -> "0.16%".
 std::string errorText(double error);
 
+// How far a rate error is from safe: up to 1 % plain, above 1 % and up to 2 %
+// amber, above 2 % red. Receivers tolerate about 2 % in total, and the other
+// end of the line takes its share. The error is judged as it is shown, so a
+// field showing "1.0%" is never flagged.
+enum class ErrorLevel { Plain, Amber, Red };
+
+// The level of an error text as errorText writes it ("-1.35%"); an empty text is plain.
+ErrorLevel errorLevel(std::string_view shownError);
+ErrorLevel errorLevel(double error);
+
+// Why an error is flagged, for its tooltip; empty for a plain one.
+std::string errorLevelReason(ErrorLevel level);
+
 } // namespace brevant::serial

@@ -63,6 +63,13 @@ void BaudRateGroup::selectItem(int index)
     itemSelected(index);
 }
 
+void BaudRateGroup::enterRate(const QString& baud)
+{
+    cKBaud->setChecked(false);
+    baud_->setText(baud);
+    baud_->runValidation();
+}
+
 void BaudRateGroup::itemSelected(int index)
 {
     const QString item = BaudDropList->itemText(index);

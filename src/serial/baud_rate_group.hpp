@@ -33,6 +33,10 @@ public:
     // Selects a list item as the user would, running the selection's steps.
     void selectItem(int index);
 
+    // A rate in baud typed into the field with "KBaud" cleared, then
+    // confirmed with Enter.
+    void enterRate(const QString& baud);
+
 signals:
     void recalculate();
 

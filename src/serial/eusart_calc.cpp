@@ -28,6 +28,7 @@ bool fillMode(Mode& m, std::size_t index, double f, double baud)
     double n = shell::roundEven(f / (baud * generator.divisor) - 1);
     if (!std::isfinite(n))
         return false;
+    m.clamped = n > generator.top;
     n = std::min(n, generator.top);
     if (n <= 0)
         return true; // impossible: a value of 0 or less is not clamped

@@ -33,6 +33,7 @@ struct Mode {
     int generator = 0; // SPBRG, or SPBRGH:SPBRG in the 16-bit modes
     double calcBaud = 0;
     double error = 0; // rounded to 15 significant digits
+    bool clamped = false; // the rate is below reach: the generator was held at its top
 };
 
 // The better mode of a pair: 0 or 1 within the pair, nothing when neither is possible.

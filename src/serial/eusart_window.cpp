@@ -56,6 +56,13 @@ void EusartWindow::buildResults()
     layout_->addWidget(finalFrame());
 }
 
+void EusartWindow::enterRate(const QString& oscMHz, const QString& baud)
+{
+    fOSC->setText(oscMHz);
+    fOSC->runValidation();
+    baudGroup->enterRate(baud);
+}
+
 void EusartWindow::connectInputs()
 {
     shell::tabChain({fOSC, baudGroup->field(), baudGroup->kbaudBox()});
@@ -202,6 +209,8 @@ void EusartWindow::CalcEUSART()
     TSPBRGH->setText(shell::qtext(t.final.spbrgh));
     tfBRGH->setText(shell::qtext(t.final.brgh));
     tfBRG16->setText(shell::qtext(t.final.brg16));
+    for (QLineEdit* error : {tERR16_0, tERR16_1, trERR16, tfERR})
+        flagError(error);
 
     const eusart::Enabling enabling = eusart::enablingAfter(r.outcome, dropBRG16->currentText().isEmpty());
     dropBRG16->setEnabled(enabling.location);

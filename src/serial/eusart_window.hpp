@@ -29,6 +29,10 @@ class EusartWindow : public QWidget {
 public:
     explicit EusartWindow(QWidget* parent = nullptr);
 
+    // The oscillator (MHz) and the rate (baud) as if typed into their fields,
+    // each confirmed with Enter: another tool's way of handing over a rate.
+    void enterRate(const QString& oscMHz, const QString& baud);
+
 private:
     void buildInputs();
     void buildResults();

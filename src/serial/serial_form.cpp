@@ -5,16 +5,20 @@
 #include "shell/form_widgets.hpp"
 #include "shell/window_kit.hpp"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <array>
+#include <cmath>
 
 namespace brevant::serial {
 
@@ -107,15 +111,71 @@ void BrghPair::showRow(
     (brgh == 0 ? tSPBRG0 : tSPBRG1)->setText(shell::qtext(spbrg));
     (brgh == 0 ? tCalcBaud0 : tCalcBaud1)->setText(shell::qtext(calcBaud));
     (brgh == 0 ? tERR0 : tERR1)->setText(shell::qtext(error));
+    flagError(brgh == 0 ? tERR0 : tERR1);
 }
 
 void BrghPair::showBest(const std::string& error, const std::string& calcBaud, const std::string& spbrg,
     const std::string& brgh) const
 {
     trERR->setText(shell::qtext(error));
+    flagError(trERR);
     trCalcBaud->setText(shell::qtext(calcBaud));
     trSPBRG->setText(shell::qtext(spbrg));
     trSPBRGH->setText(shell::qtext(brgh));
+}
+
+namespace {
+
+// The relative luminance of a colour, as contrast ratios are reckoned.
+double luminance(const QColor& c)
+{
+    const auto channel
+        = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor errorColour(ErrorLevel level, const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    QColor onLight;
+    QColor onDark;
+    switch (level) {
+    case ErrorLevel::Plain:
+        return palette.color(QPalette::Text);
+    case ErrorLevel::Amber:
+        onLight = QColor(0x8a, 0x53, 0x00);
+        onDark = QColor(0xff, 0xc9, 0x4d);
+        break;
+    case ErrorLevel::Red:
+        onLight = QColor(0xa0, 0x18, 0x18);
+        onDark = QColor(0xff, 0x8a, 0x80);
+        break;
+    }
+    return contrast(onLight, base) >= contrast(onDark, base) ? onLight : onDark;
+}
+
+void flagError(QLineEdit* field)
+{
+    // The palette the field had before its first warning colour (results
+    // have their own background) is the one a plain error goes back to.
+    static const char* const PlainPalette = "plainPalette";
+    if (!field->property(PlainPalette).isValid())
+        field->setProperty(PlainPalette, field->palette());
+    QPalette palette = field->property(PlainPalette).value<QPalette>();
+    const ErrorLevel level = errorLevel(field->text().toStdString());
+    if (level != ErrorLevel::Plain)
+        palette.setColor(QPalette::Text, errorColour(level, palette));
+    field->setPalette(palette);
+    field->setToolTip(shell::qtext(errorLevelReason(level)));
 }
 
 QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip)

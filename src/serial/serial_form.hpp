@@ -6,16 +6,19 @@
 // the rows of generator results under their headings, and the widths of
 // the result fields.
 
+#include "serial/baud_rate.hpp"
 #include "shell/window_kit.hpp"
 
 #include <QString>
 
 #include <string>
 
+class QColor;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
+class QPalette;
 class QPushButton;
 
 namespace brevant::serial {
@@ -66,6 +69,17 @@ struct BrghPair {
     void showBest(const std::string& error, const std::string& calcBaud, const std::string& spbrg,
         const std::string& brgh) const;
 };
+
+// The text colour of an error of that level over the palette's base: for
+// amber and red the dark or the light shade, whichever stands out more (both
+// keep a contrast of at least 4.5 to 1 over white and over a dark base);
+// the palette's own text colour for a plain error.
+QColor errorColour(ErrorLevel level, const QPalette& palette);
+
+// Colours an error field's text by the level of the error it shows and gives
+// it the reason as its tooltip; a plain error looks as any result. Call after
+// each new text.
+void flagError(QLineEdit* field);
 
 // cCopyRegister and CopyClip side by side.
 QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip);

@@ -16,7 +16,10 @@ Setting setting(double f, double baud, double divisor)
     Setting s;
     // SPBRG is clamped to 0..255 so that a rate out of reach still shows how
     // far off the nearest generator value is.
-    s.spbrg = static_cast<int>(shell::clampWhole(f / (baud * divisor) - 1, 0, 255));
+    const double wanted = f / (baud * divisor) - 1;
+    s.spbrg = static_cast<int>(shell::clampWhole(wanted, 0, 255));
+    const double whole = shell::roundEven(wanted);
+    s.clamped = !(whole >= 0 && whole <= 255);
     s.calcBaud = shell::roundEven(f / (divisor * (s.spbrg + 1)));
     s.error = (s.calcBaud - baud) / baud;
     return s;

@@ -23,6 +23,7 @@ struct Setting {
     int spbrg = 0; // 0..255
     double calcBaud = 0; // whole baud
     double error = 0; // signed fraction, positive when the real rate is above the wanted one
+    bool clamped = false; // the rate is out of reach: SPBRG had to be held to 0..255
 };
 
 struct Result {

@@ -58,6 +58,13 @@ void UsartWindow::buildResults()
     layout_->addWidget(fBest);
 }
 
+void UsartWindow::enterRate(const QString& oscMHz, const QString& baud)
+{
+    fOSC->setText(oscMHz);
+    fOSC->runValidation();
+    baudGroup->enterRate(baud);
+}
+
 void UsartWindow::connectInputs()
 {
     shell::tabChain({fOSC, baudGroup->field(), baudGroup->kbaudBox()});

@@ -23,6 +23,10 @@ class UsartWindow : public QWidget {
 public:
     explicit UsartWindow(QWidget* parent = nullptr);
 
+    // The oscillator (MHz) and the rate (baud) as if typed into their fields,
+    // each confirmed with Enter: another tool's way of handing over a rate.
+    void enterRate(const QString& oscMHz, const QString& baud);
+
 private:
     void buildInputs();
     void buildResults();

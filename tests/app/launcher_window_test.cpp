@@ -9,6 +9,7 @@
 #include "support/ui_support.hpp"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -94,9 +96,9 @@ private slots:
         QCOMPARE(picture->pixmap().size(), QSize(313, 241));
 
         const QStringList names {"cTimer", "cTimerHelper", "cUSART", "cEUSART", "cSerinSerout2", "cPWM",
-            "cAD", "Command1", "cCustomChar"};
+            "cAD", "Command1", "cCustomChar", "cBaudTable"};
         const QStringList captions {"Timer calc", "Timer helper", "USART calc", "EUSART calc", "SERIN/OUT2",
-            "PWM calc", "A/D Calc", "Comparator Vref", "LCD custom character"};
+            "PWM calc", "A/D Calc", "Comparator Vref", "LCD custom character", "Baud table"};
         int lastY = -1;
         for (int i = 0; i < names.size(); ++i) {
             auto* button = child<QPushButton>(*launcher, names[i]);
@@ -104,6 +106,8 @@ private slots:
             QCOMPARE(button->text(), captions[i]);
             QVERIFY(button->y() > lastY);
             lastY = button->y();
+            // Every button stands on the splash, all of it in view.
+            QVERIFY(picture->rect().contains(QRect(button->mapTo(picture, QPoint(0, 0)), button->size())));
         }
         QList<QString> menu;
         for (QAction* action : launcher->menuBar()->actions())
@@ -118,12 +122,12 @@ private slots:
         auto* first = child<QPushButton>(*launcher, QStringLiteral("cTimer"));
         QVERIFY(first->hasFocus());
         QStringList chain;
-        for (QWidget* w = first; chain.size() < 9; w = w->nextInFocusChain())
+        for (QWidget* w = first; chain.size() < 10; w = w->nextInFocusChain())
             if (qobject_cast<QPushButton*>(w))
                 chain.append(w->objectName());
         QCOMPARE(chain,
             QStringList({"cTimer", "cTimerHelper", "cUSART", "cEUSART", "cSerinSerout2", "cPWM", "cAD",
-                "Command1", "cCustomChar"}));
+                "Command1", "cCustomChar", "cBaudTable"}));
     }
 
     void secondPressBringsTheSameWindowBack()
@@ -173,6 +177,8 @@ private slots:
                                     << "fComparator";
         QTest::newRow("lcd") << "cCustomChar"
                              << "fCustomCharacter";
+        QTest::newRow("baud table") << "cBaudTable"
+                                    << "fBaudTable";
     }
     void everyButtonOpensItsWindow()
     {
@@ -330,10 +336,48 @@ private slots:
         }
         QCOMPARE(buttons.size(), static_cast<qsizetype>(brevant::app::tools().size()));
         QCOMPARE(brevant::app::closeOrder(),
-            QStringList({"fAbout", "fComparator", "fCustomCharacter", "fEUSART", "fMinADTime", "fPWM",
-                "fSerinSerout2", "fTimer", "fTimerHelper", "fUSART"}));
+            QStringList({"fAbout", "fBaudTable", "fComparator", "fCustomCharacter", "fEUSART", "fMinADTime",
+                "fPWM", "fSerinSerout2", "fTimer", "fTimerHelper", "fUSART"}));
         forms.sort();
         QCOMPARE(brevant::app::closeOrder(), forms);
+    }
+
+    // A row of the baud table opens the serial window of its best mode with
+    // its oscillator and rate typed in; an open one comes to the front with them.
+    void aBaudTableRowOpensItsSerialWindow()
+    {
+        brevant::test::click(child<QPushButton>(*launcher, QStringLiteral("cBaudTable")));
+        QWidget* table = topLevel(QStringLiteral("fBaudTable"));
+        QVERIFY(table != nullptr);
+        auto* osc = child<QLineEdit>(*table, QStringLiteral("tOSC"));
+        osc->setText(QStringLiteral("18.432"));
+        QTest::keyClick(osc, Qt::Key_Return);
+        auto* rates = child<QTableWidget>(*table, QStringLiteral("gRates"));
+        const auto rowAt = [rates](const QString& baud) {
+            return rates->findItems(baud, Qt::MatchExactly).front()->row();
+        };
+        rates->setFocus();
+        rates->setCurrentCell(rowAt(QStringLiteral("115200")), 0);
+        QTest::keyClick(rates, Qt::Key_Return);
+        QWidget* eusart = topLevel(QStringLiteral("fEUSART"));
+        QVERIFY(eusart != nullptr);
+        QCOMPARE(child<QLineEdit>(*eusart, QStringLiteral("fOSC"))->text(), QStringLiteral("18.432"));
+        QCOMPARE(child<QLineEdit>(*eusart, QStringLiteral("BaudRate"))->text(), QStringLiteral("115200"));
+        QCOMPARE(child<QLineEdit>(*eusart, QStringLiteral("tfERR"))->text(), QStringLiteral("0.0%"));
+        QCOMPARE(child<QLineEdit>(*eusart, QStringLiteral("tfBRG16"))->text(), QStringLiteral("1"));
+
+        // Again, with KBaud ticked meanwhile: the same window, the new rate in baud.
+        child<QCheckBox>(*eusart, QStringLiteral("cKBaud"))->setChecked(true);
+        QVERIFY(brevant::test::showActive(*table));
+        const QPoint at = rates->visualItemRect(rates->item(rowAt(QStringLiteral("9600")), 0)).center();
+        QTest::mouseClick(rates->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(rates->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(openCount(QStringLiteral("fEUSART")), 1);
+        QCOMPARE(topLevel(QStringLiteral("fEUSART")), eusart);
+        QCOMPARE(child<QLineEdit>(*eusart, QStringLiteral("BaudRate"))->text(), QStringLiteral("9600"));
+        QVERIFY(!child<QCheckBox>(*eusart, QStringLiteral("cKBaud"))->isChecked());
+        QCOMPARE(child<QLineEdit>(*eusart, QStringLiteral("tfCalcBaud"))->text(), QStringLiteral("9600"));
+        QVERIFY(topLevel(QStringLiteral("fUSART")) == nullptr);
     }
 
 private:

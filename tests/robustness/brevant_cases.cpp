@@ -10,6 +10,7 @@
 #include "adc/ad_calc.hpp"
 #include "adc/ad_window.hpp"
 #include "app/tool_registry.hpp"
+#include "baudtable/baud_table.hpp"
 #include "case_support.hpp"
 #include "comparator/comparator_window.hpp"
 #include "comparator/vref_calc.hpp"
@@ -34,8 +35,10 @@
 #include "timer/timer_window.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -299,6 +302,66 @@ QString checkCustomCharacter(QWidget& w, Monkey&)
     return diff;
 }
 
+// Every cell of a result table against the texts the core gives, row by row.
+QString compareTable(const QWidget& w, const QString& name, const std::vector<std::vector<std::string>>& want)
+{
+    const auto* table = w.findChild<QTableWidget*>(name);
+    if (table == nullptr)
+        return QStringLiteral("no table %1").arg(name);
+    if (static_cast<std::size_t>(table->rowCount()) != want.size())
+        return QStringLiteral("%1 has %2 rows, the core gives %3")
+            .arg(name)
+            .arg(table->rowCount())
+            .arg(want.size());
+    QStringList diffs;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const auto& line = want[static_cast<std::size_t>(r)];
+        for (int c = 0; c < table->columnCount() || static_cast<std::size_t>(c) < line.size(); ++c) {
+            const QTableWidgetItem* item = table->item(r, c);
+            const QString shown = item ? item->text() : QString();
+            const QString core = static_cast<std::size_t>(c) < line.size()
+                ? QString::fromStdString(line[static_cast<std::size_t>(c)])
+                : QString();
+            if (shown != core)
+                diffs.append(QStringLiteral("%1 (%2, %3) shows \"%4\", the core gives \"%5\"")
+                                 .arg(name)
+                                 .arg(r)
+                                 .arg(c)
+                                 .arg(shown, core));
+        }
+    }
+    return diffs.join(QStringLiteral("; "));
+}
+
+QString checkBaudTable(QWidget& w, Monkey&)
+{
+    using namespace baudtable;
+    const std::vector<Mode> modes = modesOf(devices::genericDevice());
+    auto rates = cells(calculate(number(w, name("tOSC")), modes));
+    rates.erase(rates.begin());
+    QString diff = compareTable(w, name("gRates"), rates);
+
+    FinderInputs in {.rates = {}, .maxErrorPercent = number(w, name("tMaxError")), .modes = modes};
+    for (std::size_t i = 0; i < StandardRates.size(); ++i)
+        if (checked(w, QStringLiteral("cRate[%1]").arg(i)))
+            in.rates.push_back(StandardRates[i]);
+    const std::vector<Crystal> found = in.rates.empty() ? std::vector<Crystal> {} : findCrystals(in);
+    // The window shows each fit in two lines, its error over its mode.
+    std::vector<std::vector<std::string>> crystals;
+    for (const Crystal& c : found) {
+        std::vector<std::string> line {shell::plainText(c.mhz), serial::errorText(c.worstError)};
+        for (const Row& fit : c.fits) {
+            const FitTexts t = fitTexts(fit, true);
+            line.push_back(t.error + "\n" + t.mode);
+        }
+        crystals.push_back(std::move(line));
+    }
+    const QString finderDiff = compareTable(w, name("gCrystals"), crystals)
+        + compareShown(w, {{name("lFound"), foundText(found.size(), in)}});
+    return diff.isEmpty() || finderDiff.isEmpty() ? diff + finderDiff
+                                                  : diff + QStringLiteral("; ") + finderDiff;
+}
+
 } // namespace
 
 // Every tool of the registry, each with the check of its window.
@@ -314,6 +377,7 @@ std::vector<WindowCase> windowCases()
         {QStringLiteral("fMinADTime"), checkAd},
         {QStringLiteral("fComparator"), checkComparator},
         {QStringLiteral("fCustomCharacter"), checkCustomCharacter},
+        {QStringLiteral("fBaudTable"), checkBaudTable},
     };
     std::vector<WindowCase> cases;
     for (const app::Tool& tool : app::tools()) {

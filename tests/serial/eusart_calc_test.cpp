@@ -172,5 +172,17 @@ TEST(EusartSetup, ReadsTheShownFinalBestMatch)
     EXPECT_EQ(empty.generator, 0);
 }
 
+// Below a mode's reach the generator is held at its top: marked as clamped.
+TEST(CalculateEusart, MarksAModeItHadToClamp)
+{
+    const eusart::Result slow = eusart::calculate({.oscMHz = 20, .baud = 300});
+    const std::array<bool, 4> slowClamped {true, true, false, false};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(slow.modes[i].clamped, slowClamped[i]) << i;
+    const eusart::Result usual = eusart::calculate({.oscMHz = 20, .baud = 9600});
+    for (const eusart::Mode& m : usual.modes)
+        EXPECT_FALSE(m.clamped);
+}
+
 } // namespace
 } // namespace brevant::serial

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
 #include "serial/eusart_window.hpp"
+#include "serial/serial_form.hpp"
 #include "shell/oscillator.hpp"
 #include "window_test_support.hpp"
 
@@ -323,6 +324,24 @@ private slots:
         QCOMPARE(baud->text(), QStringLiteral("1"));
         // 1 baud: every mode clamps and is possible.
         QCOMPARE(text(w, "tfBRG16"), QStringLiteral("1"));
+    }
+    // 921600 at 20 MHz: 8.51 % off at best, red in every error field that shows it.
+    void errorsAboveTwoPercentAreRed()
+    {
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        retype(field(w, "BaudRate"), QStringLiteral("921600"));
+        QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
+        for (const char* name : {"tERR16_1", "trERR16", "tfERR"}) {
+            QLineEdit* error = field(w, name);
+            QCOMPARE(error->text(), QStringLiteral("8.51%"));
+            QCOMPARE(error->palette().color(QPalette::Text),
+                brevant::serial::errorColour(brevant::serial::ErrorLevel::Red, error->palette()));
+            QVERIFY(!error->toolTip().isEmpty());
+        }
+        // An impossible mode shows nothing, and no colour.
+        QCOMPARE(text(w, "tERR0"), QString());
+        QVERIFY(field(w, "tERR0")->palette() == field(w, "tSPBRG0")->palette());
     }
 };
 

@@ -116,5 +116,44 @@ INSTANTIATE_TEST_SUITE_P(BothRules, RepairBaudText,
         RepairCase {"PositiveStaysFor9600Rule", "0.5", BaudRepair::NineThousandSixHundred, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A setting whose SPBRG had to be held to 0..255 is no setting for that rate.
+TEST(CalculateUsart, MarksASettingItHadToClamp)
+{
+    struct Case {
+        double oscMHz, baud;
+        bool brgh0Clamped, brgh1Clamped;
+    };
+    for (const Case c : {Case {20, 9600, false, false}, Case {20, 300, true, true},
+             // -0.457 and 1.17 round into range; -0.75 rounds to -1, 0 is in range.
+             Case {4, 115200, false, false}, Case {1, 62500, true, false}}) {
+        SCOPED_TRACE(c.oscMHz);
+        SCOPED_TRACE(c.baud);
+        const usart::Result r = usart::calculate({.oscMHz = c.oscMHz, .baud = c.baud});
+        EXPECT_EQ(r.brgh[0].clamped, c.brgh0Clamped);
+        EXPECT_EQ(r.brgh[1].clamped, c.brgh1Clamped);
+    }
+}
+
+// Judged as shown: "1.0%" is plain, "1.01%" amber, "2.0%" amber, "2.01%" red,
+// whatever the sign; an empty text (no result) is plain.
+TEST(ErrorLevel, FollowsTheShownError)
+{
+    struct Case {
+        const char* shown;
+        ErrorLevel level;
+    };
+    for (const Case c : {Case {"0.16%", ErrorLevel::Plain}, Case {"-1.0%", ErrorLevel::Plain},
+             Case {"1.01%", ErrorLevel::Amber}, Case {"-1.35%", ErrorLevel::Amber},
+             Case {"2.0%", ErrorLevel::Amber}, Case {"2.01%", ErrorLevel::Red},
+             Case {"-68.75%", ErrorLevel::Red}, Case {"15624999999900.0%", ErrorLevel::Red},
+             Case {"", ErrorLevel::Plain}}) {
+        EXPECT_EQ(errorLevel(std::string_view(c.shown)), c.level) << c.shown;
+        EXPECT_EQ(errorLevelReason(c.level).empty(), c.level == ErrorLevel::Plain) << c.shown;
+    }
+    // 0.010004 shows as "1.0%": not flagged.
+    EXPECT_EQ(errorLevel(0.010004), ErrorLevel::Plain);
+    EXPECT_EQ(errorLevel(-0.0135), ErrorLevel::Amber);
+}
+
 } // namespace
 } // namespace brevant::serial

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
+#include "serial/serial_form.hpp"
 #include "serial/usart_window.hpp"
 #include "shell/oscillator.hpp"
 #include "window_test_support.hpp"
@@ -183,6 +184,54 @@ private slots:
         QCOMPARE(text(w, "BaudRate"), QStringLiteral("19200"));
         QVERIFY(!child<QCheckBox>(w, "cKBaud")->isChecked());
         QCOMPARE(text(w, "trCalcBaud"), QStringLiteral("19231"));
+    }
+    // Colour only: -1.35 % is amber with its reason as tooltip, 0.16 % looks
+    // as any result; a new rate (4800: 0.17 %) that brings the error down takes the colour off.
+    void errorsAboveOnePercentTakeAWarningColour()
+    {
+        brevant::serial::UsartWindow w;
+        QVERIFY(showActive(w));
+        QLineEdit* err0 = field(w, "tERR0");
+        QCOMPARE(err0->text(), QStringLiteral("-1.35%"));
+        QCOMPARE(err0->palette().color(QPalette::Text),
+            brevant::serial::errorColour(brevant::serial::ErrorLevel::Amber, err0->palette()));
+        QVERIFY(err0->toolTip().contains(QStringLiteral("2 %")));
+        // A plain error has the colours of any result, such as SPBRG's.
+        const QPalette result = field(w, "tSPBRG1")->palette();
+        for (const char* plain : {"tERR1", "trERR"}) {
+            QVERIFY2(field(w, plain)->palette() == result, plain);
+            QVERIFY(field(w, plain)->toolTip().isEmpty());
+        }
+        retype(field(w, "BaudRate"), QStringLiteral("4800"));
+        QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
+        QCOMPARE(err0->text(), QStringLiteral("0.17%"));
+        QVERIFY(err0->palette() == result);
+        QVERIFY(err0->toolTip().isEmpty());
+    }
+
+    // Amber and red stand out from a light and from a dark field by at least
+    // 4.5 to 1, and differ from the plain text.
+    void warningColoursKeepTheirContrast()
+    {
+        const auto luminance = [](const QColor& c) {
+            const auto ch
+                = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+        };
+        for (const QColor base : {QColor(Qt::white), QColor(0xf0, 0xf0, 0xf0), QColor(0x1e, 0x1e, 0x1e),
+                 QColor(0x35, 0x35, 0x35)}) {
+            QPalette palette;
+            palette.setColor(QPalette::Base, base);
+            palette.setColor(QPalette::Text, base.lightness() > 128 ? Qt::black : Qt::white);
+            for (const auto level : {brevant::serial::ErrorLevel::Amber, brevant::serial::ErrorLevel::Red}) {
+                const QColor c = brevant::serial::errorColour(level, palette);
+                const double a = luminance(c);
+                const double b = luminance(base);
+                QVERIFY2((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 4.5,
+                    qPrintable(base.name() + c.name()));
+                QVERIFY(c != palette.color(QPalette::Text));
+            }
+        }
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "adc/ad_window.hpp"
 #include "app/launcher_window.hpp"
+#include "baudtable/baud_table_window.hpp"
 #include "comparator/comparator_window.hpp"
 #include "lcdchar/custom_character_window.hpp"
 #include "pwm/pwm_window.hpp"
@@ -39,7 +40,7 @@ const std::vector<WindowRow>& windows()
     static const std::vector<WindowRow> rows {
         {"fMain", [] { return new Launcher; },
             {"cTimer", "cTimerHelper", "cUSART", "cEUSART", "cSerinSerout2", "cPWM", "cAD", "Command1",
-                "cCustomChar"}},
+                "cCustomChar", "cBaudTable"}},
         {"fTimer", [] { return new timer::TimerWindow; },
             {"tOSC", "oType", "oPrescaller", "tPreLoad", "scrollpreload", "tReload", "scrollreload"}},
         {"fTimerHelper", [] { return new timer::TimerHelperWindow; },
@@ -64,6 +65,10 @@ const std::vector<WindowRow>& windows()
             {"PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW", "Bits", "Lines",
                 "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "gridCells", "oChar",
                 "cDeleteChar", "cDeletedAll", "cCopyClip", "cInclude"}},
+        // The tab bar of the two panels first; the crystal finder's controls
+        // wait behind their tab.
+        {"fBaudTable", [] { return new baudtable::BaudTableWindow; },
+            {"qt_tabwidget_tabbar", "tOSC", "gRates", "cCopyTable", "cSaveCsv"}},
         {"fAbout", [] { return new shell::AboutWindow; }, {"cmdOK"}},
     };
     return rows;

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -209,6 +210,15 @@ bool shootBrevant(const QDir& dir)
         }
         prepare(window);
         ok = save(window, dir, qPrintable(tool.slug + QStringLiteral(".png"))) && ok;
+        // A window of several panels: one picture more per further panel,
+        // named after its tab ("baud-table-crystal-finder.png").
+        if (auto* panels = window->findChild<QTabWidget*>()) {
+            for (int i = 1; i < panels->count(); ++i) {
+                panels->setCurrentIndex(i);
+                const QString tab = panels->tabText(i).toLower().replace(u' ', u'-');
+                ok = save(window, dir, qPrintable(tool.slug + u'-' + tab + QStringLiteral(".png"))) && ok;
+            }
+        }
         window->close();
     }
     return ok;

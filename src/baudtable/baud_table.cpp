@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "baudtable/baud_table.hpp"
+
+#include "serial/baud_rate.hpp"
+#include "serial/eusart_calc.hpp"
+#include "serial/usart_calc.hpp"
+#include "shell/numtext.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace brevant::baudtable {
+
+namespace {
+
+bool anyBrg16(const std::vector<Mode>& modes)
+{
+    return std::any_of(modes.begin(), modes.end(), [](Mode m) { return m.brg16; });
+}
+
+// The EUSART numbers its modes 1 to 4 as BRG16, BRGH count up.
+std::size_t eusartIndex(Mode m) { return (m.brg16 ? 2U : 0U) + (m.brgh ? 1U : 0U); }
+
+struct CoreAnswer {
+    std::array<Cell, 4> byIndex; // by eusartIndex
+    std::optional<Mode> best;
+};
+
+CoreAnswer eusartAnswer(double oscMHz, double baud)
+{
+    const serial::eusart::Result r = serial::eusart::calculate({.oscMHz = oscMHz, .baud = baud});
+    CoreAnswer a;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const serial::eusart::Mode& m = r.modes[i];
+        a.byIndex[i] = {.mode = {.brg16 = i >= 2, .brgh = i % 2 == 1},
+            .reachable = r.outcome == serial::eusart::Outcome::Calculated && m.possible && !m.clamped,
+            .generator = m.generator,
+            .calcBaud = m.calcBaud,
+            .error = m.error};
+    }
+    if (r.outcome == serial::eusart::Outcome::Calculated) {
+        const serial::eusart::Pair& pair = r.finalIs16 ? r.best16 : r.best8;
+        if (pair.taken)
+            a.best = Mode {.brg16 = r.finalIs16, .brgh = *pair.taken == 1};
+    }
+    return a;
+}
+
+CoreAnswer usartAnswer(double oscMHz, double baud)
+{
+    const serial::usart::Result r = serial::usart::calculate({.oscMHz = oscMHz, .baud = baud});
+    CoreAnswer a;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const serial::usart::Setting& s = r.brgh[i];
+        a.byIndex[i] = {.mode = {.brg16 = false, .brgh = i == 1},
+            .reachable = !s.clamped && std::isfinite(s.error),
+            .generator = s.spbrg,
+            .calcBaud = s.calcBaud,
+            .error = s.error};
+    }
+    a.best = Mode {.brg16 = false, .brgh = r.bestIsBrgh1};
+    return a;
+}
+
+std::string dash() { return "-"; }
+
+std::string quoted(const std::string& field, char separator)
+{
+    if (field.find_first_of(std::string {separator, '"', '\r', '\n'}) == std::string::npos)
+        return field;
+    std::string q = "\"";
+    for (const char c : field)
+        q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
+} // namespace
+
+std::vector<Mode> modesOf(const devices::Device& device)
+{
+    if (!device.generic && !device.hasUsart())
+        return {};
+    std::vector<Mode> modes {{false, false}, {false, true}};
+    if (device.hasBrg16())
+        modes.insert(modes.end(), {{true, false}, {true, true}});
+    return modes;
+}
+
+std::string modesCaption(const devices::Device& device)
+{
+    const std::vector<Mode> modes = modesOf(device);
+    const std::string name(device.name);
+    if (modes.empty())
+        return name + ": no USART";
+    if (modes.size() == 2)
+        return name + ": BRGH = 0 and 1, no BRG16";
+    return name + ": BRG16 = 0 and 1, BRGH = 0 and 1";
+}
+
+std::string modeName(Mode mode, bool withBrg16)
+{
+    const std::string brgh = std::string("BRGH=") + (mode.brgh ? "1" : "0");
+    return withBrg16 ? std::string("BRG16=") + (mode.brg16 ? "1 " : "0 ") + brgh : brgh;
+}
+
+std::string generatorName(Mode mode) { return mode.brg16 ? "SPBRGH:SPBRG" : "SPBRG"; }
+
+Row rowFor(double oscMHz, double baud, const std::vector<Mode>& modes)
+{
+    const bool enhanced = anyBrg16(modes);
+    const CoreAnswer a = enhanced ? eusartAnswer(oscMHz, baud) : usartAnswer(oscMHz, baud);
+    Row row {.baud = baud, .cells = {}, .best = std::nullopt};
+    for (const Mode m : modes)
+        row.cells.push_back(a.byIndex[eusartIndex(m)]);
+    for (std::size_t i = 0; i < row.cells.size(); ++i)
+        if (a.best && row.cells[i].mode == *a.best && row.cells[i].reachable)
+            row.best = i;
+    if (!row.best)
+        for (std::size_t i = 0; i < row.cells.size(); ++i)
+            if (row.cells[i].reachable
+                && (!row.best || std::fabs(row.cells[i].error) < std::fabs(row.cells[*row.best].error)))
+                row.best = i;
+    return row;
+}
+
+bool Table::withBrg16() const { return anyBrg16(modes); }
+
+Table calculate(double oscMHz, const std::vector<Mode>& modes)
+{
+    Table t {.oscMHz = oscMHz, .modes = modes, .rows = {}};
+    for (const double baud : StandardRates)
+        t.rows.push_back(rowFor(oscMHz, baud, modes));
+    return t;
+}
+
+std::vector<std::vector<std::string>> cells(const Table& table)
+{
+    const bool with16 = table.withBrg16();
+    std::vector<std::string> header {"Baud"};
+    for (const Mode m : table.modes) {
+        header.push_back(modeName(m, with16) + " " + generatorName(m));
+        header.push_back(modeName(m, with16) + " error");
+    }
+    header.emplace_back("Best");
+    std::vector<std::vector<std::string>> out {header};
+    for (const Row& row : table.rows) {
+        std::vector<std::string> line {shell::plainText(row.baud)};
+        for (const Cell& c : row.cells) {
+            line.push_back(c.reachable ? shell::plainText(c.generator) : dash());
+            line.push_back(c.reachable ? serial::errorText(c.error) : dash());
+        }
+        line.push_back(row.bestCell() ? modeName(row.bestCell()->mode, with16) : dash());
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+std::string delimited(const std::vector<std::vector<std::string>>& cells, char separator, const char* lineEnd)
+{
+    std::string text;
+    for (const auto& line : cells) {
+        for (std::size_t i = 0; i < line.size(); ++i)
+            text += (i == 0 ? "" : std::string(1, separator)) + quoted(line[i], separator);
+        text += lineEnd;
+    }
+    return text;
+}
+
+std::vector<Crystal> findCrystals(const FinderInputs& in)
+{
+    std::vector<Crystal> found;
+    for (const double mhz : CommonClocksMHz) {
+        if (mhz > in.maxClockMHz)
+            continue;
+        Crystal c {.mhz = mhz, .fits = {}, .worstError = 0, .exact = true};
+        for (const double baud : in.rates) {
+            c.fits.push_back(rowFor(mhz, baud, in.modes));
+            const Cell* best = c.fits.back().bestCell();
+            const double error = best ? std::fabs(best->error) : std::numeric_limits<double>::infinity();
+            c.worstError = std::max(c.worstError, error);
+            c.exact = c.exact && error == 0;
+        }
+        if (c.worstError * 100 <= in.maxErrorPercent)
+            found.push_back(std::move(c));
+    }
+    std::stable_sort(found.begin(), found.end(),
+        [](const Crystal& a, const Crystal& b) { return a.worstError < b.worstError; });
+    return found;
+}
+
+std::string foundText(std::size_t found, const FinderInputs& in)
+{
+    if (in.rates.empty())
+        return "Tick the rates you need";
+    const auto tried = std::count_if(
+        CommonClocksMHz.begin(), CommonClocksMHz.end(), [&in](double mhz) { return mhz <= in.maxClockMHz; });
+    return std::to_string(found) + " of " + std::to_string(tried) + " clocks give every ticked rate within "
+        + shell::plainText(in.maxErrorPercent) + " %";
+}
+
+FitTexts fitTexts(const Row& fit, bool withBrg16)
+{
+    const Cell* best = fit.bestCell();
+    if (best == nullptr)
+        return {dash(), dash()};
+    return {
+        serial::errorText(best->error) + (best->error == 0 ? " exact" : ""), modeName(best->mode, withBrg16)};
+}
+
+std::string fitText(const Row& fit, bool withBrg16)
+{
+    const FitTexts t = fitTexts(fit, withBrg16);
+    return fit.best ? t.error + ", " + t.mode : t.error;
+}
+
+std::vector<std::vector<std::string>> cells(const std::vector<Crystal>& crystals, const FinderInputs& in)
+{
+    const bool with16 = anyBrg16(in.modes);
+    std::vector<std::string> header {"MHz", "Worst error"};
+    for (const double baud : in.rates)
+        header.push_back(shell::plainText(baud));
+    std::vector<std::vector<std::string>> out {header};
+    for (const Crystal& c : crystals) {
+        std::vector<std::string> line {shell::plainText(c.mhz), serial::errorText(c.worstError)};
+        for (const Row& fit : c.fits)
+            line.push_back(fitText(fit, with16));
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+} // namespace brevant::baudtable

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Baud table: which of the usual rates one clock gives, and how well, in
+// every baud-rate generator mode of a device; and the crystal finder, which
+// clocks give every rate a design needs within an error.
+//
+// Every cell is the USART or EUSART core's own result (serial/usart_calc.hpp,
+// serial/eusart_calc.hpp) for that clock and rate: the table is those cores
+// in a loop, with their rounding and their choice of the best mode. A mode
+// whose generator value the core had to clamp (the rate is out of that
+// mode's reach) is no setting at all; it shows a dash.
+
+#include "devices/device.hpp"
+#include "shell/oscillator.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brevant::baudtable {
+
+// The rows of the table, in baud.
+inline constexpr std::array<double, 19> StandardRates {300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800,
+    38400, 57600, 76800, 115200, 230400, 250000, 460800, 500000, 921600, 1000000};
+
+// The crystals and oscillators the finder tries, in MHz.
+inline constexpr std::array<double, 31> CommonClocksMHz {1, 1.8432, 2, 2.4576, 3.579545, 3.6864, 4, 4.096,
+    4.194304, 4.9152, 6, 6.144, 7.3728, 8, 9.8304, 10, 11.0592, 12, 14.31818, 14.7456, 16, 18.432, 19.6608,
+    20, 22.1184, 24, 25, 32, 40, 48, 64};
+
+// What the finder starts with: the rates ticked and the largest error (percent).
+inline constexpr std::array<double, 5> DefaultFinderRates {9600, 19200, 38400, 57600, 115200};
+inline constexpr double DefaultMaxErrorPercent = 0.5;
+
+// A generator mode. With brg16 the EUSART's 16-bit generator SPBRGH:SPBRG.
+struct Mode {
+    bool brg16 = false;
+    bool brgh = false;
+    bool operator==(const Mode&) const = default;
+};
+
+// The modes of a device, BRG16 = 0 first and BRGH = 0 first within each:
+// all four with the 16-bit generator (Generic PIC too), the two BRGH modes
+// of a USART without it, none without a USART.
+std::vector<Mode> modesOf(const devices::Device& device);
+
+// The device and its modes as the window's caption says them: "Generic PIC:
+// BRG16 = 0 and 1, BRGH = 0 and 1", "PIC16F628A: BRGH = 0 and 1, no BRG16",
+// "PIC16F84A: no USART".
+std::string modesCaption(const devices::Device& device);
+
+// "BRG16=1 BRGH=0"; without any 16-bit mode in the table only "BRGH=0".
+std::string modeName(Mode mode, bool withBrg16);
+// "SPBRG", or "SPBRGH:SPBRG" for the 16-bit generator.
+std::string generatorName(Mode mode);
+
+struct Cell {
+    Mode mode;
+    bool reachable = false; // false: the core clamped the value or found none (a dash)
+    int generator = 0; // SPBRG, or SPBRGH:SPBRG as one number
+    double calcBaud = 0;
+    double error = 0; // signed fraction, as the core gives it
+};
+
+struct Row {
+    double baud = 0;
+    std::vector<Cell> cells; // one per mode, in the table's order
+    // The cell of the core's best match; when that one is out of reach, the
+    // reachable cell with the smallest error. Nothing when no mode reaches.
+    std::optional<std::size_t> best;
+
+    const Cell* bestCell() const { return best ? &cells[*best] : nullptr; }
+};
+
+// One rate at one clock in the given modes: the EUSART core when a 16-bit
+// mode is among them, else the USART core.
+Row rowFor(double oscMHz, double baud, const std::vector<Mode>& modes);
+
+struct Table {
+    double oscMHz = 0;
+    std::vector<Mode> modes;
+    std::vector<Row> rows; // one per standard rate
+
+    bool withBrg16() const;
+};
+
+Table calculate(double oscMHz, const std::vector<Mode>& modes);
+
+// The table as text cells: a header row ("Baud", then a generator and an
+// error column per mode, then "Best"), then one row per rate. A dash for a
+// mode out of reach, and for the best of a row no mode reaches.
+std::vector<std::vector<std::string>> cells(const Table& table);
+
+// The cells with separator between fields and lineEnd after each line.
+// Fields holding the separator, a quote or a line break are quoted as CSV
+// quotes them (no table text does, but a translation might).
+std::string delimited(
+    const std::vector<std::vector<std::string>>& cells, char separator, const char* lineEnd);
+
+// The crystal finder.
+struct FinderInputs {
+    std::vector<double> rates; // baud
+    double maxErrorPercent = DefaultMaxErrorPercent;
+    std::vector<Mode> modes;
+    // The clocks above this are left out: a device's maximum where it is
+    // known; the device table has none yet, so it is the oscillator maximum.
+    double maxClockMHz = shell::MaxOsc;
+};
+
+struct Crystal {
+    double mhz = 0;
+    std::vector<Row> fits; // one per wanted rate, each with its best reachable mode
+    double worstError = 0; // the largest |error| of the best modes; infinite when a rate is out of reach
+    bool exact = false; // every rate without error
+};
+
+// The common clocks up to the maximum whose worst error is within the limit,
+// the smallest worst error first (equal ones by frequency).
+std::vector<Crystal> findCrystals(const FinderInputs& in);
+
+// "5 of 31 clocks give every ticked rate within 0.5 %", counting the clocks
+// up to the maximum; "Tick the rates you need" without any.
+std::string foundText(std::size_t found, const FinderInputs& in);
+
+// A best fit as shown: its error ("0.16%", an exact one "0.0% exact") and
+// its mode ("BRG16=0 BRGH=1"); both a dash when the rate is out of reach.
+struct FitTexts {
+    std::string error;
+    std::string mode;
+};
+FitTexts fitTexts(const Row& fit, bool withBrg16);
+// Both in one: "0.16%, BRG16=0 BRGH=1"; a dash when out of reach.
+std::string fitText(const Row& fit, bool withBrg16);
+
+// The finder's list as text cells: "MHz", "Worst error", then one column per
+// rate ("9600") holding its fit, one row per crystal.
+std::vector<std::vector<std::string>> cells(const std::vector<Crystal>& crystals, const FinderInputs& in);
+
+} // namespace brevant::baudtable

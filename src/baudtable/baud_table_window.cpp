@@ -1,0 +1,354 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "baudtable/baud_table_window.hpp"
+
+#include "serial/baud_rate.hpp"
+#include "serial/serial_form.hpp"
+#include "shell/clipboard.hpp"
+#include "shell/form_widgets.hpp"
+#include "shell/numtext.hpp"
+#include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace brevant::baudtable {
+
+namespace {
+
+QTableWidget* resultTable(const QString& objectName)
+{
+    auto* table = new QTableWidget;
+    table->setObjectName(objectName);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setWordWrap(false);
+    // Tab leaves the table; the arrow keys move within it.
+    table->setTabKeyNavigation(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
+}
+
+QTableWidgetItem* cell(const std::string& text)
+{
+    auto* item = new QTableWidgetItem(shell::qtext(text));
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+// An error cell takes the amber or red of the serial windows, with the reason as its tooltip.
+void flagError(QTableWidgetItem* item, const QPalette& palette)
+{
+    const serial::ErrorLevel level = serial::errorLevel(item->text().toStdString());
+    if (level == serial::ErrorLevel::Plain)
+        return;
+    item->setForeground(serial::errorColour(level, palette));
+    item->setToolTip(shell::qtext(serial::errorLevelReason(level)));
+}
+
+void markBold(QTableWidgetItem* item)
+{
+    QFont font = item->font();
+    font.setBold(true);
+    item->setFont(font);
+}
+
+// Every column wide enough for its texts and the table as large as all its rows,
+// so that nothing scrolls; a list of varying length shows visibleRows.
+void fitToContents(QTableWidget* table, int visibleRows)
+{
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    int width = 2 * table->frameWidth();
+    for (int c = 0; c < table->columnCount(); ++c)
+        width += table->columnWidth(c);
+    const int rowHeight = table->verticalHeader()->defaultSectionSize();
+    const int height
+        = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() + rowHeight * visibleRows;
+    if (visibleRows < table->rowCount())
+        width += table->verticalScrollBar()->sizeHint().width();
+    table->setFixedSize(width, height);
+}
+
+} // namespace
+
+BaudTableWindow::BaudTableWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("fBaudTable"));
+    setWindowTitle(tr("Baud table"));
+    tabPanels = new QTabWidget;
+    tabPanels->setObjectName(QStringLiteral("tabPanels"));
+    tabPanels->addTab(buildRatePanel(), tr("Rate table"));
+    tabPanels->addTab(buildFinderPanel(), tr("Crystal finder"));
+    (new QVBoxLayout(this))->addWidget(tabPanels);
+    connectInputs();
+    tOSC->setText(QStringLiteral("20"));
+    setDevice(devices::genericDevice());
+    shell::fixSizeAndCentre(this);
+}
+
+QWidget* BaudTableWindow::buildRatePanel()
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("pRates"));
+    const shell::OscillatorInput osc
+        = shell::oscillatorInput(QStringLiteral("OscFrame"), tr("OSC (MHz)"), QStringLiteral("tOSC"), 8);
+    osc.frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    tOSC = osc.field;
+    lDevice = shell::caption({}, QStringLiteral("lDevice"));
+    auto* hint = shell::caption(tr("Double-click a row, or press Enter on it, to open its rate in the "
+                                   "USART or EUSART window."));
+    hint->setWordWrap(true);
+    auto* about = new QVBoxLayout;
+    about->addWidget(lDevice);
+    about->addWidget(hint);
+    auto* top = new QHBoxLayout;
+    top->addWidget(osc.frame);
+    top->addLayout(about, 1);
+
+    gRates = resultTable(QStringLiteral("gRates"));
+    gRates->setContextMenuPolicy(Qt::CustomContextMenu);
+    gRates->installEventFilter(this);
+
+    const QPalette palette = gRates->palette();
+    auto* legend = shell::caption(
+        tr("Error up to 1 %: plain. <span style=\"color:%1\">Above 1 % up to 2 %: amber.</span> "
+           "<span style=\"color:%2\">Above 2 %: red.</span> Receivers tolerate about 2 % in total, and the "
+           "other end takes its share. Bold: the best mode of the rate; a dash: the rate is out of that "
+           "mode's reach.")
+            .arg(serial::errorColour(serial::ErrorLevel::Amber, palette).name(),
+                serial::errorColour(serial::ErrorLevel::Red, palette).name()),
+        QStringLiteral("lLegend"));
+    legend->setWordWrap(true);
+
+    cCopyTable = new QPushButton(tr("Copy table"));
+    cCopyTable->setObjectName(QStringLiteral("cCopyTable"));
+    cSaveCsv = new QPushButton(tr("Save as CSV..."));
+    cSaveCsv->setObjectName(QStringLiteral("cSaveCsv"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cCopyTable);
+    buttons->addWidget(cSaveCsv);
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->addLayout(top);
+    layout->addWidget(gRates, 0, Qt::AlignHCenter);
+    layout->addWidget(legend);
+    layout->addLayout(buttons);
+    return panel;
+}
+
+QWidget* BaudTableWindow::buildFinderPanel()
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("pCrystals"));
+    auto* ratesFrame = shell::frame(QStringLiteral("RatesFrame"), tr("Rates needed"));
+    auto* grid = new QGridLayout(ratesFrame);
+    constexpr int Columns = 7;
+    for (std::size_t i = 0; i < StandardRates.size(); ++i) {
+        auto* box = new QCheckBox(shell::qtext(shell::plainText(StandardRates[i])));
+        box->setObjectName(shell::indexedName(QStringLiteral("cRate"), static_cast<int>(i)));
+        box->setChecked(std::find(DefaultFinderRates.begin(), DefaultFinderRates.end(), StandardRates[i])
+            != DefaultFinderRates.end());
+        grid->addWidget(box, static_cast<int>(i) / Columns, static_cast<int>(i) % Columns);
+        cRate.push_back(box);
+    }
+
+    auto* errorFrame = shell::frame(QStringLiteral("MaxErrorFrame"), tr("Largest error (%)"));
+    tMaxError = shell::entry(shell::EntryField::Kind::Decimal, QStringLiteral("tMaxError"), 8);
+    tMaxError->setFixedWidth(tMaxError->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
+    tMaxError->setText(shell::qtext(shell::plainText(DefaultMaxErrorPercent)));
+    lFound = shell::caption({}, QStringLiteral("lFound"));
+    auto* errorRow = new QHBoxLayout(errorFrame);
+    errorRow->addWidget(tMaxError);
+    errorRow->addWidget(lFound, 1);
+
+    gCrystals = resultTable(QStringLiteral("gCrystals"));
+    // Each fit in two lines, its error over its mode; many ticked rates scroll sideways.
+    gCrystals->verticalHeader()->setDefaultSectionSize(2 * gCrystals->fontMetrics().height() + 8);
+    gCrystals->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    gCrystals->horizontalHeader()->setStretchLastSection(true);
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(ratesFrame);
+    layout->addWidget(errorFrame);
+    layout->addWidget(gCrystals, 1);
+    return panel;
+}
+
+void BaudTableWindow::connectInputs()
+{
+    // The tab bar of the panels comes first, as it was built first.
+    std::vector<QWidget*> chain {tOSC, gRates, cCopyTable, cSaveCsv};
+    chain.insert(chain.end(), cRate.begin(), cRate.end());
+    chain.insert(chain.end(), {tMaxError, gCrystals});
+    shell::tabChain(chain);
+    shell::connectOscillator(tOSC, [this] { CalcTable(); });
+    connect(tMaxError, &shell::EntryField::validate, this, [this] {
+        tMaxError->setText(shell::qtext(shell::plainText(shell::numberIn(tMaxError))));
+        CalcCrystals();
+    });
+    for (QCheckBox* box : cRate)
+        connect(box, &QCheckBox::clicked, this, &BaudTableWindow::CalcCrystals);
+    connect(gRates, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+    connect(gRates, &QWidget::customContextMenuRequested, this, &BaudTableWindow::showRowMenu);
+    connect(cCopyTable, &QPushButton::clicked, this, &BaudTableWindow::copyTable);
+    connect(cSaveCsv, &QPushButton::clicked, this, &BaudTableWindow::saveCsv);
+}
+
+void BaudTableWindow::setDevice(const devices::Device& device)
+{
+    device_ = &device;
+    modes_ = modesOf(device);
+    lDevice->setText(shell::qtext(modesCaption(device)));
+    CalcTable();
+    CalcCrystals();
+}
+
+void BaudTableWindow::CalcTable()
+{
+    table_ = calculate(shell::numberIn(tOSC), modes_);
+    const auto texts = cells(table_);
+    const bool with16 = table_.withBrg16();
+    QStringList headers {tr("Baud")};
+    for (const Mode m : modes_)
+        headers << shell::qtext(modeName(m, with16) + "\n" + generatorName(m)) << tr("\nError");
+    headers << tr("Best");
+    gRates->setColumnCount(static_cast<int>(headers.size()));
+    gRates->setRowCount(static_cast<int>(table_.rows.size()));
+    gRates->setHorizontalHeaderLabels(headers);
+    const QPalette palette = gRates->palette();
+    for (std::size_t r = 0; r < table_.rows.size(); ++r) {
+        const std::vector<std::string>& line = texts[r + 1];
+        const Row& row = table_.rows[r];
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            QTableWidgetItem* item = cell(line[c]);
+            const bool isMode = c >= 1 && c + 1 < line.size();
+            const std::size_t mode = (c - 1) / 2;
+            if (isMode && (c - 1) % 2 == 1)
+                flagError(item, palette);
+            if (isMode && row.best == mode)
+                markBold(item);
+            gRates->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    fitToContents(gRates, gRates->rowCount());
+}
+
+void BaudTableWindow::CalcCrystals()
+{
+    FinderInputs in {.rates = {}, .maxErrorPercent = shell::numberIn(tMaxError), .modes = modes_};
+    for (std::size_t i = 0; i < cRate.size(); ++i)
+        if (cRate[i]->isChecked())
+            in.rates.push_back(StandardRates[i]);
+    const std::vector<Crystal> found = in.rates.empty() ? std::vector<Crystal> {} : findCrystals(in);
+    lFound->setText(shell::qtext(foundText(found.size(), in)));
+    const auto texts = cells(found, in);
+    const bool with16 = std::any_of(modes_.begin(), modes_.end(), [](Mode m) { return m.brg16; });
+    QStringList headers;
+    for (const std::string& h : texts.front())
+        headers << shell::qtext(h);
+    gCrystals->clear();
+    gCrystals->setColumnCount(static_cast<int>(headers.size()));
+    gCrystals->setRowCount(static_cast<int>(found.size()));
+    gCrystals->setHorizontalHeaderLabels(headers);
+    const QPalette palette = gCrystals->palette();
+    for (std::size_t r = 0; r < found.size(); ++r)
+        for (std::size_t c = 0; c < texts[r + 1].size(); ++c) {
+            const Crystal& crystal = found[r];
+            QTableWidgetItem* item = cell(texts[r + 1][c]);
+            if (c >= 2) {
+                const FitTexts fit = fitTexts(crystal.fits[c - 2], with16);
+                item->setText(shell::qtext(fit.error + "\n" + fit.mode));
+            }
+            if (c >= 1)
+                flagError(item, palette);
+            const bool exact = c == 1 ? crystal.exact : c >= 2 && crystal.fits[c - 2].bestCell()->error == 0;
+            if (exact)
+                markBold(item);
+            gCrystals->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    gCrystals->resizeColumnsToContents();
+}
+
+void BaudTableWindow::openRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(table_.rows.size()))
+        return;
+    const Row& chosen = table_.rows[static_cast<std::size_t>(row)];
+    if (const Cell* best = chosen.bestCell())
+        emit rateChosen(best->mode.brg16, tOSC->text(), shell::qtext(shell::plainText(chosen.baud)));
+}
+
+void BaudTableWindow::showRowMenu(const QPoint& at)
+{
+    const int row = gRates->rowAt(at.y());
+    if (row < 0)
+        return;
+    const Cell* best = table_.rows[static_cast<std::size_t>(row)].bestCell();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mRow"));
+    QAction* open = menu.addAction(
+        best && best->mode.brg16 ? tr("Open in the EUSART window") : tr("Open in the USART window"));
+    open->setEnabled(best != nullptr);
+    if (menu.exec(gRates->viewport()->mapToGlobal(at)) == open)
+        openRow(row);
+}
+
+bool BaudTableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gRates && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openRow(gRates->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BaudTableWindow::copyTable() { shell::putOnClipboard(delimited(cells(table_), '\t', shell::CrLf)); }
+
+void BaudTableWindow::saveCsv()
+{
+    const QString suggested = QStringLiteral("baud-table-%1MHz.csv").arg(tOSC->text());
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save as CSV"), suggested, tr("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    // Written to a temporary file and put in place only when complete: a
+    // failed save leaves no half-written table behind.
+    QSaveFile file(path);
+    const QByteArray data = QByteArray::fromStdString(delimited(cells(table_), ',', shell::CrLf));
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    if (!saved) {
+        QMessageBox box(QMessageBox::Warning, tr("Save as CSV"),
+            tr("The table could not be saved to %1: %2")
+                .arg(QDir::toNativeSeparators(path), file.errorString()),
+            QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+} // namespace brevant::baudtable

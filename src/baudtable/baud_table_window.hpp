@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "baudtable/baud_table.hpp"
+#include "shell/entry_field.hpp"
+
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace brevant::baudtable {
+
+// fBaudTable: two panels over the baud table core.
+//   "Rate table"      the oscillator; one row per standard rate, a generator
+//                     value and an error per mode of the device, the best
+//                     mode marked; copy as tab-separated text, save as CSV.
+//                     A double-click, Enter or the context menu on a row
+//                     asks for that rate in the USART or EUSART window.
+//   "Crystal finder"  the rates needed and the largest error; the common
+//                     clocks that give them all, best first.
+class BaudTableWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit BaudTableWindow(QWidget* parent = nullptr);
+
+    // The device whose generator modes both panels use: Generic PIC until
+    // the program has a device setting.
+    void setDevice(const devices::Device& device);
+
+signals:
+    // A row was chosen: its rate wants the EUSART window (the row's best mode
+    // has BRG16 = 1) or the USART window, with the oscillator and the rate as
+    // texts to type into them.
+    void rateChosen(bool eusart, const QString& oscMHz, const QString& baud);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildRatePanel();
+    QWidget* buildFinderPanel();
+    void connectInputs();
+    void CalcTable();
+    void CalcCrystals();
+    void openRow(int row);
+    void showRowMenu(const QPoint& at);
+    void copyTable();
+    void saveCsv();
+
+    const devices::Device* device_ = nullptr;
+    std::vector<Mode> modes_;
+    Table table_;
+
+    QTabWidget* tabPanels = nullptr;
+    shell::EntryField* tOSC = nullptr;
+    QLabel* lDevice = nullptr;
+    QTableWidget* gRates = nullptr;
+    QPushButton* cCopyTable = nullptr;
+    QPushButton* cSaveCsv = nullptr;
+    std::vector<QCheckBox*> cRate; // one per standard rate
+    shell::EntryField* tMaxError = nullptr;
+    QTableWidget* gCrystals = nullptr;
+    QLabel* lFound = nullptr;
+};
+
+} // namespace brevant::baudtable

@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "baudtable/baud_table.hpp"
+
+#include "devices/device.hpp"
+#include "serial/eusart_calc.hpp"
+#include "serial/usart_calc.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brevant::baudtable {
+namespace {
+
+const std::vector<Mode> FourModes = modesOf(devices::genericDevice());
+const std::vector<Mode> BrghModes {{false, false}, {false, true}};
+
+std::size_t eusartIndex(Mode m) { return (m.brg16 ? 2U : 0U) + (m.brgh ? 1U : 0U); }
+
+// Every cell is the EUSART core's mode for that clock and rate, and the row's
+// best is the core's final best match whenever that one is in reach.
+TEST(BaudTable, EveryCellIsTheEusartCores)
+{
+    for (const double osc : {1.0, 4.0, 11.0592, 20.0, 64.0}) {
+        const Table table = calculate(osc, FourModes);
+        ASSERT_EQ(table.rows.size(), StandardRates.size());
+        for (const Row& row : table.rows) {
+            SCOPED_TRACE(testing::Message() << osc << " MHz, " << row.baud << " baud");
+            const serial::eusart::Result want = serial::eusart::calculate({.oscMHz = osc, .baud = row.baud});
+            ASSERT_EQ(row.cells.size(), 4U);
+            for (const Cell& cell : row.cells) {
+                const serial::eusart::Mode& m = want.modes[eusartIndex(cell.mode)];
+                EXPECT_EQ(cell.reachable, m.possible && !m.clamped);
+                if (!cell.reachable)
+                    continue;
+                EXPECT_EQ(cell.generator, m.generator);
+                EXPECT_EQ(cell.calcBaud, m.calcBaud);
+                EXPECT_EQ(cell.error, m.error);
+            }
+            if (want.outcome != serial::eusart::Outcome::Calculated) {
+                EXPECT_FALSE(row.best);
+                continue;
+            }
+            const serial::eusart::Pair& pair = want.finalIs16 ? want.best16 : want.best8;
+            const Mode coreBest {.brg16 = want.finalIs16, .brgh = *pair.taken == 1};
+            const Cell& coreCell = row.cells[eusartIndex(coreBest)];
+            ASSERT_TRUE(row.best || !coreCell.reachable);
+            if (coreCell.reachable) {
+                EXPECT_EQ(row.bestCell()->mode, coreBest);
+            }
+        }
+    }
+}
+
+TEST(BaudTable, AUsartOnlyTableIsTheUsartCores)
+{
+    for (const double osc : {3.6864, 20.0, 64.0}) {
+        const Table table = calculate(osc, BrghModes);
+        for (const Row& row : table.rows) {
+            SCOPED_TRACE(testing::Message() << osc << " MHz, " << row.baud << " baud");
+            const serial::usart::Result want = serial::usart::calculate({.oscMHz = osc, .baud = row.baud});
+            for (std::size_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(row.cells[i].reachable, !want.brgh[i].clamped);
+                EXPECT_EQ(row.cells[i].generator, want.brgh[i].spbrg);
+                EXPECT_EQ(row.cells[i].error, want.brgh[i].error);
+            }
+            if (!want.brgh[want.bestIsBrgh1 ? 1 : 0].clamped) {
+                EXPECT_EQ(*row.best, want.bestIsBrgh1 ? 1U : 0U);
+            }
+        }
+    }
+}
+
+TEST(BaudTable, ModesComeFromTheDevice)
+{
+    EXPECT_EQ(FourModes.size(), 4U);
+    const auto modesOfPart = [](const char* name) { return modesOf(*devices::findDevice(name).device); };
+    EXPECT_EQ(modesOfPart("16F628A"), BrghModes); // a USART without BRG16
+    EXPECT_EQ(modesOfPart("16F886").size(), 4U); // an EUSART
+    EXPECT_TRUE(modesOfPart("16F84A").empty()); // no USART
+}
+
+// The texts: header, a known row, dashes where a mode is out of reach.
+TEST(BaudTable, CellsShowTheRowsAsText)
+{
+    const auto text = cells(calculate(20, FourModes));
+    ASSERT_EQ(text.size(), 1 + StandardRates.size());
+    EXPECT_EQ(text[0],
+        (std::vector<std::string> {"Baud", "BRG16=0 BRGH=0 SPBRG", "BRG16=0 BRGH=0 error",
+            "BRG16=0 BRGH=1 SPBRG", "BRG16=0 BRGH=1 error", "BRG16=1 BRGH=0 SPBRGH:SPBRG",
+            "BRG16=1 BRGH=0 error", "BRG16=1 BRGH=1 SPBRGH:SPBRG", "BRG16=1 BRGH=1 error", "Best"}));
+    EXPECT_EQ(text[1],
+        (std::vector<std::string> {
+            "300", "-", "-", "-", "-", "4166", "0.0%", "16666", "0.0%", "BRG16=1 BRGH=0"}));
+    // 9600: the 16-bit modes give 9600 almost exactly (tie to BRGH = 0).
+    EXPECT_EQ(text[6],
+        (std::vector<std::string> {
+            "9600", "32", "-1.35%", "129", "0.16%", "129", "0.16%", "520", "-0.03%", "BRG16=1 BRGH=1"}));
+    // 1 MBaud at 20 MHz: only BRGH = 1 of the 16-bit generator with 4 comes near.
+    EXPECT_EQ(text.back().front(), "1000000");
+    EXPECT_EQ(text.back().back(), "BRG16=1 BRGH=1");
+
+    const auto usartOnly = cells(calculate(20, BrghModes));
+    EXPECT_EQ(usartOnly[0],
+        (std::vector<std::string> {
+            "Baud", "BRGH=0 SPBRG", "BRGH=0 error", "BRGH=1 SPBRG", "BRGH=1 error", "Best"}));
+    EXPECT_EQ(usartOnly[1], (std::vector<std::string> {"300", "-", "-", "-", "-", "-"}));
+}
+
+TEST(BaudTable, DelimitedTextQuotesOnlyWhatNeedsIt)
+{
+    const std::vector<std::vector<std::string>> rows {{"Baud", "a,b"}, {"9600", "say \"hi\""}};
+    EXPECT_EQ(delimited(rows, '\t', "\r\n"), "Baud\ta,b\r\n9600\t\"say \"\"hi\"\"\"\r\n");
+    EXPECT_EQ(delimited(rows, ',', "\n"), "Baud,\"a,b\"\n9600,\"say \"\"hi\"\"\"\n");
+}
+
+std::vector<double> ratesUpTo(double top)
+{
+    std::vector<double> rates;
+    std::copy_if(StandardRates.begin(), StandardRates.end(), std::back_inserter(rates),
+        [top](double r) { return r <= top; });
+    return rates;
+}
+
+const Crystal* crystalOf(const std::vector<Crystal>& list, double mhz)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [mhz](const Crystal& c) { return c.mhz == mhz; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+// The baud-rate crystals give every standard rate up to 115200 exactly in
+// some mode; 20 MHz does not.
+TEST(CrystalFinder, KnowsTheBaudRateCrystals)
+{
+    const FinderInputs exactOnly {.rates = ratesUpTo(115200), .maxErrorPercent = 0, .modes = FourModes};
+    const std::vector<Crystal> exact = findCrystals(exactOnly);
+    for (const double mhz : {7.3728, 11.0592, 14.7456, 18.432}) {
+        const Crystal* c = crystalOf(exact, mhz);
+        ASSERT_NE(c, nullptr) << mhz;
+        EXPECT_TRUE(c->exact);
+        EXPECT_EQ(c->worstError, 0);
+    }
+    EXPECT_EQ(crystalOf(exact, 20), nullptr);
+    EXPECT_TRUE(std::all_of(exact.begin(), exact.end(), [](const Crystal& c) { return c.exact; }));
+
+    const std::vector<Crystal> at115200
+        = findCrystals({.rates = {115200}, .maxErrorPercent = 100, .modes = FourModes});
+    const Crystal* twenty = crystalOf(at115200, 20);
+    ASSERT_NE(twenty, nullptr);
+    EXPECT_FALSE(twenty->exact);
+    EXPECT_GT(twenty->worstError, 0);
+    EXPECT_EQ(fitText(twenty->fits[0], true), "0.94%, BRG16=1 BRGH=1");
+}
+
+TEST(CrystalFinder, OrdersByWorstErrorWithinTheLimit)
+{
+    const FinderInputs in {.rates = {DefaultFinderRates.begin(), DefaultFinderRates.end()},
+        .maxErrorPercent = DefaultMaxErrorPercent,
+        .modes = FourModes};
+    const std::vector<Crystal> list = findCrystals(in);
+    ASSERT_FALSE(list.empty());
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        EXPECT_LE(list[i - 1].worstError, list[i].worstError);
+        if (list[i - 1].worstError == list[i].worstError) {
+            EXPECT_LT(list[i - 1].mhz, list[i].mhz);
+        }
+    }
+    for (const Crystal& c : list) {
+        EXPECT_LE(c.worstError * 100, 0.5) << c.mhz;
+        ASSERT_EQ(c.fits.size(), in.rates.size());
+        double worst = 0;
+        for (const Row& fit : c.fits)
+            worst = std::max(worst, std::fabs(fit.bestCell()->error));
+        EXPECT_EQ(worst, c.worstError) << c.mhz;
+    }
+    EXPECT_EQ(list.front().mhz, 1.8432); // the smallest exact crystal
+    EXPECT_EQ(crystalOf(list, 20), nullptr); // 0.94 % at 115200
+    const auto text = cells(list, in);
+    EXPECT_EQ(text[0],
+        (std::vector<std::string> {"MHz", "Worst error", "9600", "19200", "38400", "57600", "115200"}));
+    EXPECT_EQ(text[1][0], "1.8432");
+    EXPECT_EQ(text[1][2], "0.0% exact, BRG16=1 BRGH=0");
+}
+
+TEST(CrystalFinder, LeavesOutClocksAboveTheMaximumAndRatesOutOfReach)
+{
+    const FinderInputs in {.rates = {9600}, .maxErrorPercent = 100, .modes = FourModes, .maxClockMHz = 20};
+    for (const Crystal& c : findCrystals(in))
+        EXPECT_LE(c.mhz, 20);
+    // 1 MBaud is out of every mode's reach up to 4 MHz: never listed, whatever
+    // the limit; 8 MHz gives it exactly.
+    const std::vector<Crystal> fast
+        = findCrystals({.rates = {1000000}, .maxErrorPercent = 1e9, .modes = FourModes});
+    EXPECT_EQ(crystalOf(fast, 4), nullptr);
+    ASSERT_NE(crystalOf(fast, 8), nullptr);
+    EXPECT_TRUE(crystalOf(fast, 8)->exact);
+}
+
+} // namespace
+} // namespace brevant::baudtable

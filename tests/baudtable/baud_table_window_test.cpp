@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "baudtable/baud_table_window.hpp"
+
+#include "baudtable/baud_table.hpp"
+#include "serial/serial_form.hpp"
+#include "shell/numtext.hpp"
+#include "support/window_fixture.hpp"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using brevant::baudtable::BaudTableWindow;
+using namespace brevant;
+
+namespace {
+
+// Answers the next file dialog with path, as a user typing it and pressing Save.
+void answerFileDialogWith(const QString& path)
+{
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return answerFileDialogWith(path);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+QString table(const std::string& core) { return QString::fromStdString(core); }
+
+} // namespace
+
+class BaudTableWindowTest : public QObject, test::WindowFixture<BaudTableWindow> {
+    Q_OBJECT
+
+    QTableWidget* rates() const { return find<QTableWidget>(QStringLiteral("gRates")); }
+    QTableWidget* crystals() const { return find<QTableWidget>(QStringLiteral("gCrystals")); }
+    // The row of a rate in the table.
+    int rowOf(double baud) const
+    {
+        const auto& r = baudtable::StandardRates;
+        return static_cast<int>(std::find(r.begin(), r.end(), baud) - r.begin());
+    }
+    QString cellText(int row, int column) const { return rates()->item(row, column)->text(); }
+
+private slots:
+    void init() { open(); }
+    void cleanup() { close(); }
+
+    void opensWithTwentyMegahertzAndEveryMode()
+    {
+        QCOMPARE(window->objectName(), QStringLiteral("fBaudTable"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Baud table"));
+        QCOMPARE(text(QStringLiteral("tOSC")), QStringLiteral("20"));
+        QCOMPARE(find<QLabel>(QStringLiteral("lDevice"))->text(),
+            QStringLiteral("Generic PIC: BRG16 = 0 and 1, BRGH = 0 and 1"));
+        QCOMPARE(rates()->rowCount(), 19);
+        QCOMPARE(rates()->columnCount(), 10);
+        // Every cell is the core's text.
+        const auto want
+            = baudtable::cells(baudtable::calculate(20, baudtable::modesOf(devices::genericDevice())));
+        for (int r = 0; r < 19; ++r)
+            for (int c = 0; c < 10; ++c)
+                QCOMPARE(cellText(r, c),
+                    table(want[static_cast<std::size_t>(r) + 1][static_cast<std::size_t>(c)]));
+        // Nothing scrolls: every row and column is in view.
+        QVERIFY(rates()->viewport()->height() >= rates()->rowViewportPosition(18) + rates()->rowHeight(18));
+        QVERIFY(rates()->viewport()->width() >= rates()->columnViewportPosition(9) + rates()->columnWidth(9));
+    }
+
+    // 9600 at 20 MHz: -1.35 % amber, 0.16 % plain, the best mode bold; 500000
+    // with BRGH = 1 of the 8-bit generator is 16.67 % off: red.
+    void errorsTakeTheirColoursAndTheBestIsBold()
+    {
+        const int row = rowOf(9600);
+        QCOMPARE(cellText(row, 2), QStringLiteral("-1.35%"));
+        const QPalette palette = rates()->palette();
+        QCOMPARE(rates()->item(row, 2)->foreground().color(),
+            serial::errorColour(serial::ErrorLevel::Amber, palette));
+        QVERIFY(!rates()->item(row, 2)->toolTip().isEmpty());
+        QCOMPARE(cellText(row, 4), QStringLiteral("0.16%"));
+        QCOMPARE(rates()->item(row, 4)->foreground().style(), Qt::NoBrush);
+        QVERIFY(rates()->item(row, 4)->toolTip().isEmpty());
+        const int fast = rowOf(500000);
+        QCOMPARE(cellText(fast, 4), QStringLiteral("-16.67%"));
+        QCOMPARE(rates()->item(fast, 4)->foreground().color(),
+            serial::errorColour(serial::ErrorLevel::Red, palette));
+        // Best: BRG16 = 1, BRGH = 1 (columns 7 and 8).
+        QCOMPARE(cellText(row, 9), QStringLiteral("BRG16=1 BRGH=1"));
+        QVERIFY(rates()->item(row, 7)->font().bold() && rates()->item(row, 8)->font().bold());
+        QVERIFY(!rates()->item(row, 3)->font().bold());
+    }
+
+    void theOscillatorFollowsTheSharedRule()
+    {
+        test::retype(find(QStringLiteral("tOSC")), QStringLiteral("11.0592"));
+        QTest::keyClick(find(QStringLiteral("tOSC")), Qt::Key_Return);
+        QCOMPARE(cellText(rowOf(115200), 8), QStringLiteral("0.0%"));
+        const auto seen = test::answerNextMessageBox();
+        test::retype(find(QStringLiteral("tOSC")), QStringLiteral("100"));
+        QTest::keyClick(find(QStringLiteral("tOSC")), Qt::Key_Return);
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->title, QStringLiteral("Oscillator speed to high"));
+        QCOMPARE(text(QStringLiteral("tOSC")), QStringLiteral("64"));
+        QCOMPARE(cellText(rowOf(300), 1), QStringLiteral("-")); // SPBRG would be 3332
+    }
+
+    // A USART without BRG16: two modes, and rows ask for the USART window.
+    void aDeviceBringsItsModes()
+    {
+        window->setDevice(*devices::findDevice("16F628A").device);
+        QCOMPARE(rates()->columnCount(), 6);
+        QCOMPARE(rates()->horizontalHeaderItem(1)->text(), QStringLiteral("BRGH=0\nSPBRG"));
+        QSignalSpy chosen(window.get(), &BaudTableWindow::rateChosen);
+        rates()->setFocus();
+        rates()->setCurrentCell(rowOf(19200), 0);
+        QTest::keyClick(rates(), Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0], QVariantList({false, QStringLiteral("20"), QStringLiteral("19200")}));
+    }
+
+    void aRowAsksForItsWindowByDoubleClickEnterOrMenu()
+    {
+        QSignalSpy chosen(window.get(), &BaudTableWindow::rateChosen);
+        const int row = rowOf(115200);
+        QWidget* viewport = rates()->viewport();
+        const QPoint at = rates()->visualItemRect(rates()->item(row, 3)).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QCOMPARE(chosen.size(), 0); // a click only selects
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0], QVariantList({true, QStringLiteral("20"), QStringLiteral("115200")}));
+
+        QTest::keyClick(rates(), Qt::Key_Return);
+        QCOMPARE(chosen.size(), 2);
+
+        QString offered;
+        QTimer::singleShot(0, [&offered] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                offered = menu->actions().front()->text();
+                menu->setActiveAction(menu->actions().front());
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        const QPoint menuAt = rates()->visualItemRect(rates()->item(rowOf(300), 1)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, menuAt, viewport->mapToGlobal(menuAt));
+        QApplication::sendEvent(viewport, &event);
+        QCOMPARE(offered, QStringLiteral("Open in the EUSART window"));
+        QCOMPARE(chosen.size(), 3);
+        QCOMPARE(chosen[2], QVariantList({true, QStringLiteral("20"), QStringLiteral("300")}));
+    }
+
+    void copyPutsTheTabSeparatedTable()
+    {
+        QApplication::clipboard()->clear();
+        test::click(find<QPushButton>(QStringLiteral("cCopyTable")));
+        const QString copied = QApplication::clipboard()->text();
+        QCOMPARE(copied,
+            table(baudtable::delimited(
+                baudtable::cells(baudtable::calculate(20, baudtable::modesOf(devices::genericDevice()))),
+                '\t', "\r\n")));
+        QVERIFY(copied.startsWith(QStringLiteral("Baud\tBRG16=0 BRGH=0 SPBRG\tBRG16=0 BRGH=0 error\t")));
+        QVERIFY(copied.contains(
+            QStringLiteral("\r\n9600\t32\t-1.35%\t129\t0.16%\t129\t0.16%\t520\t-0.03%\tBRG16=1 BRGH=1\r\n")));
+    }
+
+    void saveWritesTheCsvFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("table.csv"));
+        answerFileDialogWith(path);
+        test::click(find<QPushButton>(QStringLiteral("cSaveCsv")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.startsWith("Baud,BRG16=0 BRGH=0 SPBRG,BRG16=0 BRGH=0 error,"));
+        QVERIFY(saved.contains("\r\n9600,32,-1.35%,129,0.16%,129,0.16%,520,-0.03%,BRG16=1 BRGH=1\r\n"));
+    }
+
+    // A folder that is not there: the failure is reported and nothing is left.
+    void aFailedSaveIsReported()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/table.csv"));
+        answerFileDialogWith(path);
+        const auto seen = test::answerNextMessageBox();
+        test::click(find<QPushButton>(QStringLiteral("cSaveCsv")));
+        QTRY_VERIFY(seen->shown);
+        QCOMPARE(seen->icon, QMessageBox::Warning);
+        QCOMPARE(seen->title, QStringLiteral("Save as CSV"));
+        QVERIFY(seen->text.contains(QDir::toNativeSeparators(path)));
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void theFinderListsTheClocksForTheTickedRates()
+    {
+        find<QTabWidget>(QStringLiteral("tabPanels"))->setCurrentIndex(1);
+        QStringList ticked;
+        for (int i = 0; i < 19; ++i)
+            if (find<QCheckBox>(QStringLiteral("cRate[%1]").arg(i))->isChecked())
+                ticked << find<QCheckBox>(QStringLiteral("cRate[%1]").arg(i))->text();
+        QCOMPARE(ticked, QStringList({"9600", "19200", "38400", "57600", "115200"}));
+        QCOMPARE(text(QStringLiteral("tMaxError")), QStringLiteral("0.5"));
+        QCOMPARE(crystals()->item(0, 0)->text(), QStringLiteral("1.8432"));
+        QCOMPARE(crystals()->item(0, 2)->text(), QStringLiteral("0.0% exact\nBRG16=1 BRGH=0"));
+        QVERIFY(crystals()->item(0, 2)->font().bold());
+        const int listed = crystals()->rowCount();
+        QVERIFY(find<QLabel>(QStringLiteral("lFound"))
+                    ->text()
+                    .startsWith(QString::number(listed) + " of 31 clocks"));
+
+        // A larger error lets more clocks in; unticking every rate lists none.
+        test::retype(find(QStringLiteral("tMaxError")), QStringLiteral("2"));
+        QTest::keyClick(find(QStringLiteral("tMaxError")), Qt::Key_Return);
+        QVERIFY(crystals()->rowCount() > listed);
+        for (int i = 0; i < 19; ++i)
+            if (auto* box = find<QCheckBox>(QStringLiteral("cRate[%1]").arg(i)); box->isChecked())
+                test::click(box);
+        QCOMPARE(crystals()->rowCount(), 0);
+        QCOMPARE(find<QLabel>(QStringLiteral("lFound"))->text(), QStringLiteral("Tick the rates you need"));
+    }
+};
+
+QTEST_MAIN(BaudTableWindowTest)
+#include "baud_table_window_test.moc"
