@@ -9,7 +9,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PACKAGES=(cmake ninja-build g++ clang clang-format qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
           googletest libgtest-dev libgmock-dev fonts-dejavu-core xauth xvfb
           desktop-file-utils appstream libclang-rt-14-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-          gputils gpsim python3)
+          gputils gpsim python3
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 ensure_packages() {
     local missing=() p
