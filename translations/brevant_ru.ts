@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Website</source>
-        <translation>Веб-сайт</translation>
+        <translation>Сайт</translation>
     </message>
     <message>
         <source>Contact us</source>
-        <translation>Написать нам</translation>
+        <translation>Связь</translation>
     </message>
     <message>
         <source>About</source>

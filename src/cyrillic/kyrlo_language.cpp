@@ -35,7 +35,8 @@ QString languageFor(const QLocale& locale)
 QString installTranslations(const QLocale& locale)
 {
     QCoreApplication* app = QCoreApplication::instance();
-    for (auto* old : app->findChildren<QTranslator*>(QString::fromLatin1(TranslatorName), Qt::FindDirectChildrenOnly)) {
+    for (auto* old :
+        app->findChildren<QTranslator*>(QString::fromLatin1(TranslatorName), Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(old);
         delete old;
     }

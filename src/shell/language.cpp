@@ -19,7 +19,8 @@ constexpr auto QtName = "qt translation";
 void removeTranslator(const char* name)
 {
     QCoreApplication* app = QCoreApplication::instance();
-    for (auto* translator : app->findChildren<QTranslator*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
+    for (auto* translator :
+        app->findChildren<QTranslator*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
@@ -57,7 +58,8 @@ QString installTranslations(const QLocale& locale)
     if (own == nullptr)
         return {};
     const QString language = own->language().section(u'_', 0, 0);
-    loaded(QtName, QLocale(language), QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    loaded(QtName, QLocale(language), QStringLiteral("qtbase"),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return language;
 }
 
@@ -75,8 +77,8 @@ bool chooseLanguage(QCoreApplication& app)
     parser.process(app);
     const std::optional<QLocale> locale = localeNamed(parser.value(lang));
     if (!locale) {
-        std::fprintf(stderr, "%s: --lang %s names no language\n", qPrintable(QCoreApplication::applicationName()),
-            qPrintable(parser.value(lang)));
+        std::fprintf(stderr, "%s: --lang %s names no language\n",
+            qPrintable(QCoreApplication::applicationName()), qPrintable(parser.value(lang)));
         return false;
     }
     installTranslations(*locale);

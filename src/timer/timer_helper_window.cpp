@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brevant::timer {
 
 using shell::EntryField;
@@ -24,11 +26,15 @@ namespace {
 // Up to nine prescalers can be accepted; every one of them gets a row.
 constexpr int ListLines = 9;
 
-// Wide enough for the longest text the column can show, the same in both
-// results frames so that their columns line up.
-void fitWidth(QWidget* w, const QString& longest)
+// Wide enough for the longest text the column can show, its heading in any
+// language included, the same in both results frames so that their columns
+// line up.
+void fitWidth(QWidget* w, const QStringList& texts)
 {
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(longest) + 16);
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(text));
+    w->setFixedWidth(widest + 16);
 }
 
 QLabel* centredCaption(const QString& caption, const QString& name)
@@ -135,8 +141,8 @@ QGroupBox* TimerHelperWindow::resultsFrame(
     const std::array<QString, 4> longest {QStringLiteral("Prescaler"), QStringLiteral("Prescaler"),
         QStringLiteral("99999.999 mSec"), QStringLiteral("100.000 %")};
     for (int col = 0; col < 4; ++col) {
-        fitWidth(headings[col], longest[col]);
-        fitWidth(lists[col], longest[col]);
+        fitWidth(headings[col], {longest[col], headings[col]->text()});
+        fitWidth(lists[col], {longest[col], headings[col]->text()});
         grid->addWidget(headings[col], 0, col);
         grid->addWidget(lists[col], 1, col);
     }
@@ -153,7 +159,7 @@ QGroupBox* TimerHelperWindow::resultsFrame(
     for (int row = 0; row < 3; ++row) {
         const int n = index * 3 + row;
         Text1[n] = centredCaption(bestCaptions[row], shell::indexedName(QStringLiteral("Text1"), n));
-        fitWidth(bestFields[row], QStringLiteral("100.000"));
+        fitWidth(bestFields[row], {QStringLiteral("100.000")});
         bestGrid->addWidget(Text1[n], row, 0);
         bestGrid->addWidget(bestFields[row], row, 1);
     }
