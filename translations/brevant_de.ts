@@ -409,6 +409,46 @@
         <source>OSC (MHz)</source>
         <translation>Oszillator (MHz)</translation>
     </message>
+    <message>
+        <source>SPBRG</source>
+        <translation>SPBRG</translation>
+    </message>
+    <message>
+        <source>Calc baud</source>
+        <translation>Ber. Baudrate</translation>
+    </message>
+    <message>
+        <source>Error %</source>
+        <translation>Fehler %</translation>
+    </message>
+    <message>
+        <source>BRGH = 0</source>
+        <translation>BRGH = 0</translation>
+    </message>
+    <message>
+        <source>BRGH = 1</source>
+        <translation>BRGH = 1</translation>
+    </message>
+    <message>
+        <source>Error % :</source>
+        <translation>Fehler % :</translation>
+    </message>
+    <message>
+        <source>SPBRG :</source>
+        <translation>SPBRG :</translation>
+    </message>
+    <message>
+        <source>BRGH :</source>
+        <translation>BRGH :</translation>
+    </message>
+    <message>
+        <source>Copy register settings to clipboard</source>
+        <translation>Registerwerte in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy PBP DEFINEs to clipboard</source>
+        <translation>PBP-DEFINEs in die Zwischenablage kopieren</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial::BaudRateGroup</name>

@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Volt</source>
-        <translation>Вольт</translation>
+        <translation>Volt</translation>
     </message>
     <message>
         <source>Vref range</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Vref (Volt)</source>
-        <translation>Vref (В)</translation>
+        <translation>Vref (Volt)</translation>
     </message>
     <message>
         <source>CVR&lt;3:0&gt;</source>
@@ -408,6 +408,46 @@
     <message>
         <source>OSC (MHz)</source>
         <translation>Генератор (MHz)</translation>
+    </message>
+    <message>
+        <source>SPBRG</source>
+        <translation>SPBRG</translation>
+    </message>
+    <message>
+        <source>Calc baud</source>
+        <translation>Расч. скорость</translation>
+    </message>
+    <message>
+        <source>Error %</source>
+        <translation>Ошибка %</translation>
+    </message>
+    <message>
+        <source>BRGH = 0</source>
+        <translation>BRGH = 0</translation>
+    </message>
+    <message>
+        <source>BRGH = 1</source>
+        <translation>BRGH = 1</translation>
+    </message>
+    <message>
+        <source>Error % :</source>
+        <translation>Ошибка % :</translation>
+    </message>
+    <message>
+        <source>SPBRG :</source>
+        <translation>SPBRG :</translation>
+    </message>
+    <message>
+        <source>BRGH :</source>
+        <translation>BRGH :</translation>
+    </message>
+    <message>
+        <source>Copy register settings to clipboard</source>
+        <translation>Копировать настройки регистров в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy PBP DEFINEs to clipboard</source>
+        <translation>Копировать PBP DEFINE в буфер обмена</translation>
     </message>
 </context>
 <context>
