@@ -21,8 +21,8 @@ void validateOscillator(EntryField& field)
     const OscillatorSetting osc = applyOscillatorRule(numberIn(&field));
     if (osc.exceeded) {
         QMessageBox box(QMessageBox::Warning,
-            QCoreApplication::translate("brevant::shell", "Oscillator speed to high"), oscillatorLimitPrompt(),
-            QMessageBox::Ok, field.window());
+            QCoreApplication::translate("brevant::shell", "Oscillator speed to high"),
+            oscillatorLimitPrompt(), QMessageBox::Ok, field.window());
         box.exec();
     }
     field.setText(qtext(plainText(osc.mhz)));

@@ -7,6 +7,7 @@
 #include "support/ui_support.hpp"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -208,6 +209,39 @@ private slots:
         QTest::keyClick(osc, Qt::Key_Return);
         QCOMPARE(osc->text(), QStringLiteral("4.5"));
         QCOMPARE(timer->findChild<QLineEdit*>(QStringLiteral("tFosc"))->text(), QStringLiteral("1.125 MHz"));
+    }
+
+    // The code a copy button puts on the clipboard is never translated: each
+    // copy is the English one, byte for byte, in every language.
+    void copiedCodeIsTheSameInEveryLanguage()
+    {
+        const auto copies = [](const char* language) {
+            installTranslations(QLocale(QString::fromLatin1(language)));
+            QStringList texts;
+            LauncherWindow launcher;
+            for (const brevant::app::Tool& tool : brevant::app::tools()) {
+                launcher.findChild<QPushButton*>(tool.button)->click();
+                QWidget* window = topLevel(tool.form);
+                // The designer copies the characters drawn: one pixel.
+                if (auto* cell = window->findChild<QWidget*>(QStringLiteral("chk[0]")))
+                    QTest::mouseClick(cell, Qt::LeftButton);
+                for (const char* name : {"cCopyRegister", "CopyClip", "cCopyClip"})
+                    if (auto* copy = window->findChild<QPushButton*>(QString::fromLatin1(name))) {
+                        QGuiApplication::clipboard()->clear();
+                        copy->click();
+                        texts << tool.form + u' ' + QLatin1String(name) + u'\n'
+                                + QGuiApplication::clipboard()->text();
+                    }
+                window->close();
+            }
+            return texts;
+        };
+        const QStringList english = copies("en");
+        QCOMPARE(english.size(), 7); // USART and EUSART two each, SERIN2, A/D, LCD
+        for (const QString& copy : english)
+            QVERIFY2(!copy.section(u'\n', 1).isEmpty(), qPrintable(copy));
+        QCOMPARE(copies("ru"), english);
+        QCOMPARE(copies("de"), english);
     }
 
     // Every window in every language: no caption, button, option, list or
