@@ -19,6 +19,7 @@
 
 using brevant::app::LauncherWindow;
 using brevant::test::child;
+using brevant::test::topLevel;
 
 // Receives what the launcher hands to the desktop's open action.
 class UrlCatcher : public QObject {
@@ -30,13 +31,6 @@ public slots:
 };
 
 namespace {
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
 int openCount(const QString& name)
 {
     int n = 0;

@@ -15,18 +15,7 @@
 
 using brevant::app::LauncherWindow;
 using brevant::shell::installTranslations;
-
-namespace {
-
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-} // namespace
+using brevant::test::topLevel;
 
 class TranslationsTest : public QObject {
     Q_OBJECT
