@@ -90,6 +90,8 @@ if(BREVANT_INSTALL)
     set(qt_at_least "(>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})")
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libqt6core6 ${qt_at_least}, libqt6gui6 ${qt_at_least}, libqt6widgets6 ${qt_at_least}, qt6-qpa-plugins")
+    # Qt's own texts (the buttons of message boxes) in Russian and German.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
   endif()
   include(CPack)
 endif()

@@ -41,8 +41,11 @@ def main(argv):
             kind = translation.get("type", "")
             if kind in ("vanished", "obsolete"):
                 continue
-            if kind == "unfinished" or not (translation.text or "").strip():
-                why = "unfinished" if (translation.text or "").strip() else "no translation"
+            # A text with %n has one translation per plural form.
+            forms = [f.text for f in translation.iter("numerusform")] or [translation.text]
+            given = all((form or "").strip() for form in forms)
+            if kind == "unfinished" or not given:
+                why = "unfinished" if given else "no translation"
                 lacking.append(f'  {context_name}: "{message.findtext("source")}" ({why})')
     if lacking:
         print(f"FAIL: {name} lacks {len(lacking)} translation(s); "
