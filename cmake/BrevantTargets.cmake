@@ -95,3 +95,24 @@ function(brevant_test name)
     endif()
   endif()
 endfunction()
+
+# brevant_translations(<target> TS_FILES <files...> SOURCES <files...> [OPTIONS <lupdate options...>])
+# Builds the .qm files of the .ts files into <target> as resources under
+# :/i18n, and gives "<target>_lupdate" (and "update_translations", which runs
+# every one) that refreshes the .ts files from the source texts. The test of
+# tests/translations runs the same lupdate over the same sources and fails on
+# any text left without a finished translation.
+function(brevant_translations target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TS_FILES;SOURCES;OPTIONS")
+  set(options -locations none -no-obsolete ${arg_OPTIONS})
+  qt_add_translations(${target}
+    TS_FILES ${arg_TS_FILES}
+    SOURCES ${arg_SOURCES}
+    INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src
+    LUPDATE_OPTIONS ${options}
+    LRELEASE_OPTIONS -silent)
+  set_property(GLOBAL APPEND PROPERTY BREVANT_TRANSLATED_TARGETS ${target})
+  set_property(GLOBAL PROPERTY BREVANT_TRANSLATIONS_${target}_TS ${arg_TS_FILES})
+  set_property(GLOBAL PROPERTY BREVANT_TRANSLATIONS_${target}_SOURCES ${arg_SOURCES})
+  set_property(GLOBAL PROPERTY BREVANT_TRANSLATIONS_${target}_OPTIONS ${options})
+endfunction()

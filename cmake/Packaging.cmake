@@ -109,6 +109,8 @@ if(BREVANT_INSTALL)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   if(BREVANT_GUI)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+    # Qt's own texts (the buttons of message boxes) in Russian and German.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
   endif()
   include(CPack)
 endif()

@@ -62,7 +62,7 @@ void LauncherWindow::buildToolButtons()
 
     int width = 0;
     for (const Tool& tool : tools()) {
-        auto* button = new QPushButton(QCoreApplication::translate("brevant", tool.caption));
+        auto* button = new QPushButton(tr(tool.caption));
         button->setObjectName(tool.button);
         width = std::max(width, button->sizeHint().width());
         connect(button, &QPushButton::clicked, this, [this, &tool] { openTool(windows_, tool); });

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/launcher_window.hpp"
 #include "shell/app_info.hpp"
+#include "shell/language.hpp"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,6 +12,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(brevant::shell::AppTitle));
     QApplication::setApplicationVersion(QString::fromStdString(brevant::shell::versionText()));
+    // --lang, or the system's language; --help and --version end here.
+    if (!brevant::shell::chooseLanguage(app))
+        return 2;
     // The icon the menu shows (org.talvik.Brevant.svg, drawn to this PNG), and
     // the menu entry a Wayland desktop matches the running windows to.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brevant/brevant.png")));

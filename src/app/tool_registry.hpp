@@ -23,7 +23,7 @@ namespace brevant::app {
 
 struct Tool {
     QString button; // objectName of its launcher button, "cUSART"
-    const char* caption; // the button's text, untranslated (QT_TRANSLATE_NOOP "brevant")
+    const char* caption; // the button's text, untranslated (context brevant::app::LauncherWindow)
     QString form; // objectName of its window, "fUSART"
     QString slug; // a file-name stem for its pictures and pages, "usart"
     std::function<QWidget*()> make; // builds the window with its start-up values

@@ -65,21 +65,20 @@ void rowCaption(QGridLayout* grid, int row, const QString& text)
     grid->addWidget(shell::caption(text), row, 0);
 }
 
-namespace {
-
-QString translated(const char* text) { return QCoreApplication::translate("brevant::serial", text); }
-
-} // namespace
-
 QGridLayout* BrghPair::buildRows()
 {
     auto* grid = new QGridLayout;
-    headings(grid, {translated("SPBRG"), translated("Calc baud"), translated("Error %")});
+    headings(grid,
+        {QCoreApplication::translate("brevant::serial", "SPBRG"),
+            QCoreApplication::translate("brevant::serial", "Calc baud"),
+            QCoreApplication::translate("brevant::serial", "Error %")});
     const std::array<std::array<QLineEdit**, 3>, 2> cells {
         {{&tSPBRG0, &tCalcBaud0, &tERR0}, {&tSPBRG1, &tCalcBaud1, &tERR1}}};
     const std::array<QString, 3> samples {ByteSample, BaudSample, ErrorSample};
     for (int brgh = 0; brgh < 2; ++brgh) {
-        rowCaption(grid, brgh + 1, translated(brgh == 0 ? "BRGH = 0" : "BRGH = 1"));
+        rowCaption(grid, brgh + 1,
+            brgh == 0 ? QCoreApplication::translate("brevant::serial", "BRGH = 0")
+                      : QCoreApplication::translate("brevant::serial", "BRGH = 1"));
         for (int c = 0; c < 3; ++c) {
             static const std::array<const char*, 3> names {"tSPBRG%1", "tCalcBaud%1", "tERR%1"};
             QLineEdit*& cell = *cells[static_cast<std::size_t>(brgh)][static_cast<std::size_t>(c)];
@@ -94,14 +93,14 @@ QGridLayout* BrghPair::buildRows()
 QGridLayout* BrghPair::buildBest(const QString& calcBaudCaption)
 {
     auto* grid = new QGridLayout;
-    trERR = shell::captionedResult(
-        grid, 0, 0, translated("Error % :"), QStringLiteral("trERR"), BestErrorSample);
+    trERR = shell::captionedResult(grid, 0, 0, QCoreApplication::translate("brevant::serial", "Error % :"),
+        QStringLiteral("trERR"), BestErrorSample);
     trCalcBaud
         = shell::captionedResult(grid, 0, 2, calcBaudCaption, QStringLiteral("trCalcBaud"), BaudSample);
-    trSPBRG
-        = shell::captionedResult(grid, 1, 0, translated("SPBRG :"), QStringLiteral("trSPBRG"), ByteSample);
-    trSPBRGH
-        = shell::captionedResult(grid, 1, 2, translated("BRGH :"), QStringLiteral("trSPBRGH"), ByteSample);
+    trSPBRG = shell::captionedResult(grid, 1, 0, QCoreApplication::translate("brevant::serial", "SPBRG :"),
+        QStringLiteral("trSPBRG"), ByteSample);
+    trSPBRGH = shell::captionedResult(grid, 1, 2, QCoreApplication::translate("brevant::serial", "BRGH :"),
+        QStringLiteral("trSPBRGH"), ByteSample);
     return grid;
 }
 
@@ -180,9 +179,11 @@ void flagError(QLineEdit* field)
 
 QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip)
 {
-    cCopyRegister = new QPushButton(translated("Copy register settings to clipboard"));
+    cCopyRegister = new QPushButton(
+        QCoreApplication::translate("brevant::serial", "Copy register settings to clipboard"));
     cCopyRegister->setObjectName(QStringLiteral("cCopyRegister"));
-    CopyClip = new QPushButton(translated("Copy PBP DEFINEs to clipboard"));
+    CopyClip
+        = new QPushButton(QCoreApplication::translate("brevant::serial", "Copy PBP DEFINEs to clipboard"));
     CopyClip->setObjectName(QStringLiteral("CopyClip"));
     auto* row = new QHBoxLayout;
     row->addWidget(cCopyRegister);

@@ -15,7 +15,7 @@ void openAddress(QWidget* parent, const std::string& address)
     if (QDesktopServices::openUrl(QUrl(text)))
         return;
     QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
-        QCoreApplication::translate("brevant", "No program on this computer could open this address:"),
+        QCoreApplication::translate("brevant::shell", "No program on this computer could open this address:"),
         QMessageBox::Ok, parent);
     box.setInformativeText(text);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

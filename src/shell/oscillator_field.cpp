@@ -13,7 +13,7 @@ namespace brevant::shell {
 
 QString oscillatorLimitPrompt()
 {
-    return QCoreApplication::translate("brevant", "As now maximum allowed is %1 MHz").arg(MaxOsc);
+    return QCoreApplication::translate("brevant::shell", "As now maximum allowed is %1 MHz").arg(MaxOsc);
 }
 
 void validateOscillator(EntryField& field)
@@ -21,8 +21,8 @@ void validateOscillator(EntryField& field)
     const OscillatorSetting osc = applyOscillatorRule(numberIn(&field));
     if (osc.exceeded) {
         QMessageBox box(QMessageBox::Warning,
-            QCoreApplication::translate("brevant", "Oscillator speed to high"), oscillatorLimitPrompt(),
-            QMessageBox::Ok, field.window());
+            QCoreApplication::translate("brevant::shell", "Oscillator speed to high"),
+            oscillatorLimitPrompt(), QMessageBox::Ok, field.window());
         box.exec();
     }
     field.setText(qtext(plainText(osc.mhz)));

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brevant::timer {
 
 using shell::EntryField;
@@ -26,11 +28,15 @@ namespace {
 // Up to nine prescalers can be accepted; every one of them gets a row.
 constexpr int ListLines = 9;
 
-// Wide enough for the longest text the column can show, the same in both
-// results frames so that their columns line up.
-void fitWidth(QWidget* w, const QString& longest)
+// Wide enough for the longest text the column can show, its heading in any
+// language included, the same in both results frames so that their columns
+// line up.
+void fitWidth(QWidget* w, const QStringList& texts)
 {
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(longest) + 16);
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(text));
+    w->setFixedWidth(widest + 16);
 }
 
 QLabel* centredCaption(const QString& caption, const QString& name)
@@ -153,8 +159,8 @@ QGroupBox* TimerHelperWindow::resultsFrame(
     const std::array<QString, 4> longest {QStringLiteral("Prescaler"), QStringLiteral("Prescaler"),
         QStringLiteral("2164769290.323 uSec"), QStringLiteral("99.224 %")};
     for (int col = 0; col < 4; ++col) {
-        fitWidth(headings[col], longest[col]);
-        fitWidth(lists[col], longest[col]);
+        fitWidth(headings[col], {longest[col], headings[col]->text()});
+        fitWidth(lists[col], {longest[col], headings[col]->text()});
         grid->addWidget(headings[col], 0, col);
         grid->addWidget(lists[col], 1, col);
     }
@@ -173,7 +179,7 @@ QGroupBox* TimerHelperWindow::resultsFrame(
         const int n = index * 3 + row;
         bestCaptions[n] = centredCaption(bestTexts[row], shell::indexedName(QStringLiteral("Text1"), n));
         // The widest of the three: an error as above; a preload has 5 digits.
-        fitWidth(bestFields[row], QStringLiteral("99.224"));
+        fitWidth(bestFields[row], {QStringLiteral("99.224")});
         bestGrid->addWidget(bestCaptions[n], row, 0);
         bestGrid->addWidget(bestFields[row], row, 1);
     }

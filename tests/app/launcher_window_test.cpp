@@ -24,6 +24,7 @@
 
 using brevant::app::LauncherWindow;
 using brevant::test::child;
+using brevant::test::topLevel;
 
 // Receives what the launcher hands to the desktop's open action.
 class UrlCatcher : public QObject {
@@ -35,13 +36,6 @@ public slots:
 };
 
 namespace {
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    return nullptr;
-}
 // The help window F1 opened over window: shown, and its caption (the page's
 // title) names the window.
 void checkHelpOver(QWidget* window, const QString& slug)

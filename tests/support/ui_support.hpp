@@ -27,6 +27,15 @@ inline bool showActive(QWidget& window)
 
 template <class T> T* child(const QWidget& window, const QString& name) { return window.findChild<T*>(name); }
 
+// The shown window called name (a form name such as "fTimer"), or nullptr.
+inline QWidget* topLevel(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 // What the answered message box showed.
 struct SeenBox {
     bool shown = false;

@@ -5,6 +5,11 @@
 // files for the README and the metainfo:
 //
 //   QT_QPA_PLATFORM=offscreen brevant_screenshots docs/screenshots
+//   QT_QPA_PLATFORM=offscreen brevant_screenshots --lang ru docs/screenshots
+//
+// With --lang the windows speak that language and each file name gets it
+// ("launcher-ru.png"); without it they are drawn under the C locale whatever
+// the system's language: Brevant in English, Kyrlo in Russian.
 //
 // The tool windows are opened through the launcher's buttons, as a user
 // would, so each picture shows exactly what the button opens; a button that
@@ -14,11 +19,14 @@
 
 #include "app/launcher_window.hpp"
 #include "app/tool_registry.hpp"
+#include "cyrillic/kyrlo_language.hpp"
 #include "cyrillic/kyrlo_window.hpp"
 #include "shell/help_window.hpp"
+#include "shell/language.hpp"
 
 #include <QAction>
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsPixmapItem>
@@ -108,12 +116,15 @@ QImage withShadow(const QPixmap& framed)
     return image;
 }
 
-bool save(QWidget* window, const QDir& dir, const char* file)
+// "-ru" for --lang ru, nothing for English.
+QString fileSuffix;
+
+bool save(QWidget* window, const QDir& dir, const QString& name)
 {
     window->show();
     window->activateWindow();
     QApplication::processEvents();
-    const QString path = dir.filePath(QString::fromLatin1(file));
+    const QString path = dir.filePath(name + fileSuffix + QStringLiteral(".png"));
     if (!withShadow(withTitleBar(window)).save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         return false;
@@ -170,13 +181,13 @@ bool shootBrevant(const QDir& dir)
 {
     brevant::app::LauncherWindow launcher;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brevant/brevant.png")));
-    bool ok = save(&launcher, dir, "launcher.png");
+    bool ok = save(&launcher, dir, QStringLiteral("launcher"));
 
     // The launcher's help page, as its Help command shows it.
     if (auto* help = launcher.findChild<QAction*>(QStringLiteral("Help")))
         help->trigger();
     if (auto* page = launcher.findChild<brevant::shell::HelpWindow*>()) {
-        ok = save(page, dir, "help.png") && ok;
+        ok = save(page, dir, QStringLiteral("help")) && ok;
         page->close();
     } else {
         std::fprintf(stderr, "the Help command opened no help window\n");
@@ -186,7 +197,7 @@ bool shootBrevant(const QDir& dir)
     if (auto* about = launcher.findChild<QAction*>(QStringLiteral("About")))
         about->trigger();
     if (QWidget* window = topLevel(QStringLiteral("fAbout"))) {
-        ok = save(window, dir, "about.png") && ok;
+        ok = save(window, dir, QStringLiteral("about")) && ok;
         window->close();
     } else {
         std::fprintf(stderr, "the About command opened no fAbout window\n");
@@ -209,14 +220,15 @@ bool shootBrevant(const QDir& dir)
             continue;
         }
         prepare(window);
-        ok = save(window, dir, qPrintable(tool.slug + QStringLiteral(".png"))) && ok;
+        ok = save(window, dir, tool.slug) && ok;
         // A window of several panels: one picture more per further panel,
-        // named after its tab ("baud-table-crystal-finder.png").
+        // named after its page's object name without its "p"
+        // ("baud-table-crystals.png"), the same in every language.
         if (auto* panels = window->findChild<QTabWidget*>()) {
             for (int i = 1; i < panels->count(); ++i) {
                 panels->setCurrentIndex(i);
-                const QString tab = panels->tabText(i).toLower().replace(u' ', u'-');
-                ok = save(window, dir, qPrintable(tool.slug + u'-' + tab + QStringLiteral(".png"))) && ok;
+                const QString page = panels->widget(i)->objectName().mid(1).toLower();
+                ok = save(window, dir, tool.slug + u'-' + page) && ok;
             }
         }
         window->close();
@@ -225,7 +237,7 @@ bool shootBrevant(const QDir& dir)
 }
 
 // Kyrlo after one conversion of text; the input box is answered as the user would.
-bool shootKyrlo(const QDir& dir, const QString& text, const char* file)
+bool shootKyrlo(const QDir& dir, const QString& text, const QString& file)
 {
     kyrlo::KyrloWindow window;
     window.setWindowIcon(QIcon(QStringLiteral(KYRLO_ICON)));
@@ -248,9 +260,10 @@ bool shootKyrlo(const QDir& dir)
 {
     QStandardPaths::setTestModeEnabled(true);
     QSettings().clear();
-    const bool cyrillicOk = shootKyrlo(dir, QStringLiteral("Привет, мир!"), "kyrlo.png");
+    const bool cyrillicOk = shootKyrlo(dir, QStringLiteral("Привет, мир!"), QStringLiteral("kyrlo"));
     QSettings().setValue(QStringLiteral("rom"), QStringLiteral("a02"));
-    const bool europeanOk = shootKyrlo(dir, QStringLiteral("Привет, мир! Ціна 5 €"), "kyrlo-european.png");
+    const bool europeanOk
+        = shootKyrlo(dir, QStringLiteral("Привет, мир! Ціна 5 €"), QStringLiteral("kyrlo-european"));
     QSettings().clear();
     return cyrillicOk && europeanOk;
 }
@@ -261,12 +274,30 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setCursorFlashTime(0); // the caret is drawn, never caught mid-blink
-    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
+    QCommandLineParser parser;
+    const QCommandLineOption lang(QStringLiteral("lang"), QStringLiteral("Draws the windows in <language>."),
+        QStringLiteral("language"));
+    parser.addOption(lang);
+    parser.addPositionalArgument(QStringLiteral("directory"), QStringLiteral("Where the PNG files go."));
+    parser.process(app);
+    // Without --lang the C locale: English, and Kyrlo in Russian.
+    const std::optional<QLocale> locale
+        = parser.isSet(lang) ? brevant::shell::localeNamed(parser.value(lang)) : QLocale::c();
+    if (!locale) {
+        std::fprintf(stderr, "--lang %s names no language\n", qPrintable(parser.value(lang)));
+        return 1;
+    }
+    if (parser.isSet(lang))
+        fileSuffix = u'-' + parser.value(lang);
+    const QStringList args = parser.positionalArguments();
+    const QDir dir(args.isEmpty() ? QStringLiteral("docs/screenshots") : args.first());
     if (!dir.exists() && !QDir().mkpath(dir.path())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(dir.path()));
         return 1;
     }
+    brevant::shell::installTranslations(*locale);
     const bool brevantOk = shootBrevant(dir);
+    kyrlo::installTranslations(*locale);
     const bool kyrloOk = shootKyrlo(dir);
     return brevantOk && kyrloOk ? 0 : 1;
 }

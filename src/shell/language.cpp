@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "shell/language.hpp"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+namespace brevant::shell {
+namespace {
+
+constexpr auto OwnName = "brevant translation";
+constexpr auto QtName = "qt translation";
+
+void removeTranslator(const char* name)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    for (auto* translator :
+        app->findChildren<QTranslator*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// A translator owned by the application, or nullptr when the file is not there.
+QTranslator* loaded(const char* name, const QLocale& locale, const QString& file, const QString& directory)
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    translator->setObjectName(QString::fromLatin1(name));
+    if (!translator->load(locale, file, QStringLiteral("_"), directory))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator.release();
+}
+
+} // namespace
+
+std::optional<QLocale> localeNamed(const QString& name)
+{
+    if (name.isEmpty())
+        return QLocale::system();
+    const QLocale locale(name);
+    if (locale.language() == QLocale::C && name != QLatin1String("C"))
+        return std::nullopt;
+    return locale;
+}
+
+QString installTranslations(const QLocale& locale)
+{
+    removeTranslator(OwnName);
+    removeTranslator(QtName);
+    // uiLanguages() of the C locale is "C", which no file is named after.
+    const QTranslator* own = loaded(OwnName, locale, QStringLiteral("brevant"), QStringLiteral(":/i18n"));
+    if (own == nullptr)
+        return {};
+    const QString language = own->language().section(u'_', 0, 0);
+    loaded(QtName, QLocale(language), QStringLiteral("qtbase"),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return language;
+}
+
+bool chooseLanguage(QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("PIC microcontroller calculators."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption lang(QStringLiteral("lang"),
+        QStringLiteral("Shows the windows in <language>: ru (Russian), de (German) or en (English). "
+                       "Without it, the system's language, or English when there is no translation for it."),
+        QStringLiteral("language"));
+    parser.addOption(lang);
+    parser.process(app);
+    const std::optional<QLocale> locale = localeNamed(parser.value(lang));
+    if (!locale) {
+        std::fprintf(stderr, "%s: --lang %s names no language\n",
+            qPrintable(QCoreApplication::applicationName()), qPrintable(parser.value(lang)));
+        return false;
+    }
+    installTranslations(*locale);
+    return true;
+}
+
+} // namespace brevant::shell

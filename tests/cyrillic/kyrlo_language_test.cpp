@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "cyrillic/kyrlo_language.hpp"
+#include "cyrillic/kyrlo_window.hpp"
+#include "support/fit_check.hpp"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using kyrlo::installTranslations;
+
+class KyrloLanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("Talvik"));
+        QCoreApplication::setApplicationName(QStringLiteral("KyrloLanguageTest"));
+    }
+    void cleanup() { installTranslations(QLocale::c()); }
+
+    // Russian, the language of the sources, for Russian and for C and POSIX;
+    // English for everything else, German included.
+    void languageOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lengthLabel");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("emptyLength");
+        const QString ru[] {
+            "Длина строки", "ВВОД", "Введите строку", "Отмена", "Длина строки - 0 (0h) символов"};
+        const QString en[] {
+            "Line length", "ENTER", "Enter a line of text", "Cancel", "Line length - 0 (0h) characters"};
+        for (const char* locale : {"C", "POSIX", "ru_RU", "ru_UA", "en_US", "de_DE", "uk_UA"}) {
+            const bool russian = locale[0] == 'C' || locale[0] == 'P' || locale[0] == 'r';
+            const QString* t = russian ? ru : en;
+            QTest::newRow(locale) << locale << (russian ? "ru" : "en") << t[0] << t[1] << t[2] << t[3]
+                                  << t[4];
+        }
+    }
+    void languageOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QTEST(installTranslations(QLocale(locale)), "language");
+        kyrlo::KyrloWindow window;
+        window.show();
+        QTEST(window.findChild<QLabel*>(QStringLiteral("lLength"))->text(), "lengthLabel");
+        QTEST(window.findChild<QPushButton*>(QStringLiteral("cInput"))->text(), "button");
+
+        // The input box and its buttons speak the window's language; after a
+        // cancelled box the length line too.
+        QString prompt;
+        QString cancel;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            prompt = box->labelText();
+            cancel = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+            box->reject();
+        });
+        window.findChild<QPushButton*>(QStringLiteral("cInput"))->click();
+        QTEST(prompt, "prompt");
+        QTEST(cancel, "cancel");
+        QTEST(window.findChild<QLabel*>(QStringLiteral("lLength"))->text(), "emptyLength");
+    }
+
+    // Every text of the window whole in either language, after a conversion
+    // that fills the length line and the line of replaced characters.
+    void nothingIsCut_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("ru") << "ru";
+        QTest::newRow("en") << "en";
+    }
+    void nothingIsCut()
+    {
+        QFETCH(QString, locale);
+        installTranslations(QLocale(locale));
+        kyrlo::KyrloWindow window;
+        window.show();
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                box->setTextValue(QStringLiteral("Привет, мир! Ціна 5 €"));
+                box->accept();
+            }
+        });
+        window.findChild<QPushButton*>(QStringLiteral("cInput"))->click();
+        QApplication::processEvents();
+        const QStringList cut = brevant::test::cutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(QLatin1String("\n") + cut.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(KyrloLanguageTest)
+#include "kyrlo_language_test.moc"
