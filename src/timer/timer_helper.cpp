@@ -203,6 +203,7 @@ std::optional<snippets::TimerSetup> setup(const Result& result, int counterBits)
     s.oscMHz = result.oscMHz;
     s.intervalUs = best.calcUs;
     s.errorPercent = best.err;
+    s.wanted = true;
     return s;
 }
 
