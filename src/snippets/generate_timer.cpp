@@ -46,9 +46,9 @@ std::string title(
 
 std::string flagComment(const Reg& flagReg, const Bit& flag, const Reg& enableReg, const Bit& enable)
 {
-    return "overflow: flag " + std::string(flag.name) + " (" + std::string(flagReg.name) + "), enable "
-        + std::string(enable.name) + " (" + std::string(enableReg.name)
-        + "); write the preload again on each";
+    return "overflow flag " + std::string(flag.name) + " (" + std::string(flagReg.name)
+        + "), interrupt enable " + std::string(enable.name) + " (" + std::string(enableReg.name)
+        + "): the interrupt routine writes the preload again";
 }
 
 Generated unavailable(std::string reason) { return {std::nullopt, std::move(reason)}; }
@@ -61,6 +61,8 @@ Generated timer0Pic16(const TimerSetup& s, const Device& d, int power, Dialect d
     code.comment("Timer0 on the instruction clock, prescaler 1:" + std::to_string(s.prescaler));
     code.clear(t.control, {t.cs});
     if (power == 0) {
+        if (d.family == devices::Family::ClassicMidRange)
+            code.comment("1:1: PSA = 1 gives the prescaler to the watchdog");
         code.set(t.control, {t.psa});
     } else {
         code.clear(t.control, {t.psa});
@@ -116,7 +118,8 @@ Generated timer1Pic16(const TimerSetup& s, const Device& d, int power, Dialect d
     code.clear(t.flagReg, {t.flag});
     code.pair(t.tmrh, t.tmrl, static_cast<int>(s.preload));
     code.set(t.control, {t.on});
-    code.comment(flagComment(t.flagReg, t.flag, t.enableReg, t.enable) + "; TMR1IE needs PEIE");
+    code.comment(flagComment(t.flagReg, t.flag, t.enableReg, t.enable) + "; " + std::string(t.enable.name)
+        + " also needs PEIE");
     return generated(code, d, dialect);
 }
 

@@ -172,5 +172,28 @@ TEST(EusartSetup, ReadsTheShownFinalBestMatch)
     EXPECT_EQ(empty.generator, 0);
 }
 
+// The C and assembly titles give the rate the shown setting really makes and its signed error,
+// from the mode's own divisor (KBaud rates read in thousands).
+TEST(EusartSetup, AchievedRateOfTheShownSetting)
+{
+    struct Row {
+        eusart::FinalTexts shown;
+        const char* baud;
+        bool kbaud;
+        double calcBaud;
+        double error;
+    };
+    for (const Row& row : {Row {{"-0.03%", "9597", "8", "2", "1", "1"}, "9600", false, 9597, -3.0 / 9600},
+             Row {{"0.16%", "9.615 K", "129", "", "1", "0"}, "9.6", true, 9615, 15.0 / 9600},
+             Row {{"1.73%", "9766", "31", "", "0", "0"}, "9600", false, 9766, 166.0 / 9600},
+             Row {{"0.16%", "9615", "8", "2", "0", "1"}, "2400", false, 2399, -1.0 / 2400}}) {
+        SCOPED_TRACE(row.baud);
+        const snippets::EusartSetup s = eusart::setup(row.shown, "BAUDCON.3", row.baud, "20", row.kbaud);
+        EXPECT_EQ(s.oscMHz, 20);
+        EXPECT_EQ(s.calcBaud, row.calcBaud);
+        EXPECT_NEAR(s.error, row.error, 1e-12);
+    }
+}
+
 } // namespace
 } // namespace brevant::serial
