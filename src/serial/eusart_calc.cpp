@@ -87,6 +87,10 @@ Result calculate(const Inputs& in)
     bool finite = std::isfinite(f) && std::isfinite(in.baud);
     int impossible = 0;
     for (std::size_t i = 0; finite && i < 4; ++i) {
+        if (isSixteenBit(i) && !in.hasBrg16) {
+            ++impossible;
+            continue;
+        }
         finite = fillMode(r.modes[i], i, f, in.baud);
         impossible += r.modes[i].possible ? 0 : 1;
     }

@@ -101,6 +101,32 @@ struct FailureCase {
     eusart::Outcome outcome;
 };
 
+// On a part without BRG16 modes 3 and 4 stay empty and the best match is the better of modes 1
+// and 2; a rate only the 16-bit generator reaches finds no mode.
+TEST(CalculateEusart, WithoutBrg16OnlyTheEightBitModes)
+{
+    const eusart::Result r
+        = eusart::calculate({.oscMHz = 20, .baud = 9600, .kbaud = false, .hasBrg16 = false});
+    const eusart::Texts t = eusart::texts(r);
+    ASSERT_EQ(r.outcome, eusart::Outcome::Calculated);
+    EXPECT_FALSE(r.modes[2].possible);
+    EXPECT_FALSE(r.modes[3].possible);
+    for (const auto& mode : {t.modes[2], t.modes[3]})
+        EXPECT_EQ(mode.spbrg + mode.spbrgh + mode.calcBaud + mode.error, "");
+    EXPECT_EQ(t.modes[1].spbrg, "129");
+    expectBest(t.best16, {});
+    EXPECT_EQ(t.final.error, "0.16%");
+    EXPECT_EQ(t.final.spbrg, "129");
+    EXPECT_EQ(t.final.spbrgh, "");
+    EXPECT_EQ(t.final.brgh, "1");
+    EXPECT_EQ(t.final.brg16, "0");
+
+    EXPECT_EQ(eusart::calculate({.oscMHz = 20, .baud = 2000000, .kbaud = false}).outcome,
+        eusart::Outcome::Calculated);
+    EXPECT_EQ(eusart::calculate({.oscMHz = 20, .baud = 2000000, .kbaud = false, .hasBrg16 = false}).outcome,
+        eusart::Outcome::NoModePossible);
+}
+
 class EusartWithoutResult : public testing::TestWithParam<FailureCase> { };
 
 TEST_P(EusartWithoutResult, LeavesEveryTextEmpty)
