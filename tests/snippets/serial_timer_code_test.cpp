@@ -5,25 +5,17 @@
 // dialects, and what a device that cannot build a set-up gets instead.
 
 #include "snippets/generate.hpp"
+#include "support/code_lines.hpp"
 
 #include <gtest/gtest.h>
-
-#include <initializer_list>
 
 namespace {
 
 using namespace brevant;
 using snippets::Dialect;
 
-const devices::Device& device(std::string_view name) { return *devices::findDevice(name).device; }
-
-std::string lines(std::initializer_list<const char*> list)
-{
-    std::string out;
-    for (const char* line : list)
-        out += std::string(line) + "\r\n";
-    return out;
-}
+using test::device;
+using test::lines;
 
 snippets::UsartSetup usart(bool brgh, int spbrg, double calcBaud, double error)
 {
