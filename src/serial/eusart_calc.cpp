@@ -88,6 +88,10 @@ Result calculate(const Inputs& in)
     bool finite = std::isfinite(f) && std::isfinite(in.baud);
     int impossible = 0;
     for (std::size_t i = 0; finite && i < 4; ++i) {
+        if (isSixteenBit(i) && !in.hasBrg16) {
+            ++impossible;
+            continue;
+        }
         finite = fillMode(r.modes[i], i, f, in.baud);
         impossible += r.modes[i].possible ? 0 : 1;
     }
@@ -139,14 +143,25 @@ snippets::EusartSetup setup(
     const FinalTexts& shown, std::string location, std::string baudText, std::string oscText, bool kbaud)
 {
     const double value = shell::readNumber(shown.spbrgh) * 256 + shell::readNumber(shown.spbrg);
-    return {.brgh = shown.brgh == "1",
-        .brg16 = shown.brg16 != "0",
-        .generator = static_cast<int>(shell::clampWhole(value, 0, 65535)),
+    const bool brgh = shown.brgh == "1";
+    const bool brg16 = shown.brg16 != "0";
+    const int generator = static_cast<int>(shell::clampWhole(value, 0, 65535));
+    // The rate and error of the shown setting, as the C and assembly titles give them.
+    const double oscMHz = shell::readNumber(oscText);
+    const double wanted = wantedBaud(shell::readNumber(baudText), kbaud);
+    const Generator& mode = Generators[(brg16 ? 2 : 0) + (brgh ? 1 : 0)];
+    const double calcBaud = shell::roundEven(oscMHz * 1000000 / (mode.divisor * (generator + 1)));
+    return {.brgh = brgh,
+        .brg16 = brg16,
+        .generator = generator,
         .brg16Location = std::move(location),
         .comment = {.baudText = std::move(baudText),
             .kbaud = kbaud,
             .oscText = std::move(oscText),
-            .errorText = shown.error}};
+            .errorText = shown.error},
+        .oscMHz = oscMHz,
+        .calcBaud = calcBaud,
+        .error = (calcBaud - wanted) / wanted};
 }
 
 } // namespace brevant::serial::eusart

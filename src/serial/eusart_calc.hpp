@@ -26,6 +26,9 @@ struct Inputs {
     double oscMHz = 0; // as the oscillator field reads
     double baud = 0; // the wanted rate in baud (already times 1000 for KBaud)
     bool kbaud = false; // rates are shown in thousands
+    // The chosen device has BAUDCON's BRG16 (Generic PIC: yes). Without it modes 3 and 4 do not
+    // exist: they stay empty and the best match is taken among modes 1 and 2.
+    bool hasBrg16 = true;
 };
 
 struct Mode {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "serial/eusart_window.hpp"
 
+#include "codebar/code_settings.hpp"
 #include "serial/baud_rate_group.hpp"
 #include "serial/eusart_calc.hpp"
 #include "serial/serial_form.hpp"
@@ -69,6 +70,8 @@ void EusartWindow::connectInputs()
     shell::connectOscillator(
         fOSC, [this] { CalcEUSART(); }, baudGroup->field());
     connect(baudGroup, &BaudRateGroup::recalculate, this, &EusartWindow::CalcEUSART);
+    connect(
+        &codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this, &EusartWindow::CalcEUSART);
     connect(dropBRG16, &QComboBox::activated, this, &EusartWindow::brg16LocationPicked);
     connect(cCopyRegister, &QPushButton::clicked, this,
         [this] { shell::putOnClipboard(snippets::basic::eusartRegisters(setup())); });
@@ -101,7 +104,7 @@ QGroupBox* EusartWindow::results8Frame()
 
 QGroupBox* EusartWindow::results16Frame()
 {
-    auto* box = shell::frame(QStringLiteral("Results16Frame"), tr("Results BRG16=1"));
+    auto* box = results16 = shell::frame(QStringLiteral("Results16Frame"), tr("Results BRG16=1"));
     auto* rows = new QGridLayout;
     headings(rows, {tr("SPBRGH"), tr("SPBRG"), tr("Calc baud"), tr("Error %")});
     rowCaption(rows, 1, tr("BRGH = 0"));
@@ -177,8 +180,17 @@ QGroupBox* EusartWindow::finalFrame()
 
 void EusartWindow::CalcEUSART()
 {
-    const eusart::Result r = eusart::calculate(
-        {.oscMHz = shell::numberIn(fOSC), .baud = baudGroup->wantedBaud(), .kbaud = baudGroup->kbaud()});
+    // A device with a USART but no BRG16 has only modes 1 and 2; one without a USART calculates
+    // as Generic PIC does (its code says the module is missing).
+    const devices::Device& device = codebar::CodeSettings::instance().device();
+    const bool brg16 = !device.hasUsart() || device.hasBrg16();
+    results16->setEnabled(brg16);
+    results16->setTitle(brg16 ? tr("Results BRG16=1")
+                              : tr("Results BRG16=1: not on %1").arg(shell::qtext(std::string(device.name))));
+    const eusart::Result r = eusart::calculate({.oscMHz = shell::numberIn(fOSC),
+        .baud = baudGroup->wantedBaud(),
+        .kbaud = baudGroup->kbaud(),
+        .hasBrg16 = brg16});
     const eusart::Texts t = eusart::texts(r);
 
     // Every outcome writes every field: without a result they all empty.

@@ -23,7 +23,8 @@ class BaudRateGroup;
 // fEUSART: the four BRG16/BRGH modes of the enhanced USART. Every input ends
 // in CalcEUSART, which reads the field texts, calls eusart::calculate and shows
 // eusart::texts; the copy buttons build their text from what the final best
-// match shows at the moment of the click.
+// match shows at the moment of the click. The program-wide device decides
+// whether modes 3 and 4 exist (BRG16); a change of device calculates again.
 class EusartWindow : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ private:
     shell::EntryField* fOSC = nullptr;
     BaudRateGroup* baudGroup = nullptr;
     BrghPair brg16Off; // modes 1 and 2 and their "Best match"
+    QGroupBox* results16 = nullptr; // modes 3 and 4: disabled on a device without BRG16
     // Modes 3 and 4: index 0 the low byte SPBRG, index 1 the high byte SPBRGH.
     std::array<QLineEdit*, 2> tSPBRG16_0 {};
     QLineEdit* tCalcBaud16_0 = nullptr;

@@ -1,19 +1,110 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
+
+// The baud-rate generator in C and assembly: the generator (SPBRGH before SPBRG in the 16-bit
+// mode), TXSTA with TXEN and BRGH, then RCSTA with SPEN and CREN, which turns the port on last.
+// BRGH, BRG16 and the generator value always come from one mode of the calculation, and on a
+// part with BRG16 the bit is written in both modes, so a generator value made for one mode never
+// runs in another (a rate four times off).
+//
+// Generic PIC writes the PIC16F877A's names. Its EUSART code needs BAUDCTL and SPBRGH, which the
+// PIC16F877A lacks, so it uses the PIC16F887's: the same TXSTA, RCSTA and SPBRG at the same
+// addresses, with the EUSART's registers beside them. One device's names throughout means the
+// fragment assembles as it stands for that part, and the note under the title says whose they are.
+
+#include "shell/numtext.hpp"
+#include "snippets/code_title.hpp"
 #include "snippets/generate.hpp"
 
 namespace brevant::snippets {
 
-// Not built yet.
-Generated usartCode(const UsartSetup&, const devices::Device&, Dialect)
+namespace {
+
+using devices::Device;
+
+constexpr std::string_view GenericEusartFrom = "PIC16F887";
+constexpr std::string_view GenericEusartNote
+    = "generic mid-range names (PIC16F877A, with the PIC16F887's BAUDCTL and SPBRGH); choose your device "
+      "for exact names";
+
+bool hasBrg16Bit(const Device& d) { return d.usart.baudcon.present() && d.usart.brg16.present(); }
+
+std::string onOff(bool on) { return on ? "1" : "0"; }
+
+struct SerialFacts {
+    bool brgh = false;
+    bool brg16 = false;
+    int generator = 0;
+};
+
+// The generator, then the transmitter and the port, in the names of `names`; `shown` is the device
+// the user chose.
+Generated serialCode(
+    Code code, const Device& names, const Device& shown, const SerialFacts& f, Dialect dialect)
 {
-    return {std::nullopt, "not available yet"};
+    const auto& u = names.usart;
+    if (u.count >= 2)
+        code.comment("EUSART1, the first of the device's " + std::to_string(u.count));
+    if (hasBrg16Bit(names)) {
+        code.comment(f.brg16 ? "Enable 16 bit baudrate generator" : "8 bit baudrate generator");
+        if (f.brg16)
+            code.set(u.baudcon, {u.brg16});
+        else
+            code.clear(u.baudcon, {u.brg16});
+    }
+    if (f.brg16)
+        code.pair(u.spbrgh, u.spbrgl, f.generator);
+    else
+        code.write(u.spbrgl, f.generator, Radix::Decimal);
+    const RegValue tx = regValue(f.brgh ? std::vector<Bit> {u.txen, u.brgh} : std::vector<Bit> {u.txen});
+    const RegValue rc = regValue({u.spen, u.cren});
+    for (const RegValue& m : {tx, rc}) {
+        if (!m.missing.empty())
+            return {std::nullopt, std::string(shown.name) + " lacks " + std::string(m.missing)};
+    }
+    code.comment(f.brgh ? "Enable transmit, BRGH = 1" : "Enable transmit, BRGH = 0");
+    code.write(u.txsta, tx.value);
+    code.comment("Enable serial port & continuous receive");
+    code.write(u.rcsta, rc.value);
+    return generated(code, names, dialect);
 }
 
-// Not built yet.
-Generated eusartCode(const EusartSetup&, const devices::Device&, Dialect)
+std::string rateTitle(const Device& d, double oscMHz, double calcBaud, double error)
 {
-    return {std::nullopt, "not available yet"};
+    return deviceAndOsc(d, oscMHz) + ": " + shell::plainText(calcBaud) + " baud, " + signedPercent(error);
+}
+
+} // namespace
+
+Generated usartCode(const UsartSetup& setup, const Device& device, Dialect dialect)
+{
+    if (!device.hasUsart())
+        return moduleMissing(device, "USART", dialect);
+    Code code {rateTitle(device, setup.oscMHz, setup.calcBaud, setup.error) + " (BRGH = " + onOff(setup.brgh)
+        + ", SPBRG = " + std::to_string(setup.spbrg) + ")"};
+    addGenericNote(code, device);
+    return serialCode(std::move(code), device, device, {setup.brgh, false, setup.spbrg}, dialect);
+}
+
+Generated eusartCode(const EusartSetup& setup, const Device& device, Dialect dialect)
+{
+    if (!device.hasUsart())
+        return moduleMissing(device, "EUSART", dialect);
+    if (setup.brg16 && !device.hasBrg16())
+        return {std::nullopt, "BRG16 is not on " + std::string(device.name)};
+    const Device* names = &device;
+    if (device.generic) {
+        if (const Device* found = devices::findDevice(GenericEusartFrom).device)
+            names = found;
+    }
+    const std::string generator = setup.brg16 ? "SPBRGH:SPBRG = " + std::to_string(setup.generator)
+                                              : "SPBRG = " + std::to_string(setup.spbrg());
+    Code code {rateTitle(device, setup.oscMHz, setup.calcBaud, setup.error) + " (BRGH = " + onOff(setup.brgh)
+        + ", BRG16 = " + onOff(setup.brg16) + ", " + generator + ")"};
+    if (device.generic)
+        code.comment(std::string(GenericEusartNote));
+    const int value = setup.brg16 ? setup.generator : setup.spbrg();
+    return serialCode(std::move(code), *names, device, {setup.brgh, setup.brg16, value}, dialect);
 }
 
 } // namespace brevant::snippets

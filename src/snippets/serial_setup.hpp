@@ -38,6 +38,9 @@ struct EusartSetup {
     int generator = 0; // 0..65535
     std::string brg16Location; // the register bit that holds BRG16, "BAUDCON.3"
     BaudComment comment;
+    double oscMHz = 0;
+    double calcBaud = 0; // the rate the setting really gives
+    double error = 0; // signed fraction, positive when calcBaud is above the wanted rate
 
     int spbrg() const { return generator % 256; }
     int spbrgh() const { return generator / 256; }

@@ -17,6 +17,7 @@ struct TimerSetup {
     double oscMHz = 0;
     double intervalUs = 0; // the interrupt interval this set-up gives, reload included
     double errorPercent = 0; // of the achieved interval against the wanted one; 0 when none was asked for
+    bool wanted = false; // an interval was asked for (the helper), so errorPercent means something
 };
 
 } // namespace brevant::snippets

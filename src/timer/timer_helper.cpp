@@ -59,12 +59,14 @@ struct Search {
     DelayUnit unit;
 };
 
-Pass search(const Search& s, double counterLen)
+Pass search(const Search& s, double counterLen, int maxPrescaler)
 {
     Pass pass;
     pass.err.fill(NoMatchErr);
     for (int i = 1; i <= 9; ++i) {
         const double p = std::ldexp(1.0, i - 1);
+        if (p > maxPrescaler)
+            break;
         // A full counter run or more at this prescaler cannot be preloaded.
         // Written as !(x < 1) so that a NaN from a zero clock is skipped too.
         if (!((s.countUs * s.fcy) / (p * counterLen) < 1))
@@ -174,8 +176,8 @@ Result calculate(const Inputs& in)
     s.reloadUs = out.reload * (1 / s.fcy);
     s.countUs -= s.reloadUs;
 
-    out.bits8 = search(s, 256);
-    out.bits16 = search(s, 65536);
+    out.bits8 = search(s, 256, 256);
+    out.bits16 = search(s, 65536, in.maxPrescaler16);
     return out;
 }
 
@@ -203,6 +205,7 @@ std::optional<snippets::TimerSetup> setup(const Result& result, int counterBits)
     s.oscMHz = result.oscMHz;
     s.intervalUs = best.calcUs;
     s.errorPercent = best.err;
+    s.wanted = true;
     return s;
 }
 

@@ -29,6 +29,9 @@ struct Inputs {
     double reload = 7; // instruction cycles the interrupt routine spends reloading the timer
     double delay = 10; // in the unit below
     DelayUnit unit = DelayUnit::uSec;
+    // The largest prescaler of the chosen device's 16-bit timer: 256 for PIC18 Timer0 and Generic
+    // PIC, 8 for Timer1 on a PIC16 (T1CKPS1..0), whose 16-bit list then stops at 1:8.
+    int maxPrescaler16 = 256;
 };
 
 // Error of a prescaler that found no accepted preload.

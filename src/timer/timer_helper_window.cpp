@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "timer/timer_helper_window.hpp"
 
+#include "codebar/code_settings.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
@@ -113,6 +114,8 @@ void TimerHelperWindow::connectInputs()
         });
     connect(tDelay, &EntryField::validate, this, &TimerHelperWindow::onDelayValidate);
     connect(omSecuSec, &QButtonGroup::idClicked, this, &TimerHelperWindow::DoCalc);
+    connect(&codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this,
+        &TimerHelperWindow::DoCalc);
 }
 
 // The scroll bar's first move writes "7" over the "1" and searches once; the
@@ -202,11 +205,14 @@ void TimerHelperWindow::showPass(const ResultColumns& columns, const helper::Pas
 void TimerHelperWindow::DoCalc()
 {
     const auto unit = static_cast<helper::DelayUnit>(omSecuSec->checkedId());
+    // The 16-bit counter of a PIC16 is Timer1, whose prescaler ends at 1:8.
+    const devices::Device& device = codebar::CodeSettings::instance().device();
     const helper::Result result = helper::calculate({
         .oscMHz = shell::numberIn(tOSC),
         .reload = shell::numberIn(tReload),
         .delay = shell::numberIn(tDelay),
         .unit = unit,
+        .maxPrescaler16 = device.generic || device.isPic18() ? 256 : 8,
     });
     const helper::Texts out = helper::texts(result);
     // The search already ran on the moved frequency, so the new unit is only

@@ -285,6 +285,21 @@ SimResult simulate(const Assembled& program, const std::vector<devices::Reg>& br
     return result;
 }
 
+std::string pollFlagThenWrite(const devices::Device& d, const devices::Reg& flagReg, const devices::Bit& flag,
+    const devices::Reg& marker)
+{
+    std::string text;
+    if (!d.isPic18())
+        text += "        banksel " + std::string(flagReg.name) + "\n";
+    text += "wait    btfss   " + std::string(flagReg.name) + ", " + std::string(flag.name) + "\n";
+    text += d.isPic18() ? "        bra     wait\n" : "        goto    wait\n";
+    if (!d.isPic18())
+        text += "        banksel " + std::string(marker.name) + "\n";
+    text += "        movwf   " + std::string(marker.name) + "\n";
+    text += "done    goto    done\n";
+    return text;
+}
+
 Compiled compileC(const devices::Device& device, const std::string& snippet)
 {
     Compiled result;

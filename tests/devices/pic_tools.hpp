@@ -62,6 +62,11 @@ struct SimResult {
 SimResult simulate(const Assembled& program, const std::vector<devices::Reg>& breakOnWrites, int runs,
     const std::vector<devices::Reg>& readRegisters = {}, long long maxCycles = 5'000'000);
 
+// The program after a timer set-up: wait for the overflow flag, then write the marker register (the
+// preload register, which the simulator stops at a second time) and stay.
+std::string pollFlagThenWrite(const devices::Device& d, const devices::Reg& flagReg, const devices::Bit& flag,
+    const devices::Reg& marker);
+
 struct Compiled {
     bool ok = false;
     std::string messages;

@@ -3,6 +3,7 @@
 #include "devices/device.hpp"
 #include "sample_code.hpp"
 #include "snippets/code.hpp"
+#include "support/code_lines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,8 @@ using namespace brevant;
 using snippets::Code;
 using snippets::Radix;
 
-const devices::Device& device(std::string_view name) { return *devices::findDevice(name).device; }
-
-std::string lines(std::initializer_list<const char*> list)
-{
-    std::string out;
-    for (const char* line : list)
-        out += std::string(line) + "\r\n";
-    return out;
-}
+using test::device;
+using test::lines;
 
 TEST(RenderC, XC8NamesBitsAndPairs)
 {

@@ -148,23 +148,6 @@ TEST(Simulated, UsartRegistersAfterSetup)
     }
 }
 
-// The program after a timer set-up: wait for the flag, then write the preload register again, the
-// write the simulator stops at a second time.
-std::string pollFlag(const devices::Device& d, const devices::Reg& flagReg, const devices::Bit& flag,
-    const devices::Reg& marker)
-{
-    std::string text;
-    if (!d.isPic18())
-        text += "        banksel " + std::string(flagReg.name) + "\n";
-    text += "wait    btfss   " + std::string(flagReg.name) + ", " + std::string(flag.name) + "\n";
-    text += d.isPic18() ? "        bra     wait\n" : "        goto    wait\n";
-    if (!d.isPic18())
-        text += "        banksel " + std::string(marker.name) + "\n";
-    text += "        movwf   " + std::string(marker.name) + "\n";
-    text += "done    goto    done\n";
-    return text;
-}
-
 struct TimerRow {
     const char* test;
     const char* device;
@@ -198,7 +181,8 @@ TEST_P(SimulatedTimer, PreloadToOverflow)
         flagReg = d.timer0.flagReg;
         flag = d.timer0.flag;
     }
-    const auto assembled = pt::assemble(d, *snippets::renderAsm(code, d), pollFlag(d, flagReg, flag, marker));
+    const auto assembled
+        = pt::assemble(d, *snippets::renderAsm(code, d), pt::pollFlagThenWrite(d, flagReg, flag, marker));
     ASSERT_TRUE(assembled.ok) << assembled.messages;
     const auto sim = pt::simulate(assembled, {marker}, 2);
     ASSERT_EQ(sim.breaks.size(), 2u) << sim.output;

@@ -101,6 +101,32 @@ struct FailureCase {
     eusart::Outcome outcome;
 };
 
+// On a part without BRG16 modes 3 and 4 stay empty and the best match is the better of modes 1
+// and 2; a rate only the 16-bit generator reaches finds no mode.
+TEST(CalculateEusart, WithoutBrg16OnlyTheEightBitModes)
+{
+    const eusart::Result r
+        = eusart::calculate({.oscMHz = 20, .baud = 9600, .kbaud = false, .hasBrg16 = false});
+    const eusart::Texts t = eusart::texts(r);
+    ASSERT_EQ(r.outcome, eusart::Outcome::Calculated);
+    EXPECT_FALSE(r.modes[2].possible);
+    EXPECT_FALSE(r.modes[3].possible);
+    for (const auto& mode : {t.modes[2], t.modes[3]})
+        EXPECT_EQ(mode.spbrg + mode.spbrgh + mode.calcBaud + mode.error, "");
+    EXPECT_EQ(t.modes[1].spbrg, "129");
+    expectBest(t.best16, {});
+    EXPECT_EQ(t.final.error, "0.16%");
+    EXPECT_EQ(t.final.spbrg, "129");
+    EXPECT_EQ(t.final.spbrgh, "");
+    EXPECT_EQ(t.final.brgh, "1");
+    EXPECT_EQ(t.final.brg16, "0");
+
+    EXPECT_EQ(eusart::calculate({.oscMHz = 20, .baud = 2000000, .kbaud = false}).outcome,
+        eusart::Outcome::Calculated);
+    EXPECT_EQ(eusart::calculate({.oscMHz = 20, .baud = 2000000, .kbaud = false, .hasBrg16 = false}).outcome,
+        eusart::Outcome::NoModePossible);
+}
+
 class EusartWithoutResult : public testing::TestWithParam<FailureCase> { };
 
 TEST_P(EusartWithoutResult, LeavesEveryTextEmpty)
@@ -182,6 +208,29 @@ TEST(CalculateEusart, MarksAModeItHadToClamp)
     const eusart::Result usual = eusart::calculate({.oscMHz = 20, .baud = 9600});
     for (const eusart::Mode& m : usual.modes)
         EXPECT_FALSE(m.clamped);
+}
+
+// The C and assembly titles give the rate the shown setting really makes and its signed error,
+// from the mode's own divisor (KBaud rates read in thousands).
+TEST(EusartSetup, AchievedRateOfTheShownSetting)
+{
+    struct Row {
+        eusart::FinalTexts shown;
+        const char* baud;
+        bool kbaud;
+        double calcBaud;
+        double error;
+    };
+    for (const Row& row : {Row {{"-0.03%", "9597", "8", "2", "1", "1"}, "9600", false, 9597, -3.0 / 9600},
+             Row {{"0.16%", "9.615 K", "129", "", "1", "0"}, "9.6", true, 9615, 15.0 / 9600},
+             Row {{"1.73%", "9766", "31", "", "0", "0"}, "9600", false, 9766, 166.0 / 9600},
+             Row {{"0.16%", "9615", "8", "2", "0", "1"}, "2400", false, 2399, -1.0 / 2400}}) {
+        SCOPED_TRACE(row.baud);
+        const snippets::EusartSetup s = eusart::setup(row.shown, "BAUDCON.3", row.baud, "20", row.kbaud);
+        EXPECT_EQ(s.oscMHz, 20);
+        EXPECT_EQ(s.calcBaud, row.calcBaud);
+        EXPECT_NEAR(s.error, row.error, 1e-12);
+    }
 }
 
 } // namespace

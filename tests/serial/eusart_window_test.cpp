@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
+#include "codebar/code_settings.hpp"
 #include "serial/eusart_window.hpp"
 #include "serial/serial_form.hpp"
 #include "shell/oscillator.hpp"
@@ -8,7 +9,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QWheelEvent>
 
 using namespace brevant::serial::testing;
@@ -56,6 +59,8 @@ class EusartWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The device choice is remembered; a test run keeps it away from the user's settings.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void opensWithTheWorkedExample()
     {
@@ -92,6 +97,36 @@ private slots:
                            "DEFINE HSER_SPBRG 8   ' 9600 Baud @ 20MHz, -0.03%\r\n"
                            "SPBRGH = 2\r\n"
                            "BAUDCON.3 = 1         ' Enable 16 bit baudrate generator\r\n"));
+    }
+
+    // On a USART-only part modes 3 and 4 are empty and disabled, captioned as not on it, and the
+    // best match is among modes 1 and 2; a part with BRG16, or without any USART, calculates all four.
+    void usartOnlyDeviceHasNoBrg16Modes()
+    {
+        auto& settings = brevant::codebar::CodeSettings::instance();
+        const auto generic = qScopeGuard([&] { settings.setDevice(QStringLiteral("Generic PIC")); });
+        brevant::serial::EusartWindow w;
+        QVERIFY(showActive(w));
+        auto* frame = child<QGroupBox>(w, "Results16Frame");
+        const QStringList allModes = texts(w, ModeRows);
+        QVERIFY(settings.setDevice(QStringLiteral("16F877A")));
+        QVERIFY(!frame->isEnabled());
+        QCOMPARE(frame->title(), QStringLiteral("Results BRG16=1: not on PIC16F877A"));
+        QCOMPARE(texts(w, ModeRows), allModes.mid(0, 6) + QStringList(8, QString()));
+        QCOMPARE(texts(w, BestFields).mid(4), QStringList(5, QString()));
+        QCOMPARE(texts(w, FinalFields), QStringList({"0.16%", "9615", "129", "", "1", "0"}));
+        click(button(w, "cCopyRegister"));
+        QCOMPARE(clipboardText(),
+            QStringLiteral("RCSTA = $90   ' Enable serial port & continuous receive\r\n"
+                           "TXSTA = $24   ' Enable transmit, BRGH = 1\r\n"
+                           "SPBRG = 129   ' 9600 Baud @ 20MHz, 0.16%\r\n"));
+        for (const char* name : {"18F4520", "16F84A", "Generic PIC"}) {
+            QVERIFY(settings.setDevice(QString::fromLatin1(name)));
+            QVERIFY2(frame->isEnabled(), name);
+            QCOMPARE(frame->title(), QStringLiteral("Results BRG16=1"));
+            QCOMPARE(texts(w, ModeRows), allModes);
+            QCOMPARE(texts(w, FinalFields), QStringList({"-0.03%", "9597", "8", "2", "1", "1"}));
+        }
     }
 
     void fourMhzTiesGoToMode3()

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace brevant::timer::helper {
 namespace {
@@ -126,6 +127,45 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SearchTimer,
         SearchCase {"ShorterThanReload", {4, 7, 5, DelayUnit::uSec}, {"", "", "", "", "", "", ""},
             {"", "", "", "", "", "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On a PIC16 the 16-bit counter is Timer1: its list is Generic PIC's up to 1:8, the 8-bit list is
+// the same, and an interval only a larger prescaler reaches finds no 16-bit match.
+TEST(SearchTimer, Timer1ListStopsAtOneToEight)
+{
+    for (const Inputs& generic : {Inputs {4, 7, 1, DelayUnit::mSec}, Inputs {4, 7, 100, DelayUnit::mSec},
+             Inputs {20, 7, 50, DelayUnit::Hz}}) {
+        Inputs timer1 = generic;
+        timer1.maxPrescaler16 = 8;
+        const Shown all = search(generic);
+        const Shown upTo8 = search(timer1);
+        expectPass(upTo8.texts.bits8,
+            {all.texts.bits8.preloadList.c_str(), all.texts.bits8.prescalerList.c_str(),
+                all.texts.bits8.calcList.c_str(), all.texts.bits8.errList.c_str(),
+                all.texts.bits8.bestPreload.c_str(), all.texts.bits8.bestPrescaler.c_str(),
+                all.texts.bits8.bestErr.c_str()});
+        std::vector<Match> kept;
+        for (const Match& m : all.result.bits16.matches)
+            if (m.prescaler <= 8)
+                kept.push_back(m);
+        ASSERT_FALSE(kept.empty());
+        ASSERT_EQ(upTo8.result.bits16.matches.size(), kept.size());
+        EXPECT_LT(kept.size(), all.result.bits16.matches.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(upTo8.result.bits16.matches[i].prescaler, kept[i].prescaler);
+            EXPECT_EQ(upTo8.result.bits16.matches[i].preload, kept[i].preload);
+        }
+        ASSERT_TRUE(upTo8.result.bits16.best);
+        EXPECT_LE(upTo8.result.bits16.matches[*upTo8.result.bits16.best].prescaler, 8);
+    }
+    // 1 s at a 1 MHz instruction clock needs 1:16 in 16 bits.
+    Inputs second {4, 7, 1000, DelayUnit::mSec};
+    EXPECT_TRUE(setup(calculate(second), 16));
+    second.maxPrescaler16 = 8;
+    const Shown none = search(second);
+    EXPECT_TRUE(none.result.bits16.matches.empty());
+    EXPECT_EQ(none.texts.bits16.prescalerList, "");
+    EXPECT_FALSE(setup(none.result, 16));
+}
 
 TEST(SearchTimer, KeepsTheErrorOfEachPrescalerAndTheMatchesOfEachPass)
 {

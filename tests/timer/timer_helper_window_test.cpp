@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "timer/timer_helper_window.hpp"
 
+#include "codebar/code_settings.hpp"
 #include "shell/oscillator.hpp"
 #include "support/shown_whole.hpp"
 #include "support/ui_support.hpp"
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 
 using brevant::test::retype;
 
@@ -18,6 +20,8 @@ class TimerHelperWindowTest : public QObject,
                               brevant::test::WindowFixture<brevant::timer::TimerHelperWindow> {
     Q_OBJECT
 private slots:
+    // The device choice is remembered; a test run keeps it away from the user's settings.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { open(); }
     void cleanup() { close(); }
 
@@ -38,6 +42,28 @@ private slots:
         QCOMPARE(results("16"),
             QStringList({"65533\n65534\n65535", "1:1\n1:2\n1:4", "10.0 uSec\n11.0 uSec\n11.0 uSec",
                 "0.0 %\n9.091 %\n9.091 %", "65533", "1", "0.0"}));
+    }
+
+    // The 16-bit list of a PIC16 is Timer1's, up to 1:8; a PIC18's Timer0 and Generic PIC go to 1:256.
+    // A change of device searches again in the open window.
+    void sixteenBitListFollowsTheDevice()
+    {
+        auto& settings = brevant::codebar::CodeSettings::instance();
+        const auto generic = qScopeGuard([&] { settings.setDevice(QStringLiteral("Generic PIC")); });
+        retype(find("tDelay"), QStringLiteral("1"));
+        QTest::mouseClick(unitOption(1), Qt::LeftButton, {}, QPoint(8, unitOption(1)->height() / 2));
+        const QStringList all8 = results("8");
+        const QString all16 = QStringLiteral("1:1\n1:2\n1:4\n1:8\n1:16\n1:32\n1:64\n1:128\n1:256");
+        QCOMPARE(text("tPrescaler16"), all16);
+        QVERIFY(settings.setDevice(QStringLiteral("16F877A")));
+        QCOMPARE(text("tPrescaler16"), QStringLiteral("1:1\n1:2\n1:4\n1:8"));
+        QCOMPARE(text("tPreload16"), QStringLiteral("64543\n65039\n65287\n65411"));
+        QCOMPARE(text("tfPrescaler16"), QStringLiteral("1"));
+        QCOMPARE(results("8"), all8);
+        QVERIFY(settings.setDevice(QStringLiteral("16F1829")));
+        QCOMPARE(text("tPrescaler16"), QStringLiteral("1:1\n1:2\n1:4\n1:8"));
+        QVERIFY(settings.setDevice(QStringLiteral("18F4520")));
+        QCOMPARE(text("tPrescaler16"), all16);
     }
 
     void captions_data()

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "snippets/code_title.hpp"
+
+#include "shell/numtext.hpp"
+
+#include <cmath>
+
+namespace brevant::snippets {
+
+std::string deviceAndOsc(const devices::Device& device, double oscMHz)
+{
+    return std::string(device.name) + ", " + shell::plainText(oscMHz) + " MHz";
+}
+
+std::string signedPercent(double fraction)
+{
+    const std::string digits = shell::maskText(std::fabs(fraction * 100), "0.00");
+    if (fraction == 0 || !std::isfinite(fraction))
+        return digits + " %";
+    return (fraction > 0 ? "+" : "-") + digits + " %";
+}
+
+void addGenericNote(Code& code, const devices::Device& device)
+{
+    if (device.generic)
+        code.comment(std::string(GenericNote));
+}
+
+RegValue regValue(const std::vector<Bit>& bitsSet)
+{
+    RegValue r;
+    for (const Bit& b : bitsSet) {
+        if (!b.present())
+            return {0, b.name};
+        r.value |= 1 << b.position;
+    }
+    return r;
+}
+
+Generated moduleMissing(const devices::Device& device, std::string_view module, Dialect dialect)
+{
+    return {render(Code {std::string(device.name) + " has no " + std::string(module)}, device, dialect), {}};
+}
+
+Generated generated(const Code& code, const devices::Device& device, Dialect dialect)
+{
+    if (auto text = render(code, device, dialect))
+        return {std::move(text), {}};
+    std::string reason = std::string(device.name) + " lacks ";
+    const auto missing = missingNames(code);
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        reason += (i == 0 ? "" : ", ") + missing[i];
+    return {std::nullopt, reason};
+}
+
+} // namespace brevant::snippets

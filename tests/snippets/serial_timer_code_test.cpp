@@ -1,0 +1,232 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// The serial and timer code as the user copies it, for Generic PIC and chosen devices in both
+// dialects, and what a device that cannot build a set-up gets instead.
+
+#include "snippets/generate.hpp"
+#include "support/code_lines.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace brevant;
+using snippets::Dialect;
+
+using test::device;
+using test::lines;
+
+snippets::UsartSetup usart(bool brgh, int spbrg, double calcBaud, double error)
+{
+    snippets::UsartSetup s;
+    s.brgh = brgh;
+    s.spbrg = spbrg;
+    s.oscMHz = 20;
+    s.calcBaud = calcBaud;
+    s.error = error;
+    return s;
+}
+
+snippets::EusartSetup eusart(bool brgh, bool brg16, int generator, double calcBaud, double error)
+{
+    snippets::EusartSetup s;
+    s.brgh = brgh;
+    s.brg16 = brg16;
+    s.generator = generator;
+    s.oscMHz = 20;
+    s.calcBaud = calcBaud;
+    s.error = error;
+    return s;
+}
+
+snippets::TimerSetup timer(int bits, int prescaler, long preload, double intervalUs)
+{
+    snippets::TimerSetup s;
+    s.counterBits = bits;
+    s.prescaler = prescaler;
+    s.preload = preload;
+    s.oscMHz = 4;
+    s.intervalUs = intervalUs;
+    return s;
+}
+
+const auto& generic = devices::genericDevice();
+
+TEST(SerialCode, GenericUsartInBothDialects)
+{
+    const auto s = usart(true, 129, 9615, 0.0015625);
+    EXPECT_EQ(snippets::usartCode(s, generic, Dialect::C).code,
+        lines({"/* Generic PIC, 20 MHz: 9615 baud, +0.16 % (BRGH = 1, SPBRG = 129) */",
+            "/* generic mid-range names (PIC16F877A); choose your device for exact names */", "SPBRG = 129;",
+            "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
+            "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
+    EXPECT_EQ(snippets::usartCode(usart(false, 32, 9470, -0.01359), generic, Dialect::Assembly).code,
+        lines({"; Generic PIC, 20 MHz: 9470 baud, -1.36 % (BRGH = 0, SPBRG = 32)",
+            "; generic mid-range names (PIC16F877A); choose your device for exact names",
+            "        banksel SPBRG", "        movlw   d'32'", "        movwf   SPBRG",
+            "; Enable transmit, BRGH = 0", "        movlw   b'00100000'", "        movwf   TXSTA",
+            "; Enable serial port & continuous receive", "        banksel RCSTA",
+            "        movlw   b'10010000'", "        movwf   RCSTA"}));
+}
+
+// Generic PIC's EUSART code takes BAUDCTL and SPBRGH from the PIC16F887, the PIC16F877A's names
+// otherwise; the note says so.
+TEST(SerialCode, GenericEusartUsesThePic16F887sGeneratorNames)
+{
+    const auto s = eusart(true, true, 519, 9615, 0.0015625);
+    EXPECT_EQ(snippets::eusartCode(s, generic, Dialect::C).code,
+        lines({"/* Generic PIC, 20 MHz: 9615 baud, +0.16 % (BRGH = 1, BRG16 = 1, SPBRGH:SPBRG = 519) */",
+            "/* generic mid-range names (PIC16F877A, with the PIC16F887's BAUDCTL and SPBRGH); choose your "
+            "device for exact names */",
+            "/* Enable 16 bit baudrate generator */", "BAUDCTLbits.BRG16 = 1;", "SPBRGH = 2;", "SPBRG = 7;",
+            "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
+            "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
+    const auto asm8
+        = snippets::eusartCode(eusart(false, false, 31, 9766, 0.01725), generic, Dialect::Assembly);
+    EXPECT_EQ(asm8.code,
+        lines({"; Generic PIC, 20 MHz: 9766 baud, +1.73 % (BRGH = 0, BRG16 = 0, SPBRG = 31)",
+            "; generic mid-range names (PIC16F877A, with the PIC16F887's BAUDCTL and SPBRGH); choose your "
+            "device for exact names",
+            "; 8 bit baudrate generator", "        banksel BAUDCTL", "        bcf     BAUDCTL, BRG16",
+            "        banksel SPBRG", "        movlw   d'31'", "        movwf   SPBRG",
+            "; Enable transmit, BRGH = 0", "        movlw   b'00100000'", "        movwf   TXSTA",
+            "; Enable serial port & continuous receive", "        banksel RCSTA",
+            "        movlw   b'10010000'", "        movwf   RCSTA"}));
+}
+
+TEST(SerialCode, ChosenDevices)
+{
+    // Two EUSARTs: the first one's names, and the comment says which.
+    EXPECT_EQ(
+        snippets::eusartCode(eusart(true, false, 129, 9615, 0.0015625), device("18F26K22"), Dialect::C).code,
+        lines({"/* PIC18F26K22, 20 MHz: 9615 baud, +0.16 % (BRGH = 1, BRG16 = 0, SPBRG = 129) */",
+            "/* EUSART1, the first of the device's 2 */", "/* 8 bit baudrate generator */",
+            "BAUDCONbits.BRG16 = 0;", "SPBRG = 129;", "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
+            "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
+    // Enhanced mid-range: SPBRGL, the EUSART registers in bank 3, bank 0 again at the end.
+    EXPECT_EQ(
+        snippets::eusartCode(eusart(true, true, 520, 9597, -0.0003), device("16F1829"), Dialect::Assembly)
+            .code,
+        lines({"; PIC16F1829, 20 MHz: 9597 baud, -0.03 % (BRGH = 1, BRG16 = 1, SPBRGH:SPBRG = 520)",
+            "; Enable 16 bit baudrate generator", "        banksel BAUDCON", "        bsf     BAUDCON, BRG16",
+            "        movlw   d'2'", "        movwf   SPBRGH", "        movlw   d'8'",
+            "        movwf   SPBRGL", "; Enable transmit, BRGH = 1", "        movlw   b'00100100'",
+            "        movwf   TXSTA", "; Enable serial port & continuous receive",
+            "        movlw   b'10010000'", "        movwf   RCSTA", "        banksel 0"}));
+    // The USART window's code on a part with BRG16 clears it: its SPBRG is for the 8-bit generator.
+    EXPECT_EQ(snippets::usartCode(usart(false, 129, 2404, 0.00160), device("18F4520"), Dialect::C).code,
+        lines({"/* PIC18F4520, 20 MHz: 2404 baud, +0.16 % (BRGH = 0, SPBRG = 129) */",
+            "/* 8 bit baudrate generator */", "BAUDCONbits.BRG16 = 0;", "SPBRG = 129;",
+            "/* Enable transmit, BRGH = 0 */", "TXSTA = 0x20;",
+            "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
+}
+
+TEST(TimerCode, GenericTimer0AndTimer1)
+{
+    auto t8 = timer(8, 4, 6, 1008);
+    EXPECT_EQ(snippets::timerCode(t8, generic, Dialect::C).code,
+        lines({"/* Generic PIC, 4 MHz: interrupt every 1008.0 uSec (Timer0, 1:4, TMR0 = 6) */",
+            "/* generic mid-range names (PIC16F877A); choose your device for exact names */",
+            "/* Timer0 on the instruction clock, prescaler 1:4 */", "OPTION_REGbits.T0CS = 0;",
+            "OPTION_REGbits.PSA = 0;", "OPTION_REGbits.PS2 = 0;", "OPTION_REGbits.PS1 = 0;",
+            "OPTION_REGbits.PS0 = 1;", "INTCONbits.T0IF = 0;", "TMR0 = 6;",
+            "/* overflow flag T0IF (INTCON), interrupt enable T0IE (INTCON): the interrupt routine writes "
+            "the "
+            "preload again */"}));
+    auto t16 = timer(16, 8, 3036, 500007);
+    t16.wanted = true;
+    t16.errorPercent = 0.0014;
+    EXPECT_EQ(snippets::timerCode(t16, generic, Dialect::Assembly).code,
+        lines({"; Generic PIC, 4 MHz: interrupt every 500007.0 uSec, error 0.001 % (Timer1, 1:8, TMR1H:TMR1L "
+               "= 3036)",
+            "; generic mid-range names (PIC16F877A); choose your device for exact names",
+            "; Timer1 stopped, on the instruction clock (Fosc/4), prescaler 1:8", "        banksel T1CON",
+            "        movlw   b'00110000'", "        movwf   T1CON", "        bcf     PIR1, TMR1IF",
+            "        movlw   d'11'", "        movwf   TMR1H", "        movlw   d'220'",
+            "        movwf   TMR1L", "        bsf     T1CON, TMR1ON",
+            "; overflow flag TMR1IF (PIR1), interrupt enable TMR1IE (PIE1): the interrupt routine writes the "
+            "preload again; TMR1IE also needs PEIE"}));
+}
+
+TEST(TimerCode, ChosenDevices)
+{
+    // PIC18 16-bit Timer0: T0CON with T08BIT clear and TMR0ON clear, TMR0H before TMR0L, then on.
+    EXPECT_EQ(snippets::timerCode(timer(16, 256, 65000, 137223), device("18F452"), Dialect::C).code,
+        lines({"/* PIC18F452, 4 MHz: interrupt every 137223.0 uSec (Timer0, 16-bit, 1:256, TMR0H:TMR0L = "
+               "65000) */",
+            "/* Timer0 stopped, 16-bit, on the instruction clock, prescaler 1:256 */", "T0CON = 0x07;",
+            "INTCONbits.TMR0IF = 0;", "TMR0H = 253;", "TMR0L = 232;", "T0CONbits.TMR0ON = 1;",
+            "/* overflow flag TMR0IF (INTCON), interrupt enable TMR0IE (INTCON): the interrupt routine "
+            "writes "
+            "the preload again */"}));
+    // 1:1 is PSA = 1; the PS bits stay as they are.
+    EXPECT_EQ(snippets::timerCode(timer(8, 1, 200, 63), device("16F628A"), Dialect::Assembly).code,
+        lines({"; PIC16F628A, 4 MHz: interrupt every 63.0 uSec (Timer0, 1:1, TMR0 = 200)",
+            "; Timer0 on the instruction clock, prescaler 1:1", "        banksel OPTION_REG",
+            "        bcf     OPTION_REG, T0CS", "; 1:1: PSA = 1 gives the prescaler to the watchdog",
+            "        bsf     OPTION_REG, PSA", "        bcf     INTCON, T0IF", "        banksel TMR0",
+            "        movlw   d'200'", "        movwf   TMR0",
+            "; overflow flag T0IF (INTCON), interrupt enable T0IE (INTCON): the interrupt routine writes the "
+            "preload again"}));
+    // PIC18 8-bit: T08BIT and PSA set in the one T0CON write.
+    const auto pic18 = snippets::timerCode(timer(8, 1, 56, 201), device("18F4520"), Dialect::C);
+    ASSERT_TRUE(pic18.code);
+    EXPECT_NE(pic18.code->find(
+                  "\r\nT0CON = 0x48;\r\nINTCONbits.TMR0IF = 0;\r\nTMR0L = 56;\r\nT0CONbits.TMR0ON = 1;\r\n"),
+        std::string::npos)
+        << *pic18.code;
+}
+
+struct Refusal {
+    const char* test;
+    const char* device;
+    int kind; // 0 USART, 1 EUSART, 2 timer
+    bool brg16;
+    int counterBits;
+    int prescaler;
+    const char* code; // the one comment line, or nullptr
+    const char* reason; // why there is no code, or nullptr
+};
+
+class Refusals : public testing::TestWithParam<Refusal> { };
+
+// A device without the module gets one comment line; a set-up it cannot build, no code and a reason.
+TEST_P(Refusals, OneLineOrReason)
+{
+    const Refusal& row = GetParam();
+    for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
+        const auto& d = std::string_view(row.device) == "Generic" ? generic : device(row.device);
+        snippets::Generated g;
+        if (row.kind == 0)
+            g = snippets::usartCode(usart(true, 129, 9615, 0.0016), d, dialect);
+        else if (row.kind == 1)
+            g = snippets::eusartCode(eusart(true, row.brg16, 519, 9615, 0.0016), d, dialect);
+        else
+            g = snippets::timerCode(timer(row.counterBits, row.prescaler, 100, 1000), d, dialect);
+        if (row.code) {
+            EXPECT_EQ(g.code,
+                (dialect == Dialect::C ? "/* " : "; ") + std::string(row.code)
+                    + (dialect == Dialect::C ? " */\r\n" : "\r\n"));
+        } else {
+            EXPECT_EQ(g.code, std::nullopt);
+            EXPECT_EQ(g.unavailable, row.reason);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Refusals,
+    testing::Values(Refusal {"NoUsart", "16F84A", 0, false, 8, 1, "PIC16F84A has no USART", nullptr},
+        Refusal {"NoEusart", "16F84A", 1, false, 8, 1, "PIC16F84A has no EUSART", nullptr},
+        Refusal {"NoTimer1", "16F84A", 2, false, 16, 8, "PIC16F84A has no Timer1", nullptr},
+        Refusal {"Brg16OnUsartOnly", "16F877A", 1, true, 8, 1, nullptr, "BRG16 is not on PIC16F877A"},
+        Refusal {"Timer1Above1to8", "16F877A", 2, false, 16, 16, nullptr,
+            "not available with Timer1 (prescaler up to 1:8)"},
+        Refusal {"GenericTimer1Above1to8", "Generic", 2, false, 16, 256, nullptr,
+            "not available with Timer1 (prescaler up to 1:8)"},
+        Refusal {"EnhancedTimer1Above1to8", "16F1829", 2, false, 16, 32, nullptr,
+            "not available with Timer1 (prescaler up to 1:8)"},
+        Refusal {"NoSuchPrescaler", "18F4520", 2, false, 16, 3, nullptr, "no prescaler 1:3"}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.test); });
+
+} // namespace
