@@ -285,7 +285,9 @@ SimResult simulate(const Assembled& program, const std::vector<devices::Reg>& br
     return result;
 }
 
-Compiled compileC(const devices::Device& device, const std::string& snippet)
+namespace {
+
+Compiled compileText(const devices::Device& device, const std::string& snippet, const std::string& source)
 {
     Compiled result;
     WorkDir dir;
@@ -297,12 +299,24 @@ Compiled compileC(const devices::Device& device, const std::string& snippet)
         result.messages = header.output;
         return result;
     }
-    writeFile(dir.path / "snippet.c", "#include \"pic.h\"\nvoid setup(void)\n{\n" + snippet + "}\n");
+    writeFile(dir.path / "snippet.c", "#include \"pic.h\"\n" + source);
     const Run gcc
         = run("gcc -std=c11 -Wall -Wextra -pedantic -Werror -fsyntax-only " + quoted(dir.path / "snippet.c"));
     result.ok = gcc.status == 0;
     result.messages = gcc.output + "\n--- snippet ---\n" + snippet;
     return result;
+}
+
+} // namespace
+
+Compiled compileC(const devices::Device& device, const std::string& snippet)
+{
+    return compileText(device, snippet, "void setup(void)\n{\n" + snippet + "}\n");
+}
+
+Compiled compileCFile(const devices::Device& device, const std::string& snippet)
+{
+    return compileText(device, snippet, snippet);
 }
 
 } // namespace brevant::pictools
