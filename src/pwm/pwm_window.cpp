@@ -259,9 +259,13 @@ void PwmWindow::fitLists(int lines)
     if (lines == shownLines)
         return;
     for (QPlainTextEdit* list :
-        {tCalc, tPrescaler, tResolution, trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty})
-        list->setFixedHeight(list->maximumHeight() + list->fontMetrics().lineSpacing() * (lines - shownLines));
+        {tCalc, tPrescaler, tResolution, trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty}) {
+        list->setFixedHeight(
+            list->maximumHeight() + list->fontMetrics().lineSpacing() * (lines - shownLines));
+        list->parentWidget()->layout()->activate(); // its frame, at once
+    }
     shownLines = lines;
+    layout()->activate();
     adjustSize();
 }
 
