@@ -51,17 +51,6 @@ std::string withUnit(const std::string& number, const char* unit)
     return number.empty() ? number : number + unit;
 }
 
-std::string clockSource(int divisor) { return divisor == 0 ? "Frc" : "Fosc/" + shell::plainText(divisor); }
-
-// ADCS<2:0> as its three bits: 2 -> "010"; two bits: "10".
-std::string adcsBits(int adcs, int count)
-{
-    std::string bits;
-    for (int bit = count - 1; bit >= 0; --bit)
-        bits += ((adcs >> bit) & 1) != 0 ? '1' : '0';
-    return bits;
-}
-
 } // namespace
 
 Result calculate(const Inputs& in)
@@ -94,7 +83,7 @@ Result calculate(const Inputs& in)
 Texts texts(const Result& r)
 {
     return {
-        .clock = clockSource(r.divisor) + " (ADCS=" + adcsBits(r.adcs, r.adcsBits) + ")",
+        .clock = snippets::adcClockName(r.divisor) + " (ADCS=" + snippets::adcsText(r.adcs, r.adcsBits) + ")",
         .acquisitionTad = shell::plainText(r.acquisitionTad) + " Tad",
         .acquisitionTime = withUnit(shell::plainText(r.tacqUs), " uSec"),
     };
@@ -106,7 +95,7 @@ snippets::AdcSetup setup(const Result& r, int bits)
         .oscMHz = r.oscMHz,
         .adcs = r.adcs,
         .fastestDivisor = r.fastestDivisor,
-        .clockSource = clockSource(r.divisor),
+        .clockSource = snippets::adcClockName(r.divisor),
         .tacqUs = r.tacqUs,
         .acquisitionTad = r.acquisitionTad,
         .bits = bits,

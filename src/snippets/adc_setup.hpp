@@ -44,6 +44,22 @@ constexpr AdcClock adcClock(int fastestDivisor, int adcsBits)
     }
 }
 
+// "Fosc/32", or "Frc" for divisor 0.
+inline std::string adcClockName(int divisor)
+{
+    return divisor == 0 ? "Frc" : "Fosc/" + std::to_string(divisor);
+}
+
+// The ADCS bits as written in texts, the highest first: 2 -> "010" (three
+// bits), "10" (two).
+inline std::string adcsText(int adcs, int count)
+{
+    std::string bits;
+    for (int bit = count - 1; bit >= 0; --bit)
+        bits += ((adcs >> bit) & 1) != 0 ? '1' : '0';
+    return bits;
+}
+
 struct AdcSetup {
     double oscMHz = 0; // for comments: the oscillator the clock divides
     int adcs = 0; // ADCS<2:0>, 0..7; also the compiler's ADC_CLOCK value

@@ -24,16 +24,6 @@ using devices::Device;
 // ACQT2..0 = index: the acquisition time in Tad.
 constexpr std::array<int, 8> AcqtTad {0, 2, 4, 6, 8, 12, 16, 20};
 
-std::string clockName(int divisor) { return divisor == 0 ? "Frc" : "Fosc/" + std::to_string(divisor); }
-
-std::string binary(int value, int digits)
-{
-    std::string text;
-    for (int bit = digits - 1; bit >= 0; --bit)
-        text += ((value >> bit) & 1) != 0 ? '1' : '0';
-    return text;
-}
-
 std::string us(double value) { return shell::maskText(value, "0.0##") + " us"; }
 
 // The ADCS bits of value, one field per register that holds some of them, in the order the
@@ -90,18 +80,18 @@ Generated adcCode(const AdcSetup& setup, const Device& device, Dialect dialect)
     const bool acqt = device.hasAcqt();
     const Acquisition acq = acquisition(setup.tacqUs, tadUs);
 
-    std::string head = deviceAndOsc(device, setup.oscMHz) + ": A/D clock " + clockName(clock.divisor);
+    std::string head = deviceAndOsc(device, setup.oscMHz) + ": A/D clock " + adcClockName(clock.divisor);
     if (clock.divisor != 0)
         head += ", Tad " + us(tadUs);
-    head += ", acquisition " + us(setup.tacqUs) + " (ADCS = " + binary(clock.adcs, count);
+    head += ", acquisition " + us(setup.tacqUs) + " (ADCS = " + adcsText(clock.adcs, count);
     if (acqt)
         head += ", ACQT = " + std::to_string(acq.tad) + " Tad";
     Code code {head + ")"};
     addGenericNote(code, device);
     if (clock.divisor != setup.fastestDivisor)
-        code.comment(std::string(device.name) + " has no " + clockName(setup.fastestDivisor) + ": "
-            + clockName(clock.divisor) + ", the next slower clock");
-    code.comment("Conversion clock " + clockName(clock.divisor));
+        code.comment(std::string(device.name) + " has no " + adcClockName(setup.fastestDivisor) + ": "
+            + adcClockName(clock.divisor) + ", the next slower clock");
+    code.comment("Conversion clock " + adcClockName(clock.divisor));
     writeAdcs(code, device, count, clock.adcs);
     if (acqt) {
         if (clock.divisor == 0)
