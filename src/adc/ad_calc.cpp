@@ -11,29 +11,14 @@ namespace brevant::adc {
 
 namespace {
 
-struct ClockChoice {
-    long long maxDmin; // the smallest Dmin of the next row is maxDmin + 1
-    int adcs;
-    int divisor; // 0: the internal RC oscillator
-};
-
-// From the fastest clock up: the first divisor at least Dmin wins.
-constexpr std::array<ClockChoice, 7> Clocks {{
-    {2, 0b000, 2},
-    {4, 0b100, 4},
-    {8, 0b001, 8},
-    {16, 0b101, 16},
-    {32, 0b010, 32},
-    {64, 0b110, 64},
-    {255, 0b111, 0},
-}};
-
-const ClockChoice& chooseClock(long long dmin)
+// From the fastest clock up: the first divisor at least Dmin wins; above 64
+// only the internal RC oscillator (0) is slow enough.
+int fastestDivisor(long long dmin)
 {
-    for (const ClockChoice& c : Clocks)
-        if (dmin <= c.maxDmin)
-            return c;
-    return Clocks.back();
+    for (const int divisor : {2, 4, 8, 16, 32, 64})
+        if (dmin <= divisor)
+            return divisor;
+    return 0;
 }
 
 // The ACQT settings in Tad; the acquisition needs the first one strictly
@@ -66,17 +51,6 @@ std::string withUnit(const std::string& number, const char* unit)
     return number.empty() ? number : number + unit;
 }
 
-std::string clockSource(int divisor) { return divisor == 0 ? "Frc" : "Fosc/" + shell::plainText(divisor); }
-
-// ADCS<2:0> as its three bits: 2 -> "010".
-std::string adcsBits(int adcs)
-{
-    std::string bits;
-    for (int bit = 2; bit >= 0; --bit)
-        bits += ((adcs >> bit) & 1) != 0 ? '1' : '0';
-    return bits;
-}
-
 } // namespace
 
 Result calculate(const Inputs& in)
@@ -94,7 +68,9 @@ Result calculate(const Inputs& in)
     // negative or huge oscillator neither wraps nor overflows.
     const double fosc = in.oscMHz;
     const long long dmin = shell::clampWhole(64 / (40 / fosc), 0, 255);
-    const ClockChoice& clock = chooseClock(dmin);
+    out.adcsBits = in.adcsBits == 2 ? 2 : 3;
+    out.fastestDivisor = fastestDivisor(dmin);
+    const snippets::AdcClock clock = snippets::adcClock(out.fastestDivisor, out.adcsBits);
     out.adcs = clock.adcs;
     out.divisor = clock.divisor;
     if (clock.divisor != 0) {
@@ -107,7 +83,7 @@ Result calculate(const Inputs& in)
 Texts texts(const Result& r)
 {
     return {
-        .clock = clockSource(r.divisor) + " (ADCS=" + adcsBits(r.adcs) + ")",
+        .clock = snippets::adcClockName(r.divisor) + " (ADCS=" + snippets::adcsText(r.adcs, r.adcsBits) + ")",
         .acquisitionTad = shell::plainText(r.acquisitionTad) + " Tad",
         .acquisitionTime = withUnit(shell::plainText(r.tacqUs), " uSec"),
     };
@@ -118,7 +94,8 @@ snippets::AdcSetup setup(const Result& r, int bits)
     return {
         .oscMHz = r.oscMHz,
         .adcs = r.adcs,
-        .clockSource = clockSource(r.divisor),
+        .fastestDivisor = r.fastestDivisor,
+        .clockSource = snippets::adcClockName(r.divisor),
         .tacqUs = r.tacqUs,
         .acquisitionTad = r.acquisitionTad,
         .bits = bits,

@@ -23,20 +23,25 @@ struct Inputs {
     double oscMHz = 20;
     double impedance = 10; // in kilo-ohms when kiloOhm, else in ohms
     bool kiloOhm = true;
+    // The ADCS bits of the chosen device: 3, or 2 on a part without Fosc/4,
+    // Fosc/16 and Fosc/64, which takes the next slower clock it has.
+    int adcsBits = 3;
 };
 
 struct Result {
     double oscMHz = 0;
     double tacqUs = 0; // minimum acquisition time, a whole number of microseconds
-    int adcs = 0; // ADCS<2:0> of the conversion clock
+    int adcsBits = 3; // how many ADCS bits adcs has
+    int adcs = 0; // ADCS<2:0> (or ADCS<1:0>) of the conversion clock
     int divisor = 0; // the clock is Fosc / divisor; 0 for the internal RC clock
+    int fastestDivisor = 0; // the clock three ADCS bits would give (0: Frc)
     int acquisitionTad = 0; // Tacq in Tad, one of the ACQT settings; 0 with RC
 };
 
 Result calculate(const Inputs& in);
 
 struct Texts {
-    std::string clock; // "Fosc/32 (ADCS=010)"
+    std::string clock; // "Fosc/32 (ADCS=010)", "Fosc/32 (ADCS=10)" with two bits
     std::string acquisitionTad; // "8 Tad"
     std::string acquisitionTime; // "11 uSec"
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "adc/ad_window.hpp"
 
+#include "codebar/code_settings.hpp"
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
@@ -108,6 +109,8 @@ void AdWindow::connectInputs()
     tImpedance->setEnterMovesFocusTo(cKohm);
     connect(cKohm, &QCheckBox::clicked, this, &AdWindow::CalcAD);
     connect(cCopyClip, &QPushButton::clicked, this, &AdWindow::copyClicked);
+    // A device with two ADCS bits has fewer clocks.
+    connect(&codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this, &AdWindow::CalcAD);
 }
 
 void AdWindow::loadStartValues()
@@ -125,6 +128,7 @@ void AdWindow::CalcAD()
         .oscMHz = shell::numberIn(tOSC),
         .impedance = shell::numberIn(tImpedance),
         .kiloOhm = cKohm->isChecked(),
+        .adcsBits = codebar::CodeSettings::instance().device().adcsBitCount() == 2 ? 2 : 3,
     });
     const Texts shown = texts(last_);
     tADClock->setText(shell::qtext(shown.clock));

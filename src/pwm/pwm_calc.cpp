@@ -4,6 +4,7 @@
 
 #include "shell/numtext.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brevant::pwm {
@@ -35,19 +36,6 @@ std::string percentText(double value, const char* mask)
 // read as 0 would be, so no column ever shows a negative frequency or duty.
 double notNegative(double value) { return value < 0 ? 0 : value; }
 
-// T2CON<1:0> for a prescaler of 1, 4 or 16.
-int t2ckps(int prescaler)
-{
-    switch (prescaler) {
-    case 16:
-        return 2;
-    case 4:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 Result calculate(const Inputs& in)
@@ -60,12 +48,14 @@ Result calculate(const Inputs& in)
     out.oscMHz = in.oscMHz;
     out.wantedHz = fwant;
     out.kHz = in.kHz;
-    // Slowest: PR2 = 255 with 1:16. Fastest: PR2 = 1 with 1:1.
-    out.minFrequencyHz = 1 / (tcy * 256 * 16);
+    const std::size_t count = std::min(in.prescalers.size(), MaxPrescalers);
+    const int largest = count == 0 ? 1 : in.prescalers[count - 1];
+    // Slowest: PR2 = 255 with the largest prescaler. Fastest: PR2 = 1 with 1:1.
+    out.minFrequencyHz = 1 / (tcy * 256 * largest);
     out.maxFrequencyKHz = 1 / (2 * tcy) / 1000;
 
-    for (std::size_t i = 0; i < Prescalers.size(); ++i) {
-        const double p = Prescalers[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        const double p = in.prescalers[i];
         const double pr2 = (1 / fwant) / (tcy * p) - 1;
         // PR2 is an 8-bit register; 0 and 255 themselves are reachable. A NaN
         // (nothing can be reached) fails this test too.
@@ -77,7 +67,7 @@ Result calculate(const Inputs& in)
         // they come from the unrounded PR2: 4 .. 1024.
         const long long steps = clampWhole((1 / fwant) / ((1 / fosc) * p), 0, 1024);
         out.slotTable[i] = {
-            .prescaler = Prescalers[i],
+            .prescaler = in.prescalers[i],
             .pr2 = static_cast<int>(pr2r),
             .frequencyKHz = 1 / ((static_cast<double>(pr2r) + 1) * tcy * p) / 1000,
             .maxDuty = static_cast<int>(steps),
@@ -149,12 +139,13 @@ DutyTexts texts(const DutyResult& r)
 std::vector<snippets::PwmSetup> setup(const Result& period, const DutyResult& duty)
 {
     std::vector<snippets::PwmSetup> out;
-    for (const Slot& slot : period.slotTable) {
+    for (std::size_t i = 0; i < period.slotTable.size(); ++i) {
+        const Slot& slot = period.slotTable[i];
         if (slot.prescaler == 0)
             continue;
         snippets::PwmSetup s {
             .prescaler = slot.prescaler,
-            .t2ckps = t2ckps(slot.prescaler),
+            .t2ckps = static_cast<int>(i),
             .pr2 = slot.pr2,
             .oscMHz = period.oscMHz,
             .wantedHz = period.wantedHz,

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// PWM calculator: which Timer2 prescaler (1:1, 1:4, 1:16) and period register
+// PWM calculator: which Timer2 prescaler (1:1, 1:4, 1:16, or those the chosen
+// device has) and period register
 // value PR2 give a wanted PWM frequency of a CCP module at an oscillator
 // frequency, and which 10-bit duty register value (CCPRxL:CCPxCON<5:4>) gives
 // a wanted duty cycle.
 //
 // Two calculations, as the window runs them:
-//   calculate(Inputs)      tries the three prescalers and fills a fresh slot
+//   calculate(Inputs)      tries every prescaler and fills a fresh slot
 //                          table, one slot per prescaler (the period columns);
 //   calculate(DutyInputs)  reads that table and the duty cycle and gives the
 //                          duty register per matching prescaler.
@@ -27,12 +28,17 @@
 
 namespace brevant::pwm {
 
-inline constexpr std::array<int, 3> Prescalers {1, 4, 16};
+// The most Timer2 prescalers a part has: 1:1 .. 1:128 on the newer Timer2.
+inline constexpr std::size_t MaxPrescalers = 8;
 
 struct Inputs {
     double oscMHz = 4;
     double frequency = 1; // in kHz when kHz is set, else in Hz
     bool kHz = true;
+    // The chosen device's Timer2 prescalers, the smallest first, at most
+    // MaxPrescalers; T2CKPS of each is its place in the list (1:1, 1:4, 1:16
+    // and 1:64 on enhanced mid-range; 1:1, 1:2 .. 1:128 with T2CKPS2).
+    std::vector<int> prescalers {1, 4, 16};
 };
 
 // One Timer2 prescaler as the last period calculation left it.
@@ -45,13 +51,14 @@ struct Slot {
     double dutyStepPercent = 0; // one duty step, 100 / maxDuty
 };
 
-using SlotTable = std::array<Slot, Prescalers.size()>;
+// Slot i is prescaler i of the Inputs; the slots after the last are unused.
+using SlotTable = std::array<Slot, MaxPrescalers>;
 
 struct Result {
     double oscMHz = 0;
     double wantedHz = 0;
     bool kHz = true; // the unit the calculated frequencies are shown in
-    double minFrequencyHz = 0; // PR2 = 255 with 1:16
+    double minFrequencyHz = 0; // PR2 = 255 with the largest prescaler
     double maxFrequencyKHz = 0; // PR2 = 1 with 1:1
     int matchCount = 0;
     SlotTable slotTable {};

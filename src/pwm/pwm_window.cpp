@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "pwm/pwm_window.hpp"
 
+#include "codebar/code_settings.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
@@ -187,6 +188,8 @@ void PwmWindow::connectInputs()
         CalcPWM();
     });
     connect(oHzKhz, &QButtonGroup::idClicked, this, &PwmWindow::CalcPWM);
+    // Another device may have other Timer2 prescalers.
+    connect(&codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this, &PwmWindow::CalcPWM);
     shell::bindScrollBar(tDuty, scrollduty,
         {
             .repair = repairDuty,
@@ -218,10 +221,13 @@ void PwmWindow::loadStartValues()
 
 void PwmWindow::CalcPWM()
 {
+    const std::vector<int> prescalers = codebar::CodeSettings::instance().device().timer2Prescalers();
+    fitLists(static_cast<int>(prescalers.size()));
     period = calculate(Inputs {
         .oscMHz = shell::numberIn(tOSC),
         .frequency = shell::numberIn(tFreq),
         .kHz = oHzKhz->checkedId() == KiloHertz,
+        .prescalers = prescalers,
     });
     const Texts t = texts(period);
     tMinFreq->setText(shell::qtext(t.minFrequency));
@@ -243,6 +249,24 @@ void PwmWindow::CalcPWM()
     scrollduty->setEnabled(matched);
     // With no slot recorded this empties the duty columns too.
     CalcDuty();
+}
+
+// Every column shows a line per prescaler the device has, three at least; the
+// window grows with them.
+void PwmWindow::fitLists(int lines)
+{
+    lines = std::max(lines, 3);
+    if (lines == shownLines)
+        return;
+    for (QPlainTextEdit* list :
+        {tCalc, tPrescaler, tResolution, trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty}) {
+        list->setFixedHeight(
+            list->maximumHeight() + list->fontMetrics().lineSpacing() * (lines - shownLines));
+        list->parentWidget()->layout()->activate(); // its frame, at once
+    }
+    shownLines = lines;
+    layout()->activate();
+    adjustSize();
 }
 
 void PwmWindow::CalcDuty()

@@ -35,6 +35,7 @@ private:
 
     void CalcPWM();
     void CalcDuty();
+    void fitLists(int lines);
 
     shell::EntryField* tOSC = nullptr;
     shell::EntryField* tFreq = nullptr;
@@ -55,6 +56,7 @@ private:
 
     // The slot table and match count of the last CalcPWM, which CalcDuty reads.
     Result period;
+    int shownLines = 3; // the lines each result column has room for
 };
 
 } // namespace brevant::pwm

@@ -9,8 +9,10 @@
 namespace brevant::snippets {
 
 struct PwmSetup {
-    int prescaler = 1; // Timer2 prescaler: 1, 4 or 16
-    int t2ckps = 0; // T2CON<1:0> for it: 0 for 1:1, 1 for 1:4, 2 for 1:16
+    int prescaler = 1; // Timer2 prescaler: 1, 4 or 16, or another the device has
+    // Its T2CKPS code, its place in the device's list: 0 for 1:1, 1 for 1:4,
+    // 2 for 1:16 (3 for 1:64 on enhanced mid-range; 1:1 .. 1:128 with T2CKPS2).
+    int t2ckps = 0;
     int pr2 = 0; // the period register, 0 .. 255
     // The 10-bit duty value CCPRxL:CCPxCON<5:4>. A full duty of the longest
     // period (PR2 255) counts 1024 steps, one more than 10 bits hold.

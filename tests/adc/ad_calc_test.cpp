@@ -78,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(PastedInput, CalcAdResults,
         AdCase {"NegativeOhmsReadAsZero", {20, -2500, false}, "2 uSec", "Fosc/32 (ADCS=010)", "0 Tad"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A part with two ADCS bits has no Fosc/4, /16 or /64: the next slower clock
+// it has stands in, its bits are shown as two, and the Tad follow it.
+INSTANTIATE_TEST_SUITE_P(TwoAdcsBits, CalcAdResults,
+    testing::Values(AdCase {"SixteenBecomes32", {10, 10, true, 2}, "11 uSec", "Fosc/32 (ADCS=10)", "4 Tad"},
+        AdCase {"FourBecomes8", {2.8125, 10, true, 2}, "11 uSec", "Fosc/8 (ADCS=01)", "4 Tad"},
+        AdCase {"SixtyFourBecomesRc", {40, 10, true, 2}, "11 uSec", "Frc (ADCS=11)", "0 Tad"},
+        AdCase {"ThirtyTwoStays", {20, 10, true, 2}, "11 uSec", "Fosc/32 (ADCS=10)", "8 Tad"},
+        AdCase {"TwoStays", {1.25, 10, true, 2}, "11 uSec", "Fosc/2 (ADCS=00)", "8 Tad"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Setup, CarriesTheFactsOfTheDefineLines)
 {
     const snippets::AdcSetup start = setup(calculate({20, 10, true}), 10);
@@ -93,6 +103,12 @@ TEST(Setup, CarriesTheFactsOfTheDefineLines)
     EXPECT_EQ(rc.clockSource, "Frc");
     EXPECT_EQ(rc.acquisitionTad, 0);
     EXPECT_EQ(rc.bits, 8);
+
+    // Two ADCS bits at 10 MHz: Fosc/32 written, Fosc/16 kept for the code's comment.
+    const snippets::AdcSetup two = setup(calculate({10, 10, true, 2}), 10);
+    EXPECT_EQ(two.adcs, 0b10);
+    EXPECT_EQ(two.clockSource, "Fosc/32");
+    EXPECT_EQ(two.fastestDivisor, 16);
 }
 
 TEST(RepairImpedance, ZeroOrLessBecomesOne)

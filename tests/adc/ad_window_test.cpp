@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "adc/ad_window.hpp"
 
+#include "codebar/code_settings.hpp"
 #include "shell/oscillator.hpp"
 #include "support/window_fixture.hpp"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStyle>
 
 using brevant::test::retype;
@@ -51,6 +53,24 @@ private slots:
         QCOMPARE(copy()->text(), QStringLiteral("Copy PBP DEFINEs to clipboard"));
         QTest::mouseClick(copy(), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), StartClipboard);
+    }
+
+    // A part with two ADCS bits shows the next slower clock it has, at once.
+    void twoAdcsBitsTakeTheNextSlowerClock()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        retype(field("tOSC"), QStringLiteral("10"));
+        QTest::keyClick(field("tOSC"), Qt::Key_Return);
+        QCOMPARE(field("tADClock")->text(), QStringLiteral("Fosc/16 (ADCS=101)"));
+        auto& settings = brevant::codebar::CodeSettings::instance();
+        QVERIFY(settings.setDevice(QStringLiteral("16F887")));
+        QCOMPARE(field("tADClock")->text(), QStringLiteral("Fosc/32 (ADCS=10)"));
+        QCOMPARE(field("tMinTad")->text(), QStringLiteral("4 Tad"));
+        QVERIFY(settings.setDevice(QStringLiteral("18F4520")));
+        QCOMPARE(field("tADClock")->text(), QStringLiteral("Fosc/16 (ADCS=101)"));
+        QVERIFY(settings.setDevice(QStringLiteral("Generic PIC")));
+        QCOMPARE(field("tADClock")->text(), QStringLiteral("Fosc/16 (ADCS=101)"));
+        QStandardPaths::setTestModeEnabled(false);
     }
 
     void typedValuesRecalculate_data()

@@ -300,7 +300,9 @@ std::string pollFlagThenWrite(const devices::Device& d, const devices::Reg& flag
     return text;
 }
 
-Compiled compileC(const devices::Device& device, const std::string& snippet)
+namespace {
+
+Compiled compileText(const devices::Device& device, const std::string& snippet, const std::string& source)
 {
     Compiled result;
     WorkDir dir;
@@ -312,12 +314,24 @@ Compiled compileC(const devices::Device& device, const std::string& snippet)
         result.messages = header.output;
         return result;
     }
-    writeFile(dir.path / "snippet.c", "#include \"pic.h\"\nvoid setup(void)\n{\n" + snippet + "}\n");
+    writeFile(dir.path / "snippet.c", "#include \"pic.h\"\n" + source);
     const Run gcc
         = run("gcc -std=c11 -Wall -Wextra -pedantic -Werror -fsyntax-only " + quoted(dir.path / "snippet.c"));
     result.ok = gcc.status == 0;
     result.messages = gcc.output + "\n--- snippet ---\n" + snippet;
     return result;
+}
+
+} // namespace
+
+Compiled compileC(const devices::Device& device, const std::string& snippet)
+{
+    return compileText(device, snippet, "void setup(void)\n{\n" + snippet + "}\n");
+}
+
+Compiled compileCFile(const devices::Device& device, const std::string& snippet)
+{
+    return compileText(device, snippet, snippet);
 }
 
 } // namespace brevant::pictools

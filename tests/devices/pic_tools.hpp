@@ -74,5 +74,7 @@ struct Compiled {
 // The C snippet as the body of a function, compiled with gcc -fsyntax-only against the device's
 // host header.
 Compiled compileC(const devices::Device& device, const std::string& snippet);
+// The C snippet as a whole file (its own functions and arrays), compiled the same way.
+Compiled compileCFile(const devices::Device& device, const std::string& snippet);
 
 } // namespace brevant::pictools

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace brevant::pwm {
 namespace {
@@ -159,6 +160,50 @@ TEST(Setup, GivesTheRegistersOfEveryMatch)
     const snippets::PwmSetup last = setup(full, calculate(DutyInputs {full.slotTable, 100, 4})).back();
     EXPECT_EQ((std::array {last.dutyRegister, last.ccprl, last.dcxb}), (std::array {250, 62, 2}));
 }
+
+// A device's own prescalers: the columns list every one that reaches the
+// frequency, the slowest range uses the largest, and each set-up's T2CKPS is
+// the prescaler's place in the device's list.
+struct DevicePrescalerCase {
+    const char* name;
+    std::vector<int> prescalers;
+    double frequencyHz;
+    std::string minFrequency;
+    std::string shown; // the prescaler column
+    std::string pr2; // the PR2 column
+    std::vector<int> t2ckps; // per match
+};
+
+class DevicePrescalers : public testing::TestWithParam<DevicePrescalerCase> { };
+
+TEST_P(DevicePrescalers, ListEveryPrescalerTheDeviceHas)
+{
+    const DevicePrescalerCase& c = GetParam();
+    Inputs in {4, c.frequencyHz, false};
+    in.prescalers = c.prescalers;
+    const Result r = calculate(in);
+    const Texts t = texts(r);
+    EXPECT_EQ(t.minFrequency, c.minFrequency);
+    EXPECT_EQ(t.prescalers, c.shown);
+    EXPECT_EQ(t.pr2Values, c.pr2);
+    std::vector<int> codes;
+    for (const auto& s : setup(r, calculate(DutyInputs {r.slotTable, 50, 4})))
+        codes.push_back(s.t2ckps);
+    EXPECT_EQ(codes, c.t2ckps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DevicePrescalers,
+    testing::Values(
+        // Enhanced mid-range: only 1:64 reaches 100 Hz at 4 MHz (PR2 = 155.25).
+        DevicePrescalerCase {
+            "EnhancedMidRange64", {1, 4, 16, 64}, 100, "61.035 Hz", "1:64\r\n", "  155\r\n", {3}},
+        // The same frequency is out of reach with the Generic three.
+        DevicePrescalerCase {"GenericCannotReach100Hz", {1, 4, 16}, 100, "244.141 Hz", "", "", {}},
+        // The newer Timer2: 1:4 .. 1:128 reach 1 kHz, their codes 2 .. 7.
+        DevicePrescalerCase {"NewerTimer2", {1, 2, 4, 8, 16, 32, 64, 128}, 1000, "30.518 Hz",
+            "1:4\r\n1:8\r\n1:16\r\n1:32\r\n1:64\r\n1:128\r\n",
+            "  249\r\n  124\r\n  62\r\n  30\r\n  15\r\n  7\r\n", {2, 3, 4, 5, 6, 7}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RepairFrequency, OnlyAPositiveFrequencyIsKept)
 {

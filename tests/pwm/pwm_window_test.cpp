@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "pwm/pwm_window.hpp"
 
+#include "codebar/code_settings.hpp"
 #include "support/window_fixture.hpp"
 
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
@@ -53,6 +55,34 @@ private slots:
         // The leading blanks of the frequency and PR2 lines are part of them.
         QCOMPARE(find<QPlainTextEdit>("tCalc")->toPlainText(), QStringLiteral(" 1.0 KHz\n 0.992 KHz"));
         QCOMPARE(find<QPlainTextEdit>("tPR2")->toPlainText(), QStringLiteral("  249\n  62"));
+    }
+
+    // The chosen device's Timer2 prescalers: every reaching one is listed and
+    // each column has room for all of them; Generic PIC lists the three again.
+    void theDevicesPrescalersAreListed()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        auto& settings = brevant::codebar::CodeSettings::instance();
+        QVERIFY(settings.setDevice(QStringLiteral("16F1615")));
+        auto* prescalers = find<QPlainTextEdit>("tPrescaler");
+        QCOMPARE(prescalers->toPlainText(), QStringLiteral("1:4\n1:8\n1:16\n1:32\n1:64\n1:128"));
+        QCOMPARE(find<QPlainTextEdit>("tPR2")->toPlainText(),
+            QStringLiteral("  249\n  124\n  62\n  30\n  15\n  7"));
+        QVERIFY(prescalers->height() >= 8 * prescalers->fontMetrics().lineSpacing());
+        QCOMPARE(find("tMinFreq")->text(), QStringLiteral("30.518 Hz"));
+
+        QVERIFY(settings.setDevice(QStringLiteral("16F1829")));
+        retype(find("tFreq"), QStringLiteral("0.1"));
+        QTest::keyClick(find("tFreq"), Qt::Key_Return);
+        QCOMPARE(prescalers->toPlainText(), QStringLiteral("1:64"));
+
+        QVERIFY(settings.setDevice(QStringLiteral("Generic PIC")));
+        QCOMPARE(prescalers->toPlainText(), QString());
+        retype(find("tFreq"), QStringLiteral("1"));
+        QTest::keyClick(find("tFreq"), Qt::Key_Return);
+        QCOMPARE(columns(), StartColumns);
+        QVERIFY(prescalers->height() < 4 * prescalers->fontMetrics().lineSpacing());
+        QStandardPaths::setTestModeEnabled(false);
     }
 
     void tabOrderRunsThroughTheInputsThenTheResults()
