@@ -55,6 +55,7 @@ private slots:
         QCOMPARE(find<QPlainTextEdit>("tPR2")->toPlainText(), QStringLiteral("  249\n  62"));
     }
 
+    // The code bar's controls come last.
     void tabOrderRunsThroughTheInputsThenTheResults()
     {
         QStringList chain;
@@ -64,7 +65,7 @@ private slots:
         QCOMPARE(chain,
             QStringList({"tFreq", "oHzKhz[0]", "oHzKhz[1]", "tDuty", "scrollduty", "tMinFreq", "tMaxFreq",
                 "tCalc", "tPrescaler", "tResolution", "trMaxPR2", "trDutyStep", "tPrescaler2", "tPR2",
-                "tDecimal", "tCalcDuty"}));
+                "tDecimal", "tCalcDuty", "cmdDevice", "cboDialect", "cboCodeChoice", "cmdCopyCode"}));
 
         // By the keyboard the two unit options are one stop, as any option group.
         find("tFreq")->setFocus(Qt::MouseFocusReason);
@@ -77,7 +78,7 @@ private slots:
         // A result list hands Tab on instead of taking it.
         find<QPlainTextEdit>("tCalcDuty")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(find<QPlainTextEdit>("tCalcDuty"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), find("tOSC"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdDevice"));
     }
 
     // The oscillator's validation always ends in the frequency field, and so

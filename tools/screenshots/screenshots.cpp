@@ -14,6 +14,7 @@
 
 #include "app/launcher_window.hpp"
 #include "app/tool_registry.hpp"
+#include "codebar/device_dialog.hpp"
 #include "cyrillic/kyrlo_window.hpp"
 
 #include <QAction>
@@ -164,6 +165,31 @@ void prepare(QWidget* window)
         drawBell(window);
 }
 
+// The device list a code bar's "Device…" opens, narrowed by a typed filter,
+// from the window given.
+bool shootDeviceList(QWidget* window, const QDir& dir)
+{
+    auto* device = window->findChild<QPushButton*>(QStringLiteral("cmdDevice"));
+    if (device == nullptr) {
+        std::fprintf(stderr, "%s has no code bar\n", qPrintable(window->objectName()));
+        return false;
+    }
+    bool ok = false;
+    QTimer::singleShot(0, [&ok, &dir] {
+        auto* dialog = qobject_cast<brevant::codebar::DeviceDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        if (auto* filter = dialog->findChild<QLineEdit*>(QStringLiteral("tDeviceFilter")))
+            filter->setText(QStringLiteral("16f8"));
+        ok = save(dialog, dir, "device-list.png");
+        dialog->reject();
+    });
+    device->click();
+    if (!ok)
+        std::fprintf(stderr, "the Device… button opened no device list\n");
+    return ok;
+}
+
 bool shootBrevant(const QDir& dir)
 {
     brevant::app::LauncherWindow launcher;
@@ -197,6 +223,8 @@ bool shootBrevant(const QDir& dir)
         }
         prepare(window);
         ok = save(window, dir, qPrintable(tool.slug + QStringLiteral(".png"))) && ok;
+        if (tool.form == QLatin1String("fUSART"))
+            ok = shootDeviceList(window, dir) && ok;
         window->close();
     }
     return ok;
@@ -244,6 +272,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot create %s\n", qPrintable(dir.path()));
         return 1;
     }
+    // The code bars' device and dialect come from a test location of their
+    // own: the pictures show the defaults, never the user's choice.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
     const bool brevantOk = shootBrevant(dir);
     const bool kyrloOk = shootKyrlo(dir);
     return brevantOk && kyrloOk ? 0 : 1;
