@@ -18,11 +18,6 @@
 namespace brevant::codebar {
 namespace {
 
-QString nameOf(const devices::Device& device)
-{
-    return QString::fromLatin1(device.name.data(), static_cast<qsizetype>(device.name.size()));
-}
-
 // The index of each dialect in the dialect list.
 int dialectIndex(snippets::Dialect dialect) { return dialect == snippets::Dialect::Assembly ? 1 : 0; }
 
@@ -41,7 +36,7 @@ CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
     // Room for the longest name of the table.
     int widest = 0;
     for (const devices::Device& device : devices::allDevices())
-        widest = std::max(widest, lblDevice->fontMetrics().horizontalAdvance(nameOf(device)));
+        widest = std::max(widest, lblDevice->fontMetrics().horizontalAdvance(deviceName(device)));
     lblDevice->setMinimumWidth(widest + 4);
 
     cboDialect = new QComboBox;
@@ -91,7 +86,7 @@ CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
     // Before the window is shown its fields may not be filled yet: the bar
     // asks its builder only from then on.
     const CodeSettings& settings = CodeSettings::instance();
-    lblDevice->setText(nameOf(settings.device()));
+    lblDevice->setText(deviceName(settings.device()));
     cboDialect->setCurrentIndex(dialectIndex(settings.dialect()));
     cmdCopyCode->setEnabled(false);
 
@@ -155,7 +150,7 @@ void CodeBar::updateChoices()
 void CodeBar::refresh()
 {
     const CodeSettings& settings = CodeSettings::instance();
-    lblDevice->setText(nameOf(settings.device()));
+    lblDevice->setText(deviceName(settings.device()));
     cboDialect->setCurrentIndex(dialectIndex(settings.dialect()));
     if (!following_)
         return;
@@ -174,7 +169,7 @@ void CodeBar::chooseDevice()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const devices::Device* device = dialog.chosen())
-        CodeSettings::instance().setDevice(nameOf(*device));
+        CodeSettings::instance().setDevice(deviceName(*device));
 }
 
 // Built again at the click: the window's fields may have changed since the

@@ -15,15 +15,15 @@
 namespace brevant::codebar {
 namespace {
 
-QString nameOf(const devices::Device& device)
-{
-    return QString::fromLatin1(device.name.data(), static_cast<qsizetype>(device.name.size()));
-}
-
 // The index of the device in the table, kept in each list line.
 constexpr int IndexRole = Qt::UserRole;
 
 } // namespace
+
+QString deviceName(const devices::Device& device)
+{
+    return QString::fromLatin1(device.name.data(), static_cast<qsizetype>(device.name.size()));
+}
 
 DeviceDialog::DeviceDialog(const devices::Device& current, QWidget* parent)
     : QDialog(parent)
@@ -43,7 +43,7 @@ DeviceDialog::DeviceDialog(const devices::Device& current, QWidget* parent)
     list_->setUniformItemSizes(true);
     const std::span<const devices::Device> all = devices::allDevices();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        auto* line = new QListWidgetItem(nameOf(all[i]), list_);
+        auto* line = new QListWidgetItem(deviceName(all[i]), list_);
         line->setData(IndexRole, static_cast<int>(i));
         if (&all[i] == &current)
             list_->setCurrentItem(line);

@@ -10,12 +10,16 @@
 #include "devices/device.hpp"
 
 #include <QDialog>
+#include <QString>
 
 class QDialogButtonBox;
 class QLineEdit;
 class QListWidget;
 
 namespace brevant::codebar {
+
+// "PIC16F877A", as the list and the code bar show it.
+QString deviceName(const devices::Device& device);
 
 class DeviceDialog : public QDialog {
     Q_OBJECT

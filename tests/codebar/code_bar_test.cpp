@@ -7,6 +7,7 @@
 // when it gives no code, and the choice list following the window.
 
 #include "codebar/code_bar.hpp"
+#include "codebar/device_dialog.hpp"
 #include "support/code_bar_support.hpp"
 
 #include <QSettings>
@@ -18,11 +19,6 @@ using namespace brevant;
 using snippets::Dialect;
 
 namespace {
-
-QString nameOf(const devices::Device& device)
-{
-    return QString::fromLatin1(device.name.data(), static_cast<qsizetype>(device.name.size()));
-}
 
 // The field's text is the set-up; empty, there is nothing to set up. Its
 // choices are the field's words, when it offers any.
@@ -39,7 +35,7 @@ public:
             if (field->text().isEmpty())
                 return snippets::Generated {std::nullopt, "nothing to set up"};
             const QString code = QStringLiteral("%1 %2 %3 %4\r\n")
-                                     .arg(nameOf(device),
+                                     .arg(codebar::deviceName(device),
                                          dialect == Dialect::C ? QStringLiteral("C") : QStringLiteral("asm"))
                                      .arg(choice)
                                      .arg(field->text());
@@ -74,26 +70,27 @@ private slots:
         QCOMPARE(host.findChild<QLabel*>(QStringLiteral("lblDevice"))->text(), QStringLiteral("Generic PIC"));
 
         test::chooseDevice(host, QStringLiteral("pic16F628a"));
-        QCOMPARE(nameOf(codebar::CodeSettings::instance().device()), QStringLiteral("PIC16F628A"));
+        QCOMPARE(
+            codebar::deviceName(codebar::CodeSettings::instance().device()), QStringLiteral("PIC16F628A"));
         QCOMPARE(host.findChild<QLabel*>(QStringLiteral("lblDevice"))->text(), QStringLiteral("PIC16F628A"));
 
         QStringList matches; // in the list's order
         for (const devices::Device& device : devices::allDevices())
-            if (nameOf(device).contains(QStringLiteral("18F45")))
-                matches << nameOf(device);
+            if (codebar::deviceName(device).contains(QStringLiteral("18F45")))
+                matches << codebar::deviceName(device);
         QVERIFY(matches.size() >= 3);
         QString focusedAfterDown;
         test::whenDeviceListOpens([&focusedAfterDown](QDialog& dialog) {
             auto* filter = dialog.findChild<QLineEdit*>(QStringLiteral("tDeviceFilter"));
             QTest::keyClicks(filter, QStringLiteral("18f45"));
             QTest::keyClick(filter, Qt::Key_Down);
-            focusedAfterDown = QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            focusedAfterDown = dialog.focusWidget()->objectName();
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
         });
         test::click(host.findChild<QPushButton*>(QStringLiteral("cmdDevice")));
         QCOMPARE(focusedAfterDown, QStringLiteral("lstDevices"));
-        QCOMPARE(nameOf(codebar::CodeSettings::instance().device()), matches[2]);
+        QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()), matches[2]);
 
         for (const auto& keys : {std::pair {QStringLiteral("16f877a"), Qt::Key_Escape},
                  std::pair {QStringLiteral("no such part"), Qt::Key_Return}}) {
@@ -107,7 +104,7 @@ private slots:
             });
             test::click(host.findChild<QPushButton*>(QStringLiteral("cmdDevice")));
             QCOMPARE(stillOpen, keys.second == Qt::Key_Return);
-            QCOMPARE(nameOf(codebar::CodeSettings::instance().device()), matches[2]);
+            QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()), matches[2]);
         }
     }
 

@@ -9,6 +9,7 @@
 
 #include "adc/ad_calc.hpp"
 #include "adc/ad_window.hpp"
+#include "codebar/device_dialog.hpp"
 #include "comparator/comparator_window.hpp"
 #include "comparator/vref_calc.hpp"
 #include "lcdchar/char_designer.hpp"
@@ -171,8 +172,7 @@ private slots:
         if (r.act)
             r.act(*window);
         const devices::Device& device = codebar::CodeSettings::instance().device();
-        QCOMPARE(QString::fromLatin1(device.name.data(), static_cast<qsizetype>(device.name.size())),
-            QString::fromLatin1(r.device));
+        QCOMPARE(codebar::deviceName(device), QString::fromLatin1(r.device));
         QCOMPARE(child<QLabel>(*window, QStringLiteral("lblDevice"))->text(), QString::fromLatin1(r.device));
         QCOMPARE(codebar::CodeSettings::instance().dialect(), r.dialect);
 

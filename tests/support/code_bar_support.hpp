@@ -41,6 +41,9 @@ template <class Answer> void whenDeviceListOpens(Answer answer, int attempts = 2
                 whenDeviceListOpens(answer, attempts - 1);
             return;
         }
+        // Keys go where the focus is only once the list is the active window.
+        if (!QTest::qWaitForWindowActive(dialog))
+            qWarning("the device list did not become active");
         answer(*dialog);
     });
 }
