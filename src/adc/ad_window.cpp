@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "adc/ad_window.hpp"
 
+#include "codebar/code_bar.hpp"
 #include "codebar/code_settings.hpp"
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
@@ -95,6 +96,10 @@ void AdWindow::layOut()
     layout->addLayout(top);
     layout->addWidget(fResults);
     layout->addLayout(bottom);
+    codebar::addCodeBar(
+        layout, {.generate = [this](const devices::Device& device, snippets::Dialect dialect, int) {
+            return snippets::adcCode(codeSetup(), device, dialect);
+        }});
 
     shell::tabStops({tADClock, tMinTad, tMinTaq});
     shell::tabChain({tOSC, tImpedance, cKohm, tADClock, tMinTad, tMinTaq, cCopyClip,
@@ -143,10 +148,13 @@ void AdWindow::onImpedanceValidate()
     CalcAD();
 }
 
-void AdWindow::copyClicked()
+void AdWindow::copyClicked() { shell::putOnClipboard(snippets::basic::adcDefines(codeSetup())); }
+
+// The resolution is read only when a copy asks for it.
+snippets::AdcSetup AdWindow::codeSetup() const
 {
     const int bits = oADCBits->checkedId() == 0 ? 8 : 10;
-    shell::putOnClipboard(snippets::basic::adcDefines(setup(last_, bits)));
+    return setup(last_, bits);
 }
 
 } // namespace brevant::adc

@@ -37,6 +37,7 @@ private:
     void CalcAD();
     void onImpedanceValidate();
     void copyClicked();
+    snippets::AdcSetup codeSetup() const; // of the last CalcAD and the resolution option
 
     QGroupBox* fOSC = nullptr;
     shell::EntryField* tOSC = nullptr;

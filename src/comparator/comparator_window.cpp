@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "comparator/comparator_window.hpp"
 
+#include "codebar/code_bar.hpp"
 #include "comparator/vref_calc.hpp"
 #include "shell/app_info.hpp"
 #include "shell/form_widgets.hpp"
@@ -108,10 +109,23 @@ void ComparatorWindow::layOut()
     left->addWidget(fVdd);
     left->addWidget(fVrefRange);
     left->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* layout = new QHBoxLayout;
+    outer->addLayout(layout);
     layout->addLayout(left);
     layout->addLayout(codeColumn);
     layout->addWidget(fResults, 0, Qt::AlignTop);
+    codebar::addCodeBar(outer,
+        {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
+                         int step) { return snippets::vrefCode(setup(last_, step), device, dialect); },
+            .choices =
+                [] {
+                    QStringList steps;
+                    for (int step = 0; step < Steps; ++step)
+                        steps << tr("CVR = %1").arg(step);
+                    return steps;
+                },
+            .choiceName = tr("CVR step")});
 
     // The code column stands outside the frame: drop it by the frame's
     // caption and margin so that its rows line up with the voltages.
@@ -143,10 +157,11 @@ void ComparatorWindow::CalcVref()
     tLabelLowRange->clear();
     tLabelHighRange->clear();
     shownRange_ = oVrefRange->checkedId();
-    const Texts out = texts(calculate({
+    last_ = calculate({
         .vdd = shell::numberIn(tVdd),
         .range = shownRange_ == HighRange ? Range::High : Range::Low,
-    }));
+    });
+    const Texts out = texts(last_);
     tLabelLowRange->setText(shell::qtext(out.lowRange));
     tLabelHighRange->setText(shell::qtext(out.highRange));
     shell::setListText(tVref, out.table);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "comparator/vref_calc.hpp"
 #include "shell/entry_field.hpp"
 
 #include <QWidget>
@@ -48,6 +49,7 @@ private:
     QPlainTextEdit* tVref = nullptr;
 
     int shownRange_ = LowRange; // the oVrefRange id of the table shown
+    Result last_; // the table shown, which the code bar sets up
 };
 
 } // namespace brevant::comparator

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "lcdchar/custom_character_window.hpp"
 
+#include "codebar/code_bar.hpp"
 #include "lcdchar/code_import.hpp"
 #include "lcdchar/lcd_settings_group.hpp"
 #include "lcdchar/pixel_matrix.hpp"
@@ -177,6 +178,17 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     layout->addLayout(buildInputs());
     layout->addSpacing(6);
     layout->addLayout(buildResults());
+    codebar::addCodeBar(layout,
+        {.generate =
+                [this](const devices::Device& device, snippets::Dialect dialect, int choice) {
+                    return snippets::lcdCode(codeSetup(), device, dialect,
+                        choice == 0 ? snippets::LcdCodePart::Characters : snippets::LcdCodePart::LoadRoutine);
+                },
+            .choices =
+                [] {
+                    return QStringList {tr("The eight characters"), tr("Characters and load routine")};
+                },
+            .choiceName = tr("Code to generate")});
     chainTabs();
     connectInputs();
     loadStartValues();
@@ -412,10 +424,11 @@ void CustomCharacterWindow::showDesigner()
     shell::option(oChar, designer_.curSlot())->setChecked(true);
 }
 
-void CustomCharacterWindow::copyClip()
+void CustomCharacterWindow::copyClip() { shell::putOnClipboard(snippets::basic::lcdCode(codeSetup())); }
+
+snippets::LcdSetup CustomCharacterWindow::codeSetup() const
 {
-    shell::putOnClipboard(
-        snippets::basic::lcdCode(setup(designer_, settingsGroup_->wiring(), cInclude->isChecked())));
+    return setup(designer_, settingsGroup_->wiring(), cInclude->isChecked());
 }
 
 } // namespace brevant::lcdchar

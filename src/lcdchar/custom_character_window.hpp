@@ -106,6 +106,7 @@ private:
 
     void showDesigner();
     void copyClip();
+    snippets::LcdSetup codeSetup() const; // the drawn characters and the settings as they stand
     // The next tLabel caption.
     QLabel* caption(const QString& text);
 

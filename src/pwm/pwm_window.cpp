@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "pwm/pwm_window.hpp"
 
+#include "codebar/code_bar.hpp"
 #include "codebar/code_settings.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
@@ -169,6 +170,17 @@ void PwmWindow::buildResults(QBoxLayout* layout)
         if (auto* list = qobject_cast<QPlainTextEdit*>(result))
             list->setTabChangesFocus(true);
     }
+    codebar::addCodeBar(layout,
+        {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
+                         int choice) { return pwmCode(choice, device, dialect); },
+            .choices =
+                [this] {
+                    QStringList lines;
+                    for (const snippets::PwmSetup& line : codeSetups())
+                        lines << tr("Prescaler 1:%1").arg(line.prescaler);
+                    return lines;
+                },
+            .choiceName = tr("Prescaler line")});
     shell::tabChain(
         {tOSC, tFreq, oHzKhz->button(Hertz), oHzKhz->button(KiloHertz), tDuty, scrollduty, tMinFreq, tMaxFreq,
             tCalc, tPrescaler, tResolution, trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty});
@@ -278,6 +290,26 @@ void PwmWindow::CalcDuty()
     }));
     shell::setListText(tDecimal, t.dutyRegisters);
     shell::setListText(tCalcDuty, t.dutyCycles);
+}
+
+// One set-up per listed prescaler line, with the duty as its field stands.
+std::vector<snippets::PwmSetup> PwmWindow::codeSetups() const
+{
+    return setup(period,
+        calculate(DutyInputs {
+            .slotTable = period.slotTable,
+            .dutyPercent = shell::numberIn(tDuty),
+            .oscMHz = shell::numberIn(tOSC),
+        }));
+}
+
+snippets::Generated PwmWindow::pwmCode(
+    int line, const devices::Device& device, snippets::Dialect dialect) const
+{
+    const std::vector<snippets::PwmSetup> lines = codeSetups();
+    if (line < 0 || line >= static_cast<int>(lines.size()))
+        return {std::nullopt, tr("No prescaler line to set up").toStdString()};
+    return snippets::pwmCode(lines[static_cast<std::size_t>(line)], device, dialect);
 }
 
 } // namespace brevant::pwm

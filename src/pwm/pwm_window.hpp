@@ -4,8 +4,11 @@
 
 #include "pwm/pwm_calc.hpp"
 #include "shell/entry_field.hpp"
+#include "snippets/generate.hpp"
 
 #include <QWidget>
+
+#include <vector>
 
 class QBoxLayout;
 class QButtonGroup;
@@ -36,6 +39,8 @@ private:
     void CalcPWM();
     void CalcDuty();
     void fitLists(int lines);
+    std::vector<snippets::PwmSetup> codeSetups() const;
+    snippets::Generated pwmCode(int line, const devices::Device& device, snippets::Dialect dialect) const;
 
     shell::EntryField* tOSC = nullptr;
     shell::EntryField* tFreq = nullptr;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "serial/eusart_window.hpp"
 
+#include "codebar/code_bar.hpp"
 #include "codebar/code_settings.hpp"
 #include "serial/baud_rate_group.hpp"
 #include "serial/eusart_calc.hpp"
@@ -55,6 +56,12 @@ void EusartWindow::buildResults()
     results->addWidget(results16Frame());
     layout_->addLayout(results);
     layout_->addWidget(finalFrame());
+    codebar::addCodeBar(
+        layout_, {.generate = [this](const devices::Device& device, snippets::Dialect dialect, int) {
+            if (tfSPBRG->text().isEmpty())
+                return snippets::Generated {std::nullopt, tr("No baud rate setting to set up").toStdString()};
+            return snippets::eusartCode(setup(), device, dialect);
+        }});
 }
 
 void EusartWindow::enterRate(const QString& oscMHz, const QString& baud)

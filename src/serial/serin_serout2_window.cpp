@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "serial/serin_serout2_window.hpp"
 
+#include "codebar/code_bar.hpp"
 #include "serial/baud_rate_group.hpp"
 #include "serial/serial_form.hpp"
 #include "serial/serin_serout2_calc.hpp"
@@ -85,6 +86,11 @@ void SerinSerout2Window::buildResults()
     layout_->addWidget(fResults);
     // Wide enough for the shown button, so that the window keeps its size.
     fResults->setMinimumSize(fResults->sizeHint());
+    // SERIN2 and SEROUT2 drive a pin in software: no register takes a set-up.
+    codebar::addCodeBar(layout_, {.generate = [](const devices::Device&, snippets::Dialect, int) {
+        return snippets::Generated {
+            std::nullopt, tr("SERIN2/SEROUT2 runs in software: no registers to set up").toStdString()};
+    }});
 }
 
 void SerinSerout2Window::connectInputs()

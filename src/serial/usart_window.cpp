@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "serial/usart_window.hpp"
 
+#include "codebar/code_bar.hpp"
 #include "serial/baud_rate_group.hpp"
 #include "serial/serial_form.hpp"
 #include "shell/clipboard.hpp"
@@ -56,6 +57,10 @@ void UsartWindow::buildResults()
 
     layout_->addWidget(fResults);
     layout_->addWidget(fBest);
+    codebar::addCodeBar(
+        layout_, {.generate = [this](const devices::Device& device, snippets::Dialect dialect, int) {
+            return snippets::usartCode(setup(), device, dialect);
+        }});
 }
 
 void UsartWindow::enterRate(const QString& oscMHz, const QString& baud)

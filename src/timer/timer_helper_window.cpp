@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "timer/timer_helper_window.hpp"
 
+#include "codebar/code_bar.hpp"
 #include "codebar/code_settings.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
@@ -98,6 +99,14 @@ void TimerHelperWindow::buildResults(QVBoxLayout* layout)
 {
     layout->addWidget(resultsFrame(0, QStringLiteral("Frame3[0]"), tr("8 Bit timer results"), "8"));
     layout->addWidget(resultsFrame(1, QStringLiteral("Frame1"), tr("16 Bit timer results"), "16"));
+    codebar::addCodeBar(layout,
+        {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
+                         int choice) { return timerCode(choice == 0 ? 8 : 16, device, dialect); },
+            .choices =
+                [this] {
+                    return QStringList {tr("8-bit best match"), tr("16-bit best match")};
+                },
+            .choiceName = tr("Best match")});
 }
 
 void TimerHelperWindow::connectInputs()
@@ -224,6 +233,16 @@ void TimerHelperWindow::DoCalc()
     showPass(results[0], out.bits8);
     showPass(results[1], out.bits16);
     MatchCount = static_cast<int>(result.bits16.matches.size());
+    last_ = result;
+}
+
+snippets::Generated TimerHelperWindow::timerCode(
+    int counterBits, const devices::Device& device, snippets::Dialect dialect) const
+{
+    if (const auto found = helper::setup(last_, counterBits))
+        return snippets::timerCode(*found, device, dialect);
+    return {std::nullopt,
+        (counterBits == 8 ? tr("No 8-bit match to set up") : tr("No 16-bit match to set up")).toStdString()};
 }
 
 // The reload text and its bar are set already. Without a 16-bit match

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "shell/entry_field.hpp"
+#include "snippets/generate.hpp"
+#include "timer/timer_helper.hpp"
 
 #include <QWidget>
 
@@ -17,10 +19,6 @@ class QScrollBar;
 class QVBoxLayout;
 
 namespace brevant::timer {
-
-namespace helper {
-struct PassTexts;
-}
 
 // fTimerHelper: the timer helper. Every input event ends in DoCalc, which
 // reads the field texts, calls the helper core and shows both counters' lists and
@@ -53,6 +51,9 @@ private:
     void DoCalc();
     void onReloadValidated();
     void onDelayValidate();
+    // The code of the best match of that counter length.
+    snippets::Generated timerCode(
+        int counterBits, const devices::Device& device, snippets::Dialect dialect) const;
 
     shell::EntryField* tOSC = nullptr;
     shell::EntryField* tReload = nullptr;
@@ -73,6 +74,7 @@ private:
     // Prescalers the last 16-bit pass accepted; the reload field searches
     // again only if there were some.
     int MatchCount = 0;
+    helper::Result last_; // the search the code bar sets up
 };
 
 } // namespace brevant::timer

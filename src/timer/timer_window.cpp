@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "timer/timer_window.hpp"
 
+#include "codebar/code_bar.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
@@ -97,6 +98,10 @@ void TimerWindow::buildResults(QVBoxLayout* layout)
     tResults = result(2, tr("Interrupt each :"), "tResults", "2164769.1613 mSec");
     tFreq = result(3, tr("Frequency :"), "tFreq", "1008.333 KHz");
     layout->addWidget(fResults);
+    codebar::addCodeBar(
+        layout, {.generate = [this](const devices::Device& device, snippets::Dialect dialect, int) {
+            return snippets::timerCode(codeSetup(), device, dialect);
+        }});
 }
 
 void TimerWindow::connectInputs()
@@ -143,18 +148,21 @@ void TimerWindow::loadStartValues()
 
 void TimerWindow::DoCalc()
 {
-    const calculator::Texts out = calculator::texts(calculator::calculate({
+    last_ = calculator::calculate({
         .oscMHz = shell::numberIn(tOSC),
         .is8Bit = Is8Bit,
         .prescaleDiv = static_cast<double>(PrescaleDiv),
         .preload = shell::numberIn(tPreLoad),
         .reload = shell::numberIn(tReload),
-    }));
+    });
+    const calculator::Texts out = calculator::texts(last_);
     tFosc->setText(shell::qtext(out.fosc));
     tTicks->setText(shell::qtext(out.ticks));
     tResults->setText(shell::qtext(out.interruptEach));
     tFreq->setText(shell::qtext(out.frequency));
 }
+
+snippets::TimerSetup TimerWindow::codeSetup() const { return calculator::setup(last_); }
 
 void TimerWindow::prescalerClicked(int index)
 {

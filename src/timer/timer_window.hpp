@@ -3,6 +3,8 @@
 #pragma once
 
 #include "shell/entry_field.hpp"
+#include "snippets/timer_setup.hpp"
+#include "timer/timer_calc.hpp"
 
 #include <QWidget>
 
@@ -32,6 +34,7 @@ private:
     void DoCalc();
     void prescalerClicked(int index);
     void typeClicked(int id);
+    snippets::TimerSetup codeSetup() const; // of the last calculation
 
     shell::EntryField* tOSC = nullptr;
     shell::EntryField* tPreLoad = nullptr;
@@ -47,6 +50,7 @@ private:
 
     bool Is8Bit = true;
     int PrescaleDiv = 1;
+    calculator::Result last_; // the numbers the code bar uses
 };
 
 } // namespace brevant::timer

@@ -301,17 +301,22 @@ private slots:
         QCOMPARE(port->lineEdit()->cursorPosition(), 0);
     }
 
-    // Tab visits the controls in reading order; the slot options are one
-    // stop, the selected one, and only a drawn slot's texts take the focus.
+    // Tab visits the controls in reading order, the code bar's last; the slot
+    // options are one stop, the selected one, and only a drawn slot's texts
+    // take the focus.
     void tabCycle()
     {
         clickCell(0);
         brevant::test::click(option(2));
         clickCell(5);
-        const QStringList expected {"PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW",
-            "Bits", "Lines", "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear",
-            "gridCells", "oChar[2]", "tName[0]", "tConstant[0]", "tName[2]", "tConstant[2]", "cDeleteChar",
-            "cDeletedAll", "cCopyClip", "cInclude", "PortData"};
+        QStringList expected {"PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW", "Bits",
+            "Lines", "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear",
+            "gridCells", "oChar[2]",
+            "tName[0]", "tConstant[0]", "tName[2]", "tConstant[2]", "cDeleteChar", "cDeletedAll", "cCopyClip",
+            "cInclude", "cmdDevice", "cboDialect", "cboCodeChoice", "cmdCopyCode", "PortData"};
+        // The code bar's Copy code is a stop only while its builder gives code.
+        if (!find<QPushButton>(QStringLiteral("cmdCopyCode"))->isEnabled())
+            expected.removeAll(QStringLiteral("cmdCopyCode"));
         combo("PortData")->setFocus(Qt::TabFocusReason);
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {

@@ -85,6 +85,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(false);
     }
 
+    // The code bar's controls come last.
     void tabOrderRunsThroughTheInputsThenTheResults()
     {
         QStringList chain;
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(chain,
             QStringList({"tFreq", "oHzKhz[0]", "oHzKhz[1]", "tDuty", "scrollduty", "tMinFreq", "tMaxFreq",
                 "tCalc", "tPrescaler", "tResolution", "trMaxPR2", "trDutyStep", "tPrescaler2", "tPR2",
-                "tDecimal", "tCalcDuty"}));
+                "tDecimal", "tCalcDuty", "cmdDevice", "cboDialect", "cboCodeChoice", "cmdCopyCode"}));
 
         // By the keyboard the two unit options are one stop, as any option group.
         find("tFreq")->setFocus(Qt::MouseFocusReason);
@@ -107,7 +108,7 @@ private slots:
         // A result list hands Tab on instead of taking it.
         find<QPlainTextEdit>("tCalcDuty")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(find<QPlainTextEdit>("tCalcDuty"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), find("tOSC"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdDevice"));
     }
 
     // The oscillator's validation always ends in the frequency field, and so

@@ -5,7 +5,9 @@
 // the first control, each Tab press must land on the next one, and the last
 // one hands the focus back to the first. An option group is one Tab stop
 // (the arrow keys move inside it), written by its array name: "oType" stands
-// for whichever oType[i] takes the focus.
+// for whichever oType[i] takes the focus. The code bar's controls follow the
+// window's own; its "Copy code" (cmdCopyCode) is a stop only while the
+// window's builder gives code, so where it is disabled the cycle skips it.
 
 #include "adc/ad_window.hpp"
 #include "app/launcher_window.hpp"
@@ -42,29 +44,39 @@ const std::vector<WindowRow>& windows()
             {"cTimer", "cTimerHelper", "cUSART", "cEUSART", "cSerinSerout2", "cPWM", "cAD", "Command1",
                 "cCustomChar", "cBaudTable"}},
         {"fTimer", [] { return new timer::TimerWindow; },
-            {"tOSC", "oType", "oPrescaller", "tPreLoad", "scrollpreload", "tReload", "scrollreload"}},
+            {"tOSC", "oType", "oPrescaller", "tPreLoad", "scrollpreload", "tReload", "scrollreload",
+                "cmdDevice", "cboDialect", "cmdCopyCode"}},
         {"fTimerHelper", [] { return new timer::TimerHelperWindow; },
-            {"tOSC", "tReload", "HScroll1", "tDelay", "omSecuSec"}},
+            {"tOSC", "tReload", "HScroll1", "tDelay", "omSecuSec", "cmdDevice", "cboDialect", "cboCodeChoice",
+                "cmdCopyCode"}},
         {"fPWM", [] { return new pwm::PwmWindow; },
             {"tOSC", "tFreq", "oHzKhz", "tDuty", "scrollduty", "tMinFreq", "tMaxFreq", "tCalc", "tPrescaler",
-                "tResolution", "trMaxPR2", "trDutyStep", "tPrescaler2", "tPR2", "tDecimal", "tCalcDuty"}},
+                "tResolution", "trMaxPR2", "trDutyStep", "tPrescaler2", "tPR2", "tDecimal", "tCalcDuty",
+                "cmdDevice", "cboDialect", "cboCodeChoice", "cmdCopyCode"}},
         {"fUSART", [] { return new serial::UsartWindow; },
-            {"fOSC", "BaudRate", "cKBaud", "BaudDropList", "cCopyRegister", "CopyClip"}},
+            {"fOSC", "BaudRate", "cKBaud", "BaudDropList", "cCopyRegister", "CopyClip", "cmdDevice",
+                "cboDialect", "cmdCopyCode"}},
         {"fEUSART", [] { return new serial::EusartWindow; },
-            {"fOSC", "BaudRate", "cKBaud", "BaudDropList", "dropBRG16", "cCopyRegister", "CopyClip"}},
-        // cCopyClip stays hidden until odd parity is chosen.
+            {"fOSC", "BaudRate", "cKBaud", "BaudDropList", "dropBRG16", "cCopyRegister", "CopyClip",
+                "cmdDevice", "cboDialect", "cmdCopyCode"}},
+        // cCopyClip stays hidden until odd parity is chosen; SERIN2/SEROUT2
+        // has no register set-up, so the code bar never offers Copy code.
         {"fSerinSerout2", [] { return new serial::SerinSerout2Window; },
-            {"tBaud", "cKBaud", "BaudDropList", "oOutput", "oConversion", "oParity"}},
+            {"tBaud", "cKBaud", "BaudDropList", "oOutput", "oConversion", "oParity", "cmdDevice",
+                "cboDialect"}},
         {"fMinADTime", [] { return new adc::AdWindow; },
-            {"tOSC", "tImpedance", "cKohm", "tADClock", "tMinTad", "tMinTaq", "cCopyClip", "oADCBits"}},
+            {"tOSC", "tImpedance", "cKohm", "tADClock", "tMinTad", "tMinTaq", "cCopyClip", "oADCBits",
+                "cmdDevice", "cboDialect", "cmdCopyCode"}},
         {"fComparator", [] { return new comparator::ComparatorWindow; },
-            {"tVdd", "oVrefRange", "tLabelLowRange", "tLabelHighRange", "tCVR", "tVref"}},
+            {"tVdd", "oVrefRange", "tLabelLowRange", "tLabelHighRange", "tCVR", "tVref", "cmdDevice",
+                "cboDialect", "cboCodeChoice", "cmdCopyCode"}},
         // At the start no slot holds a character, so every tName and
         // tConstant is disabled, and BitRW is disabled while PortRW is empty.
         {"fCustomCharacter", [] { return new lcdchar::CustomCharacterWindow; },
             {"PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW", "Bits", "Lines",
-                "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "gridCells", "oChar",
-                "cDeleteChar", "cDeletedAll", "cCopyClip", "cInclude"}},
+                "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "gridCells", "oChar", "cDeleteChar",
+                "cDeletedAll", "cCopyClip", "cInclude", "cmdDevice", "cboDialect", "cboCodeChoice",
+                "cmdCopyCode"}},
         // The tab bar of the two panels first; the crystal finder's controls
         // wait behind their tab.
         {"fBaudTable", [] { return new baudtable::BaudTableWindow; },
@@ -101,10 +113,13 @@ private slots:
     void tabVisitsEveryStopInOrder()
     {
         QFETCH(int, row);
-        const WindowRow& w = windows()[row];
+        WindowRow w = windows()[row];
         const std::unique_ptr<QWidget> window(w.make());
         QCOMPARE(window->objectName(), QString::fromLatin1(w.form));
         QVERIFY(test::showActive(*window));
+        if (auto* copy = window->findChild<QWidget*>(QStringLiteral("cmdCopyCode"));
+            copy && !copy->isEnabled())
+            w.cycle.removeAll(QStringLiteral("cmdCopyCode"));
 
         auto* first = window->findChild<QWidget*>(w.cycle.first());
         QVERIFY2(first != nullptr, qPrintable(w.cycle.first()));

@@ -20,6 +20,7 @@
 #include "app/launcher_window.hpp"
 #include "app/tool_registry.hpp"
 #include "cyrillic/kyrlo_language.hpp"
+#include "codebar/device_dialog.hpp"
 #include "cyrillic/kyrlo_window.hpp"
 #include "shell/help_window.hpp"
 #include "shell/language.hpp"
@@ -177,6 +178,31 @@ void prepare(QWidget* window)
         drawBell(window);
 }
 
+// The device list a code bar's "Device…" opens, narrowed by a typed filter,
+// from the window given.
+bool shootDeviceList(QWidget* window, const QDir& dir)
+{
+    auto* device = window->findChild<QPushButton*>(QStringLiteral("cmdDevice"));
+    if (device == nullptr) {
+        std::fprintf(stderr, "%s has no code bar\n", qPrintable(window->objectName()));
+        return false;
+    }
+    bool ok = false;
+    QTimer::singleShot(0, [&ok, &dir] {
+        auto* dialog = qobject_cast<brevant::codebar::DeviceDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        if (auto* filter = dialog->findChild<QLineEdit*>(QStringLiteral("tDeviceFilter")))
+            filter->setText(QStringLiteral("16f8"));
+        ok = save(dialog, dir, QStringLiteral("device-list"));
+        dialog->reject();
+    });
+    device->click();
+    if (!ok)
+        std::fprintf(stderr, "the Device… button opened no device list\n");
+    return ok;
+}
+
 bool shootBrevant(const QDir& dir)
 {
     brevant::app::LauncherWindow launcher;
@@ -221,6 +247,8 @@ bool shootBrevant(const QDir& dir)
         }
         prepare(window);
         ok = save(window, dir, tool.slug) && ok;
+        if (tool.form == QLatin1String("fUSART"))
+            ok = shootDeviceList(window, dir) && ok;
         // A window of several panels: one picture more per further panel,
         // named after its page's object name without its "p"
         // ("baud-table-crystals.png"), the same in every language.
@@ -295,6 +323,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot create %s\n", qPrintable(dir.path()));
         return 1;
     }
+    // The code bars' device and dialect come from a test location of their
+    // own: the pictures show the defaults, never the user's choice.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
     brevant::shell::installTranslations(*locale);
     const bool brevantOk = shootBrevant(dir);
     kyrlo::installTranslations(*locale);

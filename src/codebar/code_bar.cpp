@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "codebar/code_bar.hpp"
+
+#include "codebar/code_settings.hpp"
+#include "codebar/device_dialog.hpp"
+#include "shell/clipboard.hpp"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace brevant::codebar {
+namespace {
+
+// The index of each dialect in the dialect list.
+int dialectIndex(snippets::Dialect dialect) { return dialect == snippets::Dialect::Assembly ? 1 : 0; }
+
+} // namespace
+
+CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
+    : QGroupBox(tr("Code"), parent)
+    , source_(std::move(source))
+{
+    setObjectName(QStringLiteral("fCode"));
+
+    cmdDevice = new QPushButton(tr("Device…"));
+    cmdDevice->setObjectName(QStringLiteral("cmdDevice"));
+    lblDevice = new QLabel;
+    lblDevice->setObjectName(QStringLiteral("lblDevice"));
+    // Room for the longest name of the table.
+    int widest = 0;
+    for (const devices::Device& device : devices::allDevices())
+        widest = std::max(widest, lblDevice->fontMetrics().horizontalAdvance(deviceName(device)));
+    lblDevice->setMinimumWidth(widest + 4);
+
+    cboDialect = new QComboBox;
+    cboDialect->setObjectName(QStringLiteral("cboDialect"));
+    cboDialect->setAccessibleName(tr("Dialect"));
+    cboDialect->addItems({tr("C"), tr("Assembly")});
+
+    if (source_.choices) {
+        cboCodeChoice = new QComboBox;
+        cboCodeChoice->setObjectName(QStringLiteral("cboCodeChoice"));
+        cboCodeChoice->setAccessibleName(source_.choiceName);
+        cboCodeChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+
+    cmdCopyCode = new QPushButton(tr("Copy code"));
+    cmdCopyCode->setObjectName(QStringLiteral("cmdCopyCode"));
+
+    lblCodeStatus = new QLabel;
+    lblCodeStatus->setObjectName(QStringLiteral("lblCodeStatus"));
+    lblCodeStatus->setWordWrap(true);
+    // The reason never widens the window: it wraps within the bar, on the
+    // two lines kept for it.
+    lblCodeStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblCodeStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblCodeStatus->setFixedHeight(lblCodeStatus->fontMetrics().lineSpacing() * 2 + 2);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(cmdDevice, 0, 0);
+    grid->addWidget(lblDevice, 0, 1);
+    if (narrow) {
+        grid->addWidget(cboDialect, 0, 2);
+        if (cboCodeChoice != nullptr)
+            grid->addWidget(cboCodeChoice, 1, 0, 1, 2);
+        grid->addWidget(cmdCopyCode, 1, 2);
+        grid->addWidget(lblCodeStatus, 2, 0, 1, 3);
+        grid->setColumnStretch(1, 1);
+    } else {
+        grid->addWidget(cboDialect, 0, 2);
+        int column = 3;
+        if (cboCodeChoice != nullptr)
+            grid->addWidget(cboCodeChoice, 0, column++);
+        grid->setColumnStretch(column++, 1);
+        grid->addWidget(cmdCopyCode, 0, column);
+        grid->addWidget(lblCodeStatus, 1, 0, 1, column + 1);
+    }
+
+    // Before the window is shown its fields may not be filled yet: the bar
+    // asks its builder only from then on.
+    const CodeSettings& settings = CodeSettings::instance();
+    lblDevice->setText(deviceName(settings.device()));
+    cboDialect->setCurrentIndex(dialectIndex(settings.dialect()));
+    cmdCopyCode->setEnabled(false);
+
+    connect(cmdDevice, &QPushButton::clicked, this, &CodeBar::chooseDevice);
+    connect(cboDialect, &QComboBox::activated, this, [](int index) {
+        CodeSettings::instance().setDialect(index == 1 ? snippets::Dialect::Assembly : snippets::Dialect::C);
+    });
+    connect(cmdCopyCode, &QPushButton::clicked, this, &CodeBar::copyCode);
+}
+
+void CodeBar::showEvent(QShowEvent* event)
+{
+    QGroupBox::showEvent(event);
+    if (!following_)
+        followWindow();
+}
+
+// Every control of the window that shows a change: what the bar offers is
+// built from them, so any of them changing asks the builder again.
+void CodeBar::followWindow()
+{
+    following_ = true;
+    QWidget* window = this->window();
+    const auto ours = [this](const QWidget* control) { return isAncestorOf(control); };
+    const auto refreshed = [this] { refresh(); };
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (!ours(field))
+            connect(field, &QLineEdit::textChanged, this, refreshed);
+    for (QPlainTextEdit* list : window->findChildren<QPlainTextEdit*>())
+        connect(list, &QPlainTextEdit::textChanged, this, refreshed);
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isCheckable() && !ours(button))
+            connect(button, &QAbstractButton::toggled, this, refreshed);
+    for (QComboBox* list : window->findChildren<QComboBox*>())
+        if (!ours(list))
+            connect(list, &QComboBox::currentIndexChanged, this, refreshed);
+    connect(&CodeSettings::instance(), &CodeSettings::changed, this, refreshed);
+    if (cboCodeChoice != nullptr)
+        connect(cboCodeChoice, &QComboBox::currentIndexChanged, this, refreshed);
+    refresh();
+}
+
+void CodeBar::updateChoices()
+{
+    if (cboCodeChoice == nullptr)
+        return;
+    const QStringList choices = source_.choices();
+    QStringList shown;
+    for (int i = 0; i < cboCodeChoice->count(); ++i)
+        shown << cboCodeChoice->itemText(i);
+    if (choices == shown)
+        return;
+    const int kept = cboCodeChoice->currentIndex();
+    const QSignalBlocker quiet(cboCodeChoice);
+    cboCodeChoice->clear();
+    cboCodeChoice->addItems(choices);
+    cboCodeChoice->setCurrentIndex(kept >= 0 && kept < choices.size() ? kept : 0);
+    cboCodeChoice->setEnabled(!choices.isEmpty());
+}
+
+void CodeBar::refresh()
+{
+    const CodeSettings& settings = CodeSettings::instance();
+    lblDevice->setText(deviceName(settings.device()));
+    cboDialect->setCurrentIndex(dialectIndex(settings.dialect()));
+    if (!following_)
+        return;
+    updateChoices();
+    const int choice = cboCodeChoice != nullptr ? std::max(cboCodeChoice->currentIndex(), 0) : 0;
+    const snippets::Generated generated = source_.generate(settings.device(), settings.dialect(), choice);
+    const QString reason = generated.code ? QString() : QString::fromStdString(generated.unavailable);
+    lblCodeStatus->setText(reason);
+    lblCodeStatus->setToolTip(reason);
+    cmdCopyCode->setEnabled(generated.code.has_value());
+}
+
+void CodeBar::chooseDevice()
+{
+    DeviceDialog dialog(CodeSettings::instance().device(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const devices::Device* device = dialog.chosen())
+        CodeSettings::instance().setDevice(deviceName(*device));
+}
+
+// Built again at the click: the window's fields may have changed since the
+// last refresh (leaving a field for the button validates it).
+void CodeBar::copyCode()
+{
+    refresh();
+    const CodeSettings& settings = CodeSettings::instance();
+    const int choice = cboCodeChoice != nullptr ? std::max(cboCodeChoice->currentIndex(), 0) : 0;
+    if (const snippets::Generated generated = source_.generate(settings.device(), settings.dialect(), choice);
+        generated.code)
+        shell::putOnClipboard(*generated.code);
+}
+
+CodeBar* addCodeBar(QBoxLayout* layout, CodeSource source)
+{
+    // The width of the window's own controls, before the bar joins them.
+    const QMargins margins = layout->contentsMargins();
+    const int width = layout->sizeHint().width() - margins.left() - margins.right();
+    auto* wide = new CodeBar(source, false);
+    const bool narrow = wide->sizeHint().width() > width;
+    CodeBar* bar = wide;
+    if (narrow) {
+        delete wide;
+        bar = new CodeBar(std::move(source), true);
+    }
+    layout->addWidget(bar);
+    return bar;
+}
+
+} // namespace brevant::codebar

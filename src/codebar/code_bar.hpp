@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The code bar under a tool window's own controls: the device ("Device…"
+// opens the list of the table's devices), the dialect (C or assembly), what to
+// generate where the window offers a choice, and "Copy code", which puts the
+// window's set-up code for that device and dialect on the clipboard. When the
+// window's builder gives no code, the bar shows its reason and Copy code is
+// disabled.
+//
+// The device and the dialect are the program-wide CodeSettings: a change in
+// one window's bar shows in every open window's bar. The bar follows its
+// window by itself: once the window is shown, any change of the window's
+// fields, lists, options or check boxes asks the window's builder again.
+
+#include "devices/device.hpp"
+#include "snippets/code.hpp"
+#include "snippets/generate.hpp"
+
+#include <QGroupBox>
+#include <QStringList>
+
+#include <functional>
+
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace brevant::codebar {
+
+struct CodeSource {
+    // The window's code: its core's set-up through the tool's builder.
+    // `choice` is the index of what the choice list shows (0 without one).
+    std::function<snippets::Generated(const devices::Device& device, snippets::Dialect dialect, int choice)>
+        generate;
+    // What the window offers to generate, read again after each change of
+    // the window (the PWM lines follow the results); none: no choice list.
+    std::function<QStringList()> choices {};
+    QString choiceName {}; // the choice list's accessible name, "Prescaler line"
+};
+
+class CodeBar : public QGroupBox {
+    Q_OBJECT
+public:
+    // narrow lays the controls out in two rows, for a window that is not wide
+    // enough for one.
+    CodeBar(CodeSource source, bool narrow, QWidget* parent = nullptr);
+
+    // Asks the window's builder again and shows what it gives.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void followWindow();
+    void chooseDevice();
+    void copyCode();
+    void updateChoices();
+
+    CodeSource source_;
+    QPushButton* cmdDevice = nullptr;
+    QLabel* lblDevice = nullptr;
+    QComboBox* cboDialect = nullptr;
+    QComboBox* cboCodeChoice = nullptr; // only where the window offers a choice
+    QPushButton* cmdCopyCode = nullptr;
+    QLabel* lblCodeStatus = nullptr;
+    bool following_ = false;
+};
+
+// Adds the bar at the end of a window's vertical layout; call it once the
+// window's own controls are in place, before its size is fixed. The bar's
+// controls come after the window's in the Tab order.
+CodeBar* addCodeBar(QBoxLayout* layout, CodeSource source);
+
+} // namespace brevant::codebar

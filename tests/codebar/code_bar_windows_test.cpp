@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// The code bar of every tool window: with a device and a dialect chosen
+// through the bar and the window's inputs changed as a user changes them,
+// Copy code puts exactly what the tool's builder makes of the core's set-up
+// on the clipboard; where the builder gives no code, the bar shows its reason
+// and Copy code is disabled.
+
+#include "adc/ad_calc.hpp"
+#include "adc/ad_window.hpp"
+#include "codebar/device_dialog.hpp"
+#include "comparator/comparator_window.hpp"
+#include "comparator/vref_calc.hpp"
+#include "lcdchar/char_designer.hpp"
+#include "lcdchar/custom_character_window.hpp"
+#include "lcdchar/lcd_settings_group.hpp"
+#include "pwm/pwm_calc.hpp"
+#include "pwm/pwm_window.hpp"
+#include "serial/eusart_calc.hpp"
+#include "serial/eusart_window.hpp"
+#include "serial/serin_serout2_window.hpp"
+#include "serial/usart_calc.hpp"
+#include "serial/usart_window.hpp"
+#include "support/code_bar_support.hpp"
+#include "timer/timer_calc.hpp"
+#include "timer/timer_helper.hpp"
+#include "timer/timer_helper_window.hpp"
+#include "timer/timer_window.hpp"
+
+#include <QRadioButton>
+
+#include <functional>
+#include <memory>
+
+using namespace brevant;
+using snippets::Dialect;
+using snippets::Generated;
+
+namespace {
+
+void pickChoice(QWidget& window, int index)
+{
+    auto* list = window.findChild<QComboBox*>(QStringLiteral("cboCodeChoice"));
+    list->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+void clickOption(QWidget& window, const char* name)
+{
+    test::click(window.findChild<QRadioButton*>(QString::fromLatin1(name)));
+}
+
+struct WindowRow {
+    const char* form;
+    std::function<QWidget*()> make;
+    const char* filter; // typed into the device list
+    const char* device; // what Enter picks with it
+    Dialect dialect;
+    std::function<void(QWidget&)> act; // the user's change of the window's inputs
+    // What the builder makes of the core's set-up for those inputs.
+    std::function<Generated(QWidget&, const devices::Device&, Dialect)> expected;
+};
+
+const std::vector<WindowRow>& windows()
+{
+    static const std::vector<WindowRow> rows {
+        {"fTimer", [] { return new timer::TimerWindow; }, "18f4550", "PIC18F4550", Dialect::Assembly,
+            [](QWidget& w) {
+                clickOption(w, "oType[2]");
+                clickOption(w, "oPrescaller[3]"); // 1:8
+            },
+            [](QWidget&, const devices::Device& device, Dialect dialect) {
+                const auto r = timer::calculator::calculate(
+                    {.oscMHz = 4, .is8Bit = false, .prescaleDiv = 8, .preload = 0, .reload = 7});
+                return snippets::timerCode(timer::calculator::setup(r), device, dialect);
+            }},
+        {"fTimerHelper", [] { return new timer::TimerHelperWindow; }, "16f628a", "PIC16F628A", Dialect::C,
+            [](QWidget& w) { pickChoice(w, 1); },
+            [](QWidget&, const devices::Device& device, Dialect dialect) {
+                const auto r = timer::helper::calculate({.oscMHz = 4, .reload = 7, .delay = 10});
+                const auto best16 = timer::helper::setup(r, 16);
+                return best16 ? snippets::timerCode(*best16, device, dialect) : Generated {};
+            }},
+        {"fUSART", [] { return new serial::UsartWindow; }, "16f877a", "PIC16F877A", Dialect::Assembly, {},
+            [](QWidget&, const devices::Device& device, Dialect dialect) {
+                const auto r = serial::usart::calculate({.oscMHz = 20, .baud = 9600});
+                return snippets::usartCode(serial::usart::setup(r, "9600", "20"), device, dialect);
+            }},
+        {"fEUSART", [] { return new serial::EusartWindow; }, "18f4550", "PIC18F4550", Dialect::C, {},
+            [](QWidget& w, const devices::Device& device, Dialect dialect) {
+                const auto r = serial::eusart::calculate({.oscMHz = 20, .baud = 9600});
+                const std::string location
+                    = w.findChild<QComboBox*>(QStringLiteral("dropBRG16"))->currentText().toStdString();
+                return snippets::eusartCode(
+                    serial::eusart::setup(serial::eusart::texts(r).final, location, "9600", "20", false),
+                    device, dialect);
+            }},
+        {"fSerinSerout2", [] { return new serial::SerinSerout2Window; }, "16f84a", "PIC16F84A", Dialect::C,
+            {},
+            [](QWidget&, const devices::Device&, Dialect) {
+                return Generated {std::nullopt, "SERIN2/SEROUT2 runs in software: no registers to set up"};
+            }},
+        {"fPWM", [] { return new pwm::PwmWindow; }, "16f1827", "PIC16F1827", Dialect::Assembly,
+            [](QWidget& w) { pickChoice(w, 1); }, // the 1:16 line
+            [](QWidget&, const devices::Device& device, Dialect dialect) {
+                const pwm::Result period = pwm::calculate(pwm::Inputs {});
+                const auto lines
+                    = pwm::setup(period, pwm::calculate(pwm::DutyInputs {.slotTable = period.slotTable}));
+                return snippets::pwmCode(lines.at(1), device, dialect);
+            }},
+        {"fMinADTime", [] { return new adc::AdWindow; }, "18f4550", "PIC18F4550", Dialect::C,
+            [](QWidget& w) { clickOption(w, "oADCBits[0]"); },
+            [](QWidget&, const devices::Device& device, Dialect dialect) {
+                return snippets::adcCode(adc::setup(adc::calculate(adc::Inputs {}), 8), device, dialect);
+            }},
+        {"fComparator", [] { return new comparator::ComparatorWindow; }, "16f628a", "PIC16F628A",
+            Dialect::Assembly,
+            [](QWidget& w) {
+                clickOption(w, "oVrefRange[2]");
+                pickChoice(w, 5);
+            },
+            [](QWidget&, const devices::Device& device, Dialect dialect) {
+                const auto r = comparator::calculate({.vdd = 5, .range = comparator::Range::High});
+                return snippets::vrefCode(comparator::setup(r, 5), device, dialect);
+            }},
+        {"fCustomCharacter", [] { return new lcdchar::CustomCharacterWindow; }, "16f877a", "PIC16F877A",
+            Dialect::C,
+            [](QWidget& w) {
+                for (int cell : {2, 7, 12})
+                    QTest::mouseClick(
+                        w.findChild<QWidget*>(QStringLiteral("chk[%1]").arg(cell)), Qt::LeftButton);
+                pickChoice(w, 1); // with the load routine
+            },
+            [](QWidget&, const devices::Device& device, Dialect dialect) {
+                lcdchar::CharDesigner designer;
+                for (int cell : {2, 7, 12})
+                    designer.toggleCell(cell);
+                const lcdchar::LcdSettingsGroup settings;
+                return snippets::lcdCode(lcdchar::setup(designer, settings.wiring(), false), device, dialect,
+                    snippets::LcdCodePart::LoadRoutine);
+            }},
+    };
+    return rows;
+}
+
+} // namespace
+
+class CodeBarWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { test::useTestCodeSettings(); }
+    void cleanup() { test::useTestCodeSettings(); }
+
+    void copyCodeGivesTheBuildersSnippet_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < static_cast<int>(windows().size()); ++i)
+            QTest::newRow(windows()[i].form) << i;
+    }
+    void copyCodeGivesTheBuildersSnippet()
+    {
+        QFETCH(int, row);
+        const WindowRow& r = windows()[row];
+        const std::unique_ptr<QWidget> window(r.make());
+        QCOMPARE(window->objectName(), QString::fromLatin1(r.form));
+        QVERIFY(test::showActive(*window));
+
+        test::chooseDevice(*window, QString::fromLatin1(r.filter));
+        test::chooseDialect(*window, r.dialect);
+        if (r.act)
+            r.act(*window);
+        const devices::Device& device = codebar::CodeSettings::instance().device();
+        QCOMPARE(codebar::deviceName(device), QString::fromLatin1(r.device));
+        QCOMPARE(child<QLabel>(*window, QStringLiteral("lblDevice"))->text(), QString::fromLatin1(r.device));
+        QCOMPARE(codebar::CodeSettings::instance().dialect(), r.dialect);
+
+        const Generated want = r.expected(*window, device, r.dialect);
+        if (want.code) {
+            const std::optional<QString> copied = test::copiedCode(*window);
+            QVERIFY(copied);
+            QCOMPARE(*copied, QString::fromStdString(*want.code));
+            QCOMPARE(test::codeStatus(*window), QString());
+        } else {
+            QVERIFY(!test::copiedCode(*window));
+            QCOMPARE(test::codeStatus(*window), QString::fromStdString(want.unavailable));
+        }
+    }
+
+private:
+    template <class T> static T* child(const QWidget& w, const QString& name)
+    {
+        return test::child<T>(w, name);
+    }
+};
+
+QTEST_MAIN(CodeBarWindowsTest)
+#include "code_bar_windows_test.moc"
