@@ -3,6 +3,7 @@
 #include "app/launcher_window.hpp"
 
 #include "app/tool_registry.hpp"
+#include "lcdchar/custom_character_window.hpp"
 #include "shell/about_window.hpp"
 #include "shell/app_info.hpp"
 #include "shell/build_settings.hpp"
@@ -18,6 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // The splash and icon live in a static library: register them explicitly.
 static void initBrevantResources() { Q_INIT_RESOURCE(brevant); }
@@ -94,6 +97,16 @@ void LauncherWindow::buildMenu()
     helpCommand_ = menuCommand(bar, "Help", tr("Help"));
     helpCommand_->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpCommand_, &QAction::triggered, this, [this] { shell::showHelp(this, LauncherHelp); });
+}
+
+void LauncherWindow::openFiles(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const auto designer = std::find_if(tools().begin(), tools().end(),
+            [](const Tool& t) { return t.form == QLatin1String("fCustomCharacter"); });
+        if (auto* window = qobject_cast<lcdchar::CustomCharacterWindow*>(openTool(windows_, *designer)))
+            window->openPath(path);
+    }
 }
 
 // Tool windows have no parent; one destroyed without being closed takes them along.

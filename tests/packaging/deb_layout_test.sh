@@ -38,7 +38,9 @@ for app in brevant kyrlo; do
     id=org.talvik.${app^}
     desktop=$share/applications/$id.desktop
     [ -f "$desktop" ] || fail "usr/share/applications/$id.desktop missing"
-    [ "$(sed -n 's/^Exec=//p' "$desktop")" = "$app" ] || fail "$id.desktop does not start $app"
+    # Brevant also takes the character-set files it is opened with (%F).
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    [ "${exec_line% %F}" = "$app" ] || fail "$id.desktop does not start $app"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "icon $icon not in hicolor/scalable/apps"
     grep -q '^Categories=Development;Electronics;$' "$desktop" || fail "$id.desktop categories"
