@@ -5,7 +5,8 @@
 # that the menu finds both programs: each entry's Exec and Icon resolve inside
 # the package, each metainfo launches its entry, every library a program
 # loads comes from a declared dependency, and the Debian copyright and
-# changelog are where dpkg and lintian look.
+# changelog are where dpkg and lintian look, and brevant-calc's manual page and
+# bash completion are there.
 source "$(dirname "$0")/build_deb.sh" "$1"
 
 [ "$(dpkg-deb -f "$deb" Package)" = brevant ] || fail "package name"
@@ -56,4 +57,12 @@ head -1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packagin
 gzip -t "$doc/changelog.Debian.gz" || fail "changelog.Debian.gz is no gzip file"
 [ "$(zcat "$doc/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Version)" = 1.3.1-1 ] \
     || fail "the changelog's latest entry is not 1.3.1-1"
+# brevant-calc's manual page reads as one, and bash finds its completion.
+manual=$share/man/man1/brevant-calc.1.gz
+[ -f "$manual" ] || fail "usr/share/man/man1/brevant-calc.1.gz missing"
+MANWIDTH=80 man -l "$manual" 2>&1 | grep -q 'brevant-calc  *-  *PIC microcontroller calculators' \
+    || fail "man -l does not render brevant-calc.1"
+completion=$share/bash-completion/completions/brevant-calc
+bash -n "$completion" || fail "the bash completion is no bash script"
+(source "$completion" && complete -p brevant-calc >/dev/null) || fail "the completion registers nothing for brevant-calc"
 echo "package layout ok: $(basename "$deb")"
