@@ -19,8 +19,8 @@
 
 #include "app/launcher_window.hpp"
 #include "app/tool_registry.hpp"
-#include "cyrillic/kyrlo_language.hpp"
 #include "codebar/device_dialog.hpp"
+#include "cyrillic/kyrlo_language.hpp"
 #include "cyrillic/kyrlo_window.hpp"
 #include "shell/help_window.hpp"
 #include "shell/language.hpp"
