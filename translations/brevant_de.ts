@@ -198,6 +198,38 @@ Fehler</translation>
         <source>The table could not be saved to %1: %2</source>
         <translation>Die Tabelle konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>%1: no USART</source>
+        <translation>%1: kein USART</translation>
+    </message>
+    <message>
+        <source>%1: BRGH = 0 and 1, no BRG16</source>
+        <translation>%1: BRGH = 0 und 1, kein BRG16</translation>
+    </message>
+    <message>
+        <source>%1: BRG16 = 0 and 1, BRGH = 0 and 1</source>
+        <translation>%1: BRG16 = 0 und 1, BRGH = 0 und 1</translation>
+    </message>
+    <message>
+        <source>Tick the rates you need</source>
+        <translation>Benötigte Raten ankreuzen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 clocks give every ticked rate within %3 %</source>
+        <translation>%1 von %2 Takten erreichen jede angekreuzte Rate innerhalb %3 %</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Worst error</source>
+        <translation>Größter Fehler</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exakt</translation>
+    </message>
 </context>
 <context>
     <name>brevant::codebar::CodeBar</name>

@@ -198,6 +198,38 @@ Error</source>
         <source>The table could not be saved to %1: %2</source>
         <translation>Не удалось сохранить таблицу в %1: %2</translation>
     </message>
+    <message>
+        <source>%1: no USART</source>
+        <translation>%1: нет USART</translation>
+    </message>
+    <message>
+        <source>%1: BRGH = 0 and 1, no BRG16</source>
+        <translation>%1: BRGH = 0 и 1, нет BRG16</translation>
+    </message>
+    <message>
+        <source>%1: BRG16 = 0 and 1, BRGH = 0 and 1</source>
+        <translation>%1: BRG16 = 0 и 1, BRGH = 0 и 1</translation>
+    </message>
+    <message>
+        <source>Tick the rates you need</source>
+        <translation>Отметьте нужные скорости</translation>
+    </message>
+    <message>
+        <source>%1 of %2 clocks give every ticked rate within %3 %</source>
+        <translation>%1 из %2 частот дают все отмеченные скорости с ошибкой до %3 %</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Worst error</source>
+        <translation>Наибольшая ошибка</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>точно</translation>
+    </message>
 </context>
 <context>
     <name>brevant::codebar::CodeBar</name>

@@ -88,17 +88,6 @@ std::vector<Mode> modesOf(const devices::Device& device)
     return modes;
 }
 
-std::string modesCaption(const devices::Device& device)
-{
-    const std::vector<Mode> modes = modesOf(device);
-    const std::string name(device.name);
-    if (modes.empty())
-        return name + ": no USART";
-    if (modes.size() == 2)
-        return name + ": BRGH = 0 and 1, no BRG16";
-    return name + ": BRG16 = 0 and 1, BRGH = 0 and 1";
-}
-
 std::string modeName(Mode mode, bool withBrg16)
 {
     const std::string brgh = std::string("BRGH=") + (mode.brgh ? "1" : "0");
@@ -190,14 +179,18 @@ std::vector<Crystal> findCrystals(const FinderInputs& in)
     return found;
 }
 
+std::size_t clocksTried(const FinderInputs& in)
+{
+    return static_cast<std::size_t>(std::count_if(
+        CommonClocksMHz.begin(), CommonClocksMHz.end(), [&in](double mhz) { return mhz <= in.maxClockMHz; }));
+}
+
 std::string foundText(std::size_t found, const FinderInputs& in)
 {
     if (in.rates.empty())
         return "Tick the rates you need";
-    const auto tried = std::count_if(
-        CommonClocksMHz.begin(), CommonClocksMHz.end(), [&in](double mhz) { return mhz <= in.maxClockMHz; });
-    return std::to_string(found) + " of " + std::to_string(tried) + " clocks give every ticked rate within "
-        + shell::plainText(in.maxErrorPercent) + " %";
+    return std::to_string(found) + " of " + std::to_string(clocksTried(in))
+        + " clocks give every ticked rate within " + shell::plainText(in.maxErrorPercent) + " %";
 }
 
 FitTexts fitTexts(const Row& fit, bool withBrg16)
@@ -205,14 +198,13 @@ FitTexts fitTexts(const Row& fit, bool withBrg16)
     const Cell* best = fit.bestCell();
     if (best == nullptr)
         return {dash(), dash()};
-    return {
-        serial::errorText(best->error) + (best->error == 0 ? " exact" : ""), modeName(best->mode, withBrg16)};
+    return {serial::errorText(best->error), modeName(best->mode, withBrg16), best->error == 0};
 }
 
 std::string fitText(const Row& fit, bool withBrg16)
 {
     const FitTexts t = fitTexts(fit, withBrg16);
-    return fit.best ? t.error + ", " + t.mode : t.error;
+    return fit.best ? t.error + (t.exact ? " exact" : "") + ", " + t.mode : t.error;
 }
 
 std::vector<std::vector<std::string>> cells(const std::vector<Crystal>& crystals, const FinderInputs& in)

@@ -47,11 +47,6 @@ struct Mode {
 // of a USART without it, none without a USART.
 std::vector<Mode> modesOf(const devices::Device& device);
 
-// The device and its modes as the window's caption says them: "Generic PIC:
-// BRG16 = 0 and 1, BRGH = 0 and 1", "PIC16F628A: BRGH = 0 and 1, no BRG16",
-// "PIC16F84A: no USART".
-std::string modesCaption(const devices::Device& device);
-
 // "BRG16=1 BRGH=0"; without any 16-bit mode in the table only "BRGH=0".
 std::string modeName(Mode mode, bool withBrg16);
 // "SPBRG", or "SPBRGH:SPBRG" for the 16-bit generator.
@@ -121,18 +116,23 @@ struct Crystal {
 // the smallest worst error first (equal ones by frequency).
 std::vector<Crystal> findCrystals(const FinderInputs& in);
 
-// "5 of 31 clocks give every ticked rate within 0.5 %", counting the clocks
-// up to the maximum; "Tick the rates you need" without any.
+// How many of the common clocks the finder tries: those up to the maximum.
+std::size_t clocksTried(const FinderInputs& in);
+
+// "5 of 31 clocks give every ticked rate within 0.5 %"; "Tick the rates you
+// need" without any. (The window puts the same words together with tr().)
 std::string foundText(std::size_t found, const FinderInputs& in);
 
-// A best fit as shown: its error ("0.16%", an exact one "0.0% exact") and
-// its mode ("BRG16=0 BRGH=1"); both a dash when the rate is out of reach.
+// A best fit as shown: its error ("0.16%"), whether it is exact, and its
+// mode ("BRG16=0 BRGH=1"); both texts a dash when the rate is out of reach.
 struct FitTexts {
     std::string error;
     std::string mode;
+    bool exact = false;
 };
 FitTexts fitTexts(const Row& fit, bool withBrg16);
-// Both in one: "0.16%, BRG16=0 BRGH=1"; a dash when out of reach.
+// Both in one: "0.16%, BRG16=0 BRGH=1", "0.0% exact, BRG16=1 BRGH=0"; a
+// dash when out of reach.
 std::string fitText(const Row& fit, bool withBrg16);
 
 // The finder's list as text cells: "MHz", "Worst error", then one column per

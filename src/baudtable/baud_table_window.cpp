@@ -227,7 +227,10 @@ void BaudTableWindow::setDevice(const devices::Device& device)
 {
     device_ = &device;
     modes_ = modesOf(device);
-    lDevice->setText(shell::qtext(modesCaption(device)));
+    const QString name = shell::qtext(std::string(device.name));
+    lDevice->setText(modes_.empty() ? tr("%1: no USART").arg(name)
+            : modes_.size() == 2    ? tr("%1: BRGH = 0 and 1, no BRG16").arg(name)
+                                    : tr("%1: BRG16 = 0 and 1, BRGH = 0 and 1").arg(name));
     CalcTable();
     CalcCrystals();
 }
@@ -269,12 +272,16 @@ void BaudTableWindow::CalcCrystals()
         if (cRate[i]->isChecked())
             in.rates.push_back(StandardRates[i]);
     const std::vector<Crystal> found = in.rates.empty() ? std::vector<Crystal> {} : findCrystals(in);
-    lFound->setText(shell::qtext(foundText(found.size(), in)));
+    lFound->setText(in.rates.empty() ? tr("Tick the rates you need")
+                                     : tr("%1 of %2 clocks give every ticked rate within %3 %")
+                                           .arg(found.size())
+                                           .arg(clocksTried(in))
+                                           .arg(shell::qtext(shell::plainText(in.maxErrorPercent))));
     const auto texts = cells(found, in);
     const bool with16 = std::any_of(modes_.begin(), modes_.end(), [](Mode m) { return m.brg16; });
-    QStringList headers;
-    for (const std::string& h : texts.front())
-        headers << shell::qtext(h);
+    QStringList headers {tr("MHz"), tr("Worst error")};
+    for (std::size_t h = 2; h < texts.front().size(); ++h)
+        headers << shell::qtext(texts.front()[h]);
     gCrystals->clear();
     gCrystals->setColumnCount(static_cast<int>(headers.size()));
     gCrystals->setRowCount(static_cast<int>(found.size()));
@@ -286,7 +293,9 @@ void BaudTableWindow::CalcCrystals()
             QTableWidgetItem* item = cell(texts[r + 1][c]);
             if (c >= 2) {
                 const FitTexts fit = fitTexts(crystal.fits[c - 2], with16);
-                item->setText(shell::qtext(fit.error + "\n" + fit.mode));
+                item->setText(shell::qtext(fit.error)
+                    + (fit.exact ? QLatin1Char(' ') + tr("exact") : QString()) + QLatin1Char('\n')
+                    + shell::qtext(fit.mode));
             }
             if (c >= 1)
                 flagError(item, palette);

@@ -352,7 +352,7 @@ QString checkBaudTable(QWidget& w, Monkey&)
         std::vector<std::string> line {shell::plainText(c.mhz), serial::errorText(c.worstError)};
         for (const Row& fit : c.fits) {
             const FitTexts t = fitTexts(fit, true);
-            line.push_back(t.error + "\n" + t.mode);
+            line.push_back(t.error + (t.exact ? " exact" : "") + "\n" + t.mode);
         }
         crystals.push_back(std::move(line));
     }
