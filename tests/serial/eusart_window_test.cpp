@@ -3,18 +3,21 @@
 #include "codebar/code_settings.hpp"
 #include "serial/eusart_window.hpp"
 #include "serial/serial_form.hpp"
+#include "serial_window_fixture.hpp"
 #include "shell/oscillator.hpp"
-#include "window_test_support.hpp"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QWheelEvent>
 
-using namespace brevant::serial::testing;
+using brevant::test::answerNextMessageBox;
+using brevant::test::click;
+using brevant::test::retype;
 
 namespace {
 
@@ -25,28 +28,6 @@ const QStringList BestFields {"trERR", "trCalcBaud", "trSPBRG", "trSPBRGH", "trE
     "trSPBRG16[0]", "trSPBRG16[1]", "trSPBRGH16"};
 const QStringList FinalFields {"tfERR", "tfCalcBaud", "tfSPBRG", "TSPBRGH", "tfBRGH", "tfBRG16"};
 
-QStringList texts(const QWidget& w, const QStringList& names)
-{
-    QStringList out;
-    for (const QString& name : names)
-        out << text(w, name);
-    return out;
-}
-
-QPushButton* button(const QWidget& w, const char* name) { return child<QPushButton>(w, name); }
-
-bool copyButtonsEnabled(const QWidget& w)
-{
-    return button(w, "cCopyRegister")->isEnabled() && button(w, "CopyClip")->isEnabled();
-}
-
-// Types a baud rate and takes it over with Enter.
-void enterBaud(const QWidget& w, const QString& keys)
-{
-    retype(field(w, "BaudRate"), keys);
-    QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
-}
-
 void pickFromList(QComboBox* list, Qt::Key key)
 {
     list->setFocus(Qt::TabFocusReason);
@@ -55,42 +36,63 @@ void pickFromList(QComboBox* list, Qt::Key key)
 
 } // namespace
 
-class EusartWindowTest : public QObject {
+class EusartWindowTest : public QObject,
+                         brevant::serial::testing::SerialWindowFixture<brevant::serial::EusartWindow> {
     Q_OBJECT
+
+    QStringList texts(const QStringList& names) const
+    {
+        QStringList out;
+        for (const QString& name : names)
+            out << text(name);
+        return out;
+    }
+
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+
+    bool copyButtonsEnabled() const
+    {
+        return button("cCopyRegister")->isEnabled() && button("CopyClip")->isEnabled();
+    }
+
+    // Types a baud rate and takes it over with Enter.
+    void enterBaud(const QString& keys) const
+    {
+        retype(find("BaudRate"), keys);
+        QTest::keyClick(find("BaudRate"), Qt::Key_Return);
+    }
 
 private slots:
     // The device choice is remembered; a test run keeps it away from the user's settings.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { open(); }
+    void cleanup() { close(); }
 
     void opensWithTheWorkedExample()
     {
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        QCOMPARE(w.objectName(), QStringLiteral("fEUSART"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("EUSART Calc"));
-        QCOMPARE(texts(w, ModeRows),
+        QCOMPARE(window->objectName(), QStringLiteral("fEUSART"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("EUSART Calc"));
+        QCOMPARE(texts(ModeRows),
             QStringList({"32", "9470", "-1.35%", "129", "9615", "0.16%", "0", "129", "9615", "0.16%", "2",
                 "8", "9597", "-0.03%"}));
-        QCOMPARE(texts(w, BestFields),
-            QStringList({"0.16%", "9615", "129", "1", "-0.03%", "9597", "8", "2", "1"}));
-        QCOMPARE(texts(w, FinalFields), QStringList({"-0.03%", "9597", "8", "2", "1", "1"}));
-        QCOMPARE(child<QComboBox>(w, "dropBRG16")->currentText(), QStringLiteral("BAUDCON.3"));
-        QVERIFY(copyButtonsEnabled(w));
+        QCOMPARE(
+            texts(BestFields), QStringList({"0.16%", "9615", "129", "1", "-0.03%", "9597", "8", "2", "1"}));
+        QCOMPARE(texts(FinalFields), QStringList({"-0.03%", "9597", "8", "2", "1", "1"}));
+        QCOMPARE(find<QComboBox>("dropBRG16")->currentText(), QStringLiteral("BAUDCON.3"));
+        QVERIFY(copyButtonsEnabled());
     }
 
     void copyButtonsPutTheSnippets()
     {
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        click(button(w, "cCopyRegister"));
-        QCOMPARE(clipboardText(),
+        click(button("cCopyRegister"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
             QStringLiteral("RCSTA = $90   ' Enable serial port & continuous receive\r\n"
                            "TXSTA = $24   ' Enable transmit, BRGH = 1\r\n"
                            "SPBRG = 8     ' 9600 Baud @ 20MHz, -0.03%\r\n"
                            "SPBRGH = 2\r\n"
                            "BAUDCON.3 = 1 ' Enable 16 bit baudrate generator\r\n"));
-        click(button(w, "CopyClip"));
-        QCOMPARE(clipboardText(),
+        click(button("CopyClip"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
             QStringLiteral("DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive\r\n"
                            "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1\r\n"
                            "DEFINE HSER_CLROERR 1 ' Clear overflow automatically\r\n"
@@ -105,18 +107,16 @@ private slots:
     {
         auto& settings = brevant::codebar::CodeSettings::instance();
         const auto generic = qScopeGuard([&] { settings.setDevice(QStringLiteral("Generic PIC")); });
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        auto* frame = child<QGroupBox>(w, "Results16Frame");
-        const QStringList allModes = texts(w, ModeRows);
+        auto* frame = find<QGroupBox>("Results16Frame");
+        const QStringList allModes = texts(ModeRows);
         QVERIFY(settings.setDevice(QStringLiteral("16F877A")));
         QVERIFY(!frame->isEnabled());
         QCOMPARE(frame->title(), QStringLiteral("Results BRG16=1: not on PIC16F877A"));
-        QCOMPARE(texts(w, ModeRows), allModes.mid(0, 6) + QStringList(8, QString()));
-        QCOMPARE(texts(w, BestFields).mid(4), QStringList(5, QString()));
-        QCOMPARE(texts(w, FinalFields), QStringList({"0.16%", "9615", "129", "", "1", "0"}));
-        click(button(w, "cCopyRegister"));
-        QCOMPARE(clipboardText(),
+        QCOMPARE(texts(ModeRows), allModes.mid(0, 6) + QStringList(8, QString()));
+        QCOMPARE(texts(BestFields).mid(4), QStringList(5, QString()));
+        QCOMPARE(texts(FinalFields), QStringList({"0.16%", "9615", "129", "", "1", "0"}));
+        click(button("cCopyRegister"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
             QStringLiteral("RCSTA = $90   ' Enable serial port & continuous receive\r\n"
                            "TXSTA = $24   ' Enable transmit, BRGH = 1\r\n"
                            "SPBRG = 129   ' 9600 Baud @ 20MHz, 0.16%\r\n"));
@@ -124,33 +124,30 @@ private slots:
             QVERIFY(settings.setDevice(QString::fromLatin1(name)));
             QVERIFY2(frame->isEnabled(), name);
             QCOMPARE(frame->title(), QStringLiteral("Results BRG16=1"));
-            QCOMPARE(texts(w, ModeRows), allModes);
-            QCOMPARE(texts(w, FinalFields), QStringList({"-0.03%", "9597", "8", "2", "1", "1"}));
+            QCOMPARE(texts(ModeRows), allModes);
+            QCOMPARE(texts(FinalFields), QStringList({"-0.03%", "9597", "8", "2", "1", "1"}));
         }
     }
 
     void fourMhzTiesGoToMode3()
     {
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        retype(field(w, "fOSC"), QStringLiteral("4"));
-        QTest::keyClick(field(w, "fOSC"), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), field(w, "BaudRate"));
-        QCOMPARE(texts(w, FinalFields), QStringList({"0.16%", "9615", "25", "0", "0", "1"}));
-        click(button(w, "cCopyRegister"));
-        QVERIFY(clipboardText().contains(QStringLiteral("TXSTA = $20   ' Enable transmit, BRGH = 0\r\n"
-                                                        "SPBRG = 25    ' 9600 Baud @ 4MHz, 0.16%\r\n"
-                                                        "SPBRGH = 0\r\n")));
+        retype(find("fOSC"), QStringLiteral("4"));
+        QTest::keyClick(find("fOSC"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), find("BaudRate"));
+        QCOMPARE(texts(FinalFields), QStringList({"0.16%", "9615", "25", "0", "0", "1"}));
+        click(button("cCopyRegister"));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(
+            QStringLiteral("TXSTA = $20   ' Enable transmit, BRGH = 0\r\n"
+                           "SPBRG = 25    ' 9600 Baud @ 4MHz, 0.16%\r\n"
+                           "SPBRGH = 0\r\n")));
     }
 
     void onlyModeFourReachesTwoMegabaud()
     {
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        enterBaud(w, QStringLiteral("2000000"));
-        QCOMPARE(texts(w, ModeRows).mid(0, 10), QStringList(10, QString()));
-        QCOMPARE(texts(w, BestFields).mid(0, 4), QStringList(4, QString()));
-        QCOMPARE(texts(w, FinalFields), QStringList({"-16.67%", "1666667", "2", "0", "1", "1"}));
+        enterBaud(QStringLiteral("2000000"));
+        QCOMPARE(texts(ModeRows).mid(0, 10), QStringList(10, QString()));
+        QCOMPARE(texts(BestFields).mid(0, 4), QStringList(4, QString()));
+        QCOMPARE(texts(FinalFields), QStringList({"-16.67%", "1666667", "2", "0", "1", "1"}));
     }
 
     // Without a result nothing of an older rate stays on show.
@@ -168,26 +165,24 @@ private slots:
         QFETCH(QString, baud);
         QFETCH(bool, kbaud);
         QFETCH(bool, locationUsable);
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
         if (kbaud)
-            click(child<QCheckBox>(w, "cKBaud"));
+            click(find<QCheckBox>("cKBaud"));
         QApplication::clipboard()->setText(baud);
-        retype(field(w, "BaudRate"), QString());
-        QTest::keyClick(field(w, "BaudRate"), Qt::Key_V, Qt::ControlModifier);
+        retype(find("BaudRate"), QString());
+        QTest::keyClick(find("BaudRate"), Qt::Key_V, Qt::ControlModifier);
         const auto seen = answerNextMessageBox();
-        QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
-        QCOMPARE(text(w, "BaudRate"), baud);
-        QCOMPARE(texts(w, ModeRows + BestFields + FinalFields),
+        QTest::keyClick(find("BaudRate"), Qt::Key_Return);
+        QCOMPARE(text("BaudRate"), baud);
+        QCOMPARE(texts(ModeRows + BestFields + FinalFields),
             QStringList(ModeRows.size() + BestFields.size() + FinalFields.size(), QString()));
-        QVERIFY(!copyButtonsEnabled(w));
-        QCOMPARE(child<QComboBox>(w, "dropBRG16")->isEnabled(), locationUsable);
+        QVERIFY(!copyButtonsEnabled());
+        QCOMPARE(find<QComboBox>("dropBRG16")->isEnabled(), locationUsable);
         QVERIFY(!seen->shown);
         // A reachable rate brings everything back.
-        pickFromList(child<QComboBox>(w, "BaudDropList"), Qt::Key_Down);
-        QCOMPARE(text(w, "tfCalcBaud"), QStringLiteral("19231"));
-        QVERIFY(copyButtonsEnabled(w));
-        QVERIFY(child<QComboBox>(w, "dropBRG16")->isEnabled());
+        pickFromList(find<QComboBox>("BaudDropList"), Qt::Key_Down);
+        QCOMPARE(text("tfCalcBaud"), QStringLiteral("19231"));
+        QVERIFY(copyButtonsEnabled());
+        QVERIFY(find<QComboBox>("dropBRG16")->isEnabled());
     }
 
     void brg16LocationIsCopiedAsItStands_data()
@@ -209,38 +204,33 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, lastLine);
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        auto* drop = child<QComboBox>(w, "dropBRG16");
+        auto* drop = find<QComboBox>("dropBRG16");
         retype(drop, typed);
         QCOMPARE(drop->currentText(), typed);
-        QVERIFY(copyButtonsEnabled(w));
-        click(button(w, "cCopyRegister"));
-        QVERIFY(clipboardText().endsWith(QStringLiteral("\r\nSPBRGH = 2\r\n") + lastLine));
+        QVERIFY(copyButtonsEnabled());
+        click(button("cCopyRegister"));
+        QVERIFY(
+            QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\r\nSPBRGH = 2\r\n") + lastLine));
     }
 
     void pickingTheOtherLocation()
     {
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        pickFromList(child<QComboBox>(w, "dropBRG16"), Qt::Key_Down);
-        click(button(w, "cCopyRegister"));
-        QVERIFY(clipboardText().endsWith(
+        pickFromList(find<QComboBox>("dropBRG16"), Qt::Key_Down);
+        click(button("cCopyRegister"));
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(
             QStringLiteral("\r\nBAUDCTL.3 = 1 ' Enable 16 bit baudrate generator\r\n")));
     }
 
     // A calculation enables the copy buttons only while BRG16 location holds a text.
     void emptiedLocationKeepsTheButtonsDisabled()
     {
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        retype(child<QComboBox>(w, "dropBRG16"), QString());
-        click(child<QCheckBox>(w, "cKBaud")); // 9600 KBaud: no mode
-        QVERIFY(!copyButtonsEnabled(w));
-        click(child<QCheckBox>(w, "cKBaud"));
-        QCOMPARE(text(w, "tfCalcBaud"), QStringLiteral("9597"));
-        QVERIFY(child<QComboBox>(w, "dropBRG16")->isEnabled());
-        QVERIFY(!copyButtonsEnabled(w));
+        retype(find<QComboBox>("dropBRG16"), QString());
+        click(find<QCheckBox>("cKBaud")); // 9600 KBaud: no mode
+        QVERIFY(!copyButtonsEnabled());
+        click(find<QCheckBox>("cKBaud"));
+        QCOMPARE(text("tfCalcBaud"), QStringLiteral("9597"));
+        QVERIFY(find<QComboBox>("dropBRG16")->isEnabled());
+        QVERIFY(!copyButtonsEnabled());
     }
 
     // Typing an item's exact text is still typing, however it ends; every way
@@ -267,14 +257,12 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, location);
         QFETCH(bool, enabled);
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        auto* drop = child<QComboBox>(w, "dropBRG16");
+        auto* drop = find<QComboBox>("dropBRG16");
         // An emptied location and a calculation without a mode leave them disabled.
         retype(drop, QString());
-        click(child<QCheckBox>(w, "cKBaud"));
-        click(child<QCheckBox>(w, "cKBaud"));
-        QVERIFY(!copyButtonsEnabled(w));
+        click(find<QCheckBox>("cKBaud"));
+        click(find<QCheckBox>("cKBaud"));
+        QVERIFY(!copyButtonsEnabled());
 
         if (way.startsWith(QLatin1String("type"))) {
             retype(drop, location);
@@ -290,14 +278,14 @@ private slots:
         } else if (way == QLatin1String("arrow")) {
             pickFromList(drop, Qt::Key_Down);
         } else {
-            field(w, "fOSC")->setFocus(Qt::MouseFocusReason);
+            find("fOSC")->setFocus(Qt::MouseFocusReason);
             const QPointF at(drop->width() / 2.0, drop->height() / 2.0);
             QWheelEvent wheel(at, drop->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
                 Qt::NoScrollPhase, false);
             QApplication::sendEvent(drop, &wheel);
         }
         QCOMPARE(drop->currentText(), location);
-        QCOMPARE(copyButtonsEnabled(w), enabled);
+        QCOMPARE(copyButtonsEnabled(), enabled);
     }
 
     // The longest texts within the oscillator limit fit their fields: the
@@ -305,24 +293,22 @@ private slots:
     // match) at 64 MHz, and the longest rate in KBaud.
     void resultFieldsShowTheirLongestTexts()
     {
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        retype(field(w, "fOSC"), QStringLiteral("64"));
-        QTest::keyClick(field(w, "fOSC"), Qt::Key_Return);
-        enterBaud(w, QStringLiteral(".0000001"));
-        QCOMPARE(text(w, "tERR1"), QStringLiteral("15624999999900.0%"));
-        QCOMPARE(text(w, "trERR"), QStringLiteral("3905999999900.0%"));
-        QCOMPARE(text(w, "tERR16_1"), QStringLiteral("243999999900.0%"));
-        QCOMPARE(clippedResults(w), QStringList());
-        enterBaud(w, QStringLiteral(".0000003"));
-        QCOMPARE(text(w, "tfERR"), QStringLiteral("20333333233.33%"));
-        QCOMPARE(clippedResults(w), QStringList());
-        click(child<QCheckBox>(w, "cKBaud"));
-        enterBaud(w, QStringLiteral("1333"));
-        QCOMPARE(text(w, "tCalcBaud1"), QStringLiteral("1333.333 K"));
-        enterBaud(w, QStringLiteral("1067"));
-        QCOMPARE(text(w, "tfCalcBaud"), QStringLiteral("1066.667 K"));
-        QCOMPARE(clippedResults(w), QStringList());
+        retype(find("fOSC"), QStringLiteral("64"));
+        QTest::keyClick(find("fOSC"), Qt::Key_Return);
+        enterBaud(QStringLiteral(".0000001"));
+        QCOMPARE(text("tERR1"), QStringLiteral("15624999999900.0%"));
+        QCOMPARE(text("trERR"), QStringLiteral("3905999999900.0%"));
+        QCOMPARE(text("tERR16_1"), QStringLiteral("243999999900.0%"));
+        QCOMPARE(clippedResults(), QStringList());
+        enterBaud(QStringLiteral(".0000003"));
+        QCOMPARE(text("tfERR"), QStringLiteral("20333333233.33%"));
+        QCOMPARE(clippedResults(), QStringList());
+        click(find<QCheckBox>("cKBaud"));
+        enterBaud(QStringLiteral("1333"));
+        QCOMPARE(text("tCalcBaud1"), QStringLiteral("1333.333 K"));
+        enterBaud(QStringLiteral("1067"));
+        QCOMPARE(text("tfCalcBaud"), QStringLiteral("1066.667 K"));
+        QCOMPARE(clippedResults(), QStringList());
     }
 
     // A pasted "-" makes no negative rate: each field repairs it as it does 0.
@@ -343,40 +329,36 @@ private slots:
                                         << "1221";
     }
 
-    void pastedNegativeQuantitiesAreRepaired() { checkPastedNegative<brevant::serial::EusartWindow>(); }
+    void pastedNegativeQuantitiesAreRepaired() { checkPastedNegative(); }
 
     void baudField()
     {
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        auto* baud = field(w, "BaudRate");
-        enterBaud(w, QStringLiteral("0000000009600"));
+        auto* baud = find("BaudRate");
+        enterBaud(QStringLiteral("0000000009600"));
         QCOMPARE(baud->text(), QStringLiteral("0000000009600")); // no length limit
         QVERIFY(baud->hasFocus());
-        enterBaud(w, QString());
+        enterBaud(QString());
         QCOMPARE(baud->text(), QStringLiteral("9600"));
-        enterBaud(w, QStringLiteral("0"));
+        enterBaud(QStringLiteral("0"));
         QCOMPARE(baud->text(), QStringLiteral("1"));
         // 1 baud: every mode clamps and is possible.
-        QCOMPARE(text(w, "tfBRG16"), QStringLiteral("1"));
+        QCOMPARE(text("tfBRG16"), QStringLiteral("1"));
     }
     // 921600 at 20 MHz: 8.51 % off at best, red in every error field that shows it.
     void errorsAboveTwoPercentAreRed()
     {
-        brevant::serial::EusartWindow w;
-        QVERIFY(showActive(w));
-        retype(field(w, "BaudRate"), QStringLiteral("921600"));
-        QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
+        retype(find("BaudRate"), QStringLiteral("921600"));
+        QTest::keyClick(find("BaudRate"), Qt::Key_Return);
         for (const char* name : {"tERR16_1", "trERR16", "tfERR"}) {
-            QLineEdit* error = field(w, name);
+            QLineEdit* error = find(name);
             QCOMPARE(error->text(), QStringLiteral("8.51%"));
             QCOMPARE(error->palette().color(QPalette::Text),
                 brevant::serial::errorColour(brevant::serial::ErrorLevel::Red, error->palette()));
             QVERIFY(!error->toolTip().isEmpty());
         }
         // An impossible mode shows nothing, and no colour.
-        QCOMPARE(text(w, "tERR0"), QString());
-        QVERIFY(field(w, "tERR0")->palette() == field(w, "tSPBRG0")->palette());
+        QCOMPARE(text("tERR0"), QString());
+        QVERIFY(find("tERR0")->palette() == find("tSPBRG0")->palette());
     }
 };
 

@@ -1,33 +1,38 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
 #include "serial/serin_serout2_window.hpp"
-#include "window_test_support.hpp"
+#include "support/ui_support.hpp"
+#include "support/window_fixture.hpp"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace brevant::serial::testing;
+using brevant::test::click;
+using brevant::test::retype;
 
-class SerinSerout2WindowTest : public QObject {
+class SerinSerout2WindowTest : public QObject,
+                               brevant::test::WindowFixture<brevant::serial::SerinSerout2Window> {
     Q_OBJECT
 
-    static QRadioButton* option(const QWidget& w, const char* name) { return child<QRadioButton>(w, name); }
+    QRadioButton* option(const char* name) const { return find<QRadioButton>(name); }
 
 private slots:
+    void init() { open(); }
+    void cleanup() { close(); }
+
     void opensWithMode84AndTheButtonHidden()
     {
-        brevant::serial::SerinSerout2Window w;
-        QVERIFY(showActive(w));
-        QCOMPARE(w.objectName(), QStringLiteral("fSerinSerout2"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Serin2, Serout2 Calc"));
-        QCOMPARE(text(w, "tBaud"), QStringLiteral("9600"));
-        QCOMPARE(text(w, "tMode"), QStringLiteral("84"));
-        QVERIFY(option(w, "oOutput[1]")->isChecked());
-        QVERIFY(option(w, "oConversion[1]")->isChecked());
-        QVERIFY(option(w, "oParity[1]")->isChecked());
-        QVERIFY(!child<QPushButton>(w, "cCopyClip")->isVisible());
+        QCOMPARE(window->objectName(), QStringLiteral("fSerinSerout2"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Serin2, Serout2 Calc"));
+        QCOMPARE(text("tBaud"), QStringLiteral("9600"));
+        QCOMPARE(text("tMode"), QStringLiteral("84"));
+        QVERIFY(option("oOutput[1]")->isChecked());
+        QVERIFY(option("oConversion[1]")->isChecked());
+        QVERIFY(option("oParity[1]")->isChecked());
+        QVERIFY(!find<QPushButton>("cCopyClip")->isVisible());
     }
 
     void optionsSetTheFlagBits_data()
@@ -48,12 +53,10 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(QString, mode);
         QFETCH(bool, buttonShown);
-        brevant::serial::SerinSerout2Window w;
-        QVERIFY(showActive(w));
         for (const QString& name : clicks)
-            click(child<QRadioButton>(w, name));
-        QCOMPARE(text(w, "tMode"), mode);
-        QCOMPARE(child<QPushButton>(w, "cCopyClip")->isVisible(), buttonShown);
+            click(find<QRadioButton>(name));
+        QCOMPARE(text("tMode"), mode);
+        QCOMPARE(find<QPushButton>("cCopyClip")->isVisible(), buttonShown);
     }
 
     // The mode stands centred while the button is hidden, on the left while it shows.
@@ -68,45 +71,40 @@ private slots:
     void pastedNegativeQuantitiesAreRepaired()
     {
         QFETCH(int, key);
-        brevant::serial::SerinSerout2Window w;
-        QVERIFY(showActive(w));
-        click(option(w, "oOutput[2]"));
-        pasteInto(field(w, "tBaud"), QStringLiteral("-9600"));
-        QTest::keyClick(field(w, "tBaud"), Qt::Key(key));
-        QCOMPARE(text(w, "tBaud"), QStringLiteral("9600"));
-        QCOMPARE(text(w, "tMode"), QStringLiteral("32852"));
+        click(option("oOutput[2]"));
+        brevant::test::paste(find("tBaud"), QStringLiteral("-9600"));
+        QTest::keyClick(find("tBaud"), Qt::Key(key));
+        QCOMPARE(text("tBaud"), QStringLiteral("9600"));
+        QCOMPARE(text("tMode"), QStringLiteral("32852"));
     }
 
     void modeMovesLeftForTheButton()
     {
-        brevant::serial::SerinSerout2Window w;
-        QVERIFY(showActive(w));
-        QLineEdit* mode = field(w, "tMode");
+        QLineEdit* mode = find("tMode");
         const int centred = mode->x();
-        const QSize size = w.size();
-        click(option(w, "oParity[0]"));
+        const QSize size = window->size();
+        click(option("oParity[0]"));
         QApplication::processEvents();
-        auto* button = child<QPushButton>(w, "cCopyClip");
+        auto* button = find<QPushButton>("cCopyClip");
         QVERIFY(mode->x() < centred);
         QVERIFY(mode->geometry().right() < button->x());
-        QCOMPARE(w.size(), size);
-        click(option(w, "oParity[1]"));
+        QCOMPARE(window->size(), size);
+        click(option("oParity[1]"));
         QApplication::processEvents();
         QCOMPARE(mode->x(), centred);
     }
 
     void anEmptyModeLeavesTheButtonAndItStillCopies()
     {
-        brevant::serial::SerinSerout2Window w;
-        QVERIFY(showActive(w));
-        click(option(w, "oParity[0]"));
-        retype(field(w, "tBaud"), QStringLiteral("0.5"));
-        QTest::keyClick(field(w, "tBaud"), Qt::Key_Return);
-        QCOMPARE(text(w, "tMode"), QString());
-        auto* button = child<QPushButton>(w, "cCopyClip");
+        click(option("oParity[0]"));
+        retype(find("tBaud"), QStringLiteral("0.5"));
+        QTest::keyClick(find("tBaud"), Qt::Key_Return);
+        QCOMPARE(text("tMode"), QString());
+        auto* button = find<QPushButton>("cCopyClip");
         QVERIFY(button->isVisible());
         click(button);
-        QCOMPARE(clipboardText(), QStringLiteral("DEFINE SER2_ODD 1 ' Set odd parity mode"));
+        QCOMPARE(
+            QGuiApplication::clipboard()->text(), QStringLiteral("DEFINE SER2_ODD 1 ' Set odd parity mode"));
     }
 
     void baudValidation_data()
@@ -130,43 +128,37 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, mode);
-        brevant::serial::SerinSerout2Window w;
-        QVERIFY(showActive(w));
-        retype(field(w, "tBaud"), typed);
-        QTest::keyClick(field(w, "tBaud"), Qt::Key_Return);
-        QCOMPARE(text(w, "tBaud"), shown);
-        QCOMPARE(text(w, "tMode"), mode);
-        QCOMPARE(QApplication::focusWidget(), child<QCheckBox>(w, "cKBaud"));
+        retype(find("tBaud"), typed);
+        QTest::keyClick(find("tBaud"), Qt::Key_Return);
+        QCOMPARE(text("tBaud"), shown);
+        QCOMPARE(text("tMode"), mode);
+        QCOMPARE(QApplication::focusWidget(), find<QCheckBox>("cKBaud"));
     }
 
     void kbaudAndTheListSelection()
     {
-        brevant::serial::SerinSerout2Window w;
-        QVERIFY(showActive(w));
-        retype(field(w, "tBaud"), QStringLiteral("9.6"));
-        QTest::keyClick(field(w, "tBaud"), Qt::Key_Return);
-        QCOMPARE(text(w, "tMode"), QString()); // 9.6 baud: far too slow
-        click(child<QCheckBox>(w, "cKBaud"));
-        QCOMPARE(text(w, "tMode"), QStringLiteral("84"));
-        auto* list = child<QComboBox>(w, "BaudDropList");
+        retype(find("tBaud"), QStringLiteral("9.6"));
+        QTest::keyClick(find("tBaud"), Qt::Key_Return);
+        QCOMPARE(text("tMode"), QString()); // 9.6 baud: far too slow
+        click(find<QCheckBox>("cKBaud"));
+        QCOMPARE(text("tMode"), QStringLiteral("84"));
+        auto* list = find<QComboBox>("BaudDropList");
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Up);
         QTest::keyClick(list, Qt::Key_Down);
-        QVERIFY(!child<QCheckBox>(w, "cKBaud")->isChecked());
-        QCOMPARE(text(w, "tBaud"), QStringLiteral("9600"));
-        QCOMPARE(text(w, "tMode"), QStringLiteral("84"));
+        QVERIFY(!find<QCheckBox>("cKBaud")->isChecked());
+        QCOMPARE(text("tBaud"), QStringLiteral("9600"));
+        QCOMPARE(text("tMode"), QStringLiteral("84"));
     }
 
     // A second point is refused however the focus comes and goes; a deleted
     // point can be typed again at once.
     void onlyOnePointAtATime()
     {
-        brevant::serial::SerinSerout2Window w;
-        QVERIFY(showActive(w));
-        auto* baud = field(w, "tBaud");
+        auto* baud = find("tBaud");
         retype(baud, QStringLiteral("1.2."));
         QCOMPARE(baud->text(), QStringLiteral("1.2"));
-        child<QCheckBox>(w, "cKBaud")->setFocus(Qt::TabFocusReason);
+        find<QCheckBox>("cKBaud")->setFocus(Qt::TabFocusReason);
         baud->setFocus(Qt::TabFocusReason);
         baud->end(false);
         QTest::keyClicks(baud, QStringLiteral("."));

@@ -2,52 +2,54 @@
 // SPDX-License-Identifier: MIT
 #include "serial/serial_form.hpp"
 #include "serial/usart_window.hpp"
+#include "serial_window_fixture.hpp"
 #include "shell/oscillator.hpp"
-#include "window_test_support.hpp"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 
-using namespace brevant::serial::testing;
+using brevant::test::answerNextMessageBox;
+using brevant::test::click;
+using brevant::test::retype;
 
-class UsartWindowTest : public QObject {
+class UsartWindowTest : public QObject,
+                        brevant::serial::testing::SerialWindowFixture<brevant::serial::UsartWindow> {
     Q_OBJECT
 
 private slots:
+    void init() { open(); }
+    void cleanup() { close(); }
 
     void opensWithTheWorkedExample()
     {
-        brevant::serial::UsartWindow w;
-        QVERIFY(showActive(w));
-        QCOMPARE(w.objectName(), QStringLiteral("fUSART"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("USART Calc"));
-        QCOMPARE(text(w, "fOSC"), QStringLiteral("20"));
-        QCOMPARE(text(w, "BaudRate"), QStringLiteral("9600"));
-        QCOMPARE(child<QComboBox>(w, "BaudDropList")->currentIndex(), 5);
+        QCOMPARE(window->objectName(), QStringLiteral("fUSART"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("USART Calc"));
+        QCOMPARE(text("fOSC"), QStringLiteral("20"));
+        QCOMPARE(text("BaudRate"), QStringLiteral("9600"));
+        QCOMPARE(find<QComboBox>("BaudDropList")->currentIndex(), 5);
         const QStringList rows {"tSPBRG0", "tCalcBaud0", "tERR0", "tSPBRG1", "tCalcBaud1", "tERR1"};
         const QStringList want {"32", "9470", "-1.35%", "129", "9615", "0.16%"};
         for (int i = 0; i < rows.size(); ++i)
-            QCOMPARE(text(w, rows[i]), want[i]);
-        QCOMPARE(text(w, "trERR"), QStringLiteral("0.16%"));
-        QCOMPARE(text(w, "trCalcBaud"), QStringLiteral("9615"));
-        QCOMPARE(text(w, "trSPBRG"), QStringLiteral("129"));
-        QCOMPARE(text(w, "trSPBRGH"), QStringLiteral("1"));
-        QVERIFY(child<QPushButton>(w, "cCopyRegister")->isEnabled());
-        QVERIFY(child<QPushButton>(w, "CopyClip")->isEnabled());
+            QCOMPARE(text(rows[i]), want[i]);
+        QCOMPARE(text("trERR"), QStringLiteral("0.16%"));
+        QCOMPARE(text("trCalcBaud"), QStringLiteral("9615"));
+        QCOMPARE(text("trSPBRG"), QStringLiteral("129"));
+        QCOMPARE(text("trSPBRGH"), QStringLiteral("1"));
+        QVERIFY(find<QPushButton>("cCopyRegister")->isEnabled());
+        QVERIFY(find<QPushButton>("CopyClip")->isEnabled());
     }
 
     void copyButtonsPutTheSnippets()
     {
-        brevant::serial::UsartWindow w;
-        QVERIFY(showActive(w));
-        click(child<QPushButton>(w, "cCopyRegister"));
-        QCOMPARE(clipboardText(),
+        click(find<QPushButton>("cCopyRegister"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
             QStringLiteral("RCSTA = $90 ' Enable serial port & continuous receive\r\n"
                            "TXSTA = $24 ' Enable transmit, BRGH = 1\r\n"
                            "SPBRG = 129 ' 9600 Baud @ 20MHz, 0.16%\r\n"));
-        click(child<QPushButton>(w, "CopyClip"));
-        QCOMPARE(clipboardText(),
+        click(find<QPushButton>("CopyClip"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
             QStringLiteral("DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive\r\n"
                            "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1\r\n"
                            "DEFINE HSER_SPBRG 129 ' 9600 Baud @ 20MHz, 0.16%\r\n"
@@ -58,37 +60,32 @@ private slots:
     // button validates first, then copies.
     void typedKBaudRateIsCopiedAfterLeaving()
     {
-        brevant::serial::UsartWindow w;
-        QVERIFY(showActive(w));
-        retype(field(w, "fOSC"), QStringLiteral("4"));
-        QTest::keyClick(field(w, "fOSC"), Qt::Key_Return);
-        click(child<QCheckBox>(w, "cKBaud"));
-        retype(field(w, "BaudRate"), QStringLiteral("9.6"));
-        click(child<QPushButton>(w, "cCopyRegister"));
-        QVERIFY(clipboardText().endsWith(QStringLiteral("SPBRG = 25  ' 9.6 KBaud @ 4MHz, 0.16%\r\n")));
-        QCOMPARE(text(w, "tCalcBaud1"), QStringLiteral("9.615 K"));
+        retype(find("fOSC"), QStringLiteral("4"));
+        QTest::keyClick(find("fOSC"), Qt::Key_Return);
+        click(find<QCheckBox>("cKBaud"));
+        retype(find("BaudRate"), QStringLiteral("9.6"));
+        click(find<QPushButton>("cCopyRegister"));
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(
+            QStringLiteral("SPBRG = 25  ' 9.6 KBaud @ 4MHz, 0.16%\r\n")));
+        QCOMPARE(text("tCalcBaud1"), QStringLiteral("9.615 K"));
     }
 
     void enterInOscillatorStoresAndMovesOn()
     {
-        brevant::serial::UsartWindow w;
-        QVERIFY(showActive(w));
-        retype(field(w, "fOSC"), QStringLiteral("0"));
-        QTest::keyClick(field(w, "fOSC"), Qt::Key_Return);
-        QCOMPARE(text(w, "fOSC"), QStringLiteral("1"));
+        retype(find("fOSC"), QStringLiteral("0"));
+        QTest::keyClick(find("fOSC"), Qt::Key_Return);
+        QCOMPARE(text("fOSC"), QStringLiteral("1"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BaudRate"));
-        QCOMPARE(text(w, "tSPBRG1"), QStringLiteral("6")); // 1 MHz / (16 * 9600) - 1 = 5.51
+        QCOMPARE(text("tSPBRG1"), QStringLiteral("6")); // 1 MHz / (16 * 9600) - 1 = 5.51
     }
 
     void oscillatorAboveTheLimitIsClampedAfterTheMessage()
     {
-        brevant::serial::UsartWindow w;
-        QVERIFY(showActive(w));
-        retype(field(w, "fOSC"), QStringLiteral("100"));
+        retype(find("fOSC"), QStringLiteral("100"));
         const auto seen = answerNextMessageBox();
-        QTest::keyClick(field(w, "fOSC"), Qt::Key_Tab);
+        QTest::keyClick(find("fOSC"), Qt::Key_Tab);
         QCOMPARE(seen->title, QStringLiteral("Oscillator speed to high"));
-        QCOMPARE(text(w, "fOSC"), QStringLiteral("64"));
+        QCOMPARE(text("fOSC"), QStringLiteral("64"));
     }
 
     void baudValidation_data()
@@ -107,9 +104,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        brevant::serial::UsartWindow w;
-        QVERIFY(showActive(w));
-        auto* baud = field(w, "BaudRate");
+        auto* baud = find("BaudRate");
         retype(baud, typed);
         QTest::keyClick(baud, Qt::Key_Return);
         QCOMPARE(baud->text(), shown);
@@ -119,9 +114,7 @@ private slots:
     // A deleted point can be typed again at once; a second one never.
     void aDeletedPointCanBeTypedAgain()
     {
-        brevant::serial::UsartWindow w;
-        QVERIFY(showActive(w));
-        auto* baud = field(w, "BaudRate");
+        auto* baud = find("BaudRate");
         retype(baud, QStringLiteral("1."));
         QTest::keyClick(baud, Qt::Key_Backspace);
         QTest::keyClicks(baud, QStringLiteral(".5"));
@@ -149,61 +142,55 @@ private slots:
                                         << "1221";
     }
 
-    void pastedNegativeQuantitiesAreRepaired() { checkPastedNegative<brevant::serial::UsartWindow>(); }
+    void pastedNegativeQuantitiesAreRepaired() { checkPastedNegative(); }
 
     // The longest texts within the oscillator limit fit their fields: the
     // rows' huge errors at 64 MHz and a rate of .0000001 baud, and the
     // longest rate in KBaud.
     void resultFieldsShowTheirLongestTexts()
     {
-        brevant::serial::UsartWindow w;
-        QVERIFY(showActive(w));
-        retype(field(w, "fOSC"), QStringLiteral("64"));
-        QTest::keyClick(field(w, "fOSC"), Qt::Key_Return);
-        retype(field(w, "BaudRate"), QStringLiteral(".0000001"));
-        QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
-        QCOMPARE(text(w, "tERR1"), QStringLiteral("15624999999900.0%"));
-        QCOMPARE(text(w, "trERR"), QStringLiteral("3905999999900.0%"));
-        QCOMPARE(clippedResults(w), QStringList());
-        click(child<QCheckBox>(w, "cKBaud"));
-        retype(field(w, "BaudRate"), QStringLiteral("1333"));
-        QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
-        QCOMPARE(text(w, "tCalcBaud1"), QStringLiteral("1333.333 K"));
-        QCOMPARE(clippedResults(w), QStringList());
+        retype(find("fOSC"), QStringLiteral("64"));
+        QTest::keyClick(find("fOSC"), Qt::Key_Return);
+        retype(find("BaudRate"), QStringLiteral(".0000001"));
+        QTest::keyClick(find("BaudRate"), Qt::Key_Return);
+        QCOMPARE(text("tERR1"), QStringLiteral("15624999999900.0%"));
+        QCOMPARE(text("trERR"), QStringLiteral("3905999999900.0%"));
+        QCOMPARE(clippedResults(), QStringList());
+        click(find<QCheckBox>("cKBaud"));
+        retype(find("BaudRate"), QStringLiteral("1333"));
+        QTest::keyClick(find("BaudRate"), Qt::Key_Return);
+        QCOMPARE(text("tCalcBaud1"), QStringLiteral("1333.333 K"));
+        QCOMPARE(clippedResults(), QStringList());
     }
 
     void listSelectionUnchecksKBaud()
     {
-        brevant::serial::UsartWindow w;
-        QVERIFY(showActive(w));
-        click(child<QCheckBox>(w, "cKBaud"));
-        QCOMPARE(text(w, "trCalcBaud"), QStringLiteral("1250 K")); // 9600 KBaud is out of reach
-        auto* list = child<QComboBox>(w, "BaudDropList");
+        click(find<QCheckBox>("cKBaud"));
+        QCOMPARE(text("trCalcBaud"), QStringLiteral("1250 K")); // 9600 KBaud is out of reach
+        auto* list = find<QComboBox>("BaudDropList");
         list->setFocus(Qt::TabFocusReason);
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(text(w, "BaudRate"), QStringLiteral("19200"));
-        QVERIFY(!child<QCheckBox>(w, "cKBaud")->isChecked());
-        QCOMPARE(text(w, "trCalcBaud"), QStringLiteral("19231"));
+        QCOMPARE(text("BaudRate"), QStringLiteral("19200"));
+        QVERIFY(!find<QCheckBox>("cKBaud")->isChecked());
+        QCOMPARE(text("trCalcBaud"), QStringLiteral("19231"));
     }
     // Colour only: -1.35 % is amber with its reason as tooltip, 0.16 % looks
     // as any result; a new rate (4800: 0.17 %) that brings the error down takes the colour off.
     void errorsAboveOnePercentTakeAWarningColour()
     {
-        brevant::serial::UsartWindow w;
-        QVERIFY(showActive(w));
-        QLineEdit* err0 = field(w, "tERR0");
+        QLineEdit* err0 = find("tERR0");
         QCOMPARE(err0->text(), QStringLiteral("-1.35%"));
         QCOMPARE(err0->palette().color(QPalette::Text),
             brevant::serial::errorColour(brevant::serial::ErrorLevel::Amber, err0->palette()));
         QVERIFY(err0->toolTip().contains(QStringLiteral("2 %")));
         // A plain error has the colours of any result, such as SPBRG's.
-        const QPalette result = field(w, "tSPBRG1")->palette();
+        const QPalette result = find("tSPBRG1")->palette();
         for (const char* plain : {"tERR1", "trERR"}) {
-            QVERIFY2(field(w, plain)->palette() == result, plain);
-            QVERIFY(field(w, plain)->toolTip().isEmpty());
+            QVERIFY2(find(plain)->palette() == result, plain);
+            QVERIFY(find(plain)->toolTip().isEmpty());
         }
-        retype(field(w, "BaudRate"), QStringLiteral("4800"));
-        QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
+        retype(find("BaudRate"), QStringLiteral("4800"));
+        QTest::keyClick(find("BaudRate"), Qt::Key_Return);
         QCOMPARE(err0->text(), QStringLiteral("0.17%"));
         QVERIFY(err0->palette() == result);
         QVERIFY(err0->toolTip().isEmpty());
