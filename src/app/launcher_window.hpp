@@ -32,6 +32,7 @@ protected:
 private:
     void buildToolButtons();
     void buildMenu();
+    void fitSplash();
     void showAbout();
 
     QLabel* splash_ = nullptr;

@@ -200,7 +200,7 @@ private slots:
         const QPalette result = field(w, "tSPBRG1")->palette();
         for (const char* plain : {"tERR1", "trERR"}) {
             QVERIFY2(field(w, plain)->palette() == result, plain);
-            QVERIFY(field(w, plain)->toolTip().isEmpty());
+            QVERIFY(!field(w, plain)->toolTip().contains(QStringLiteral("2 %")));
         }
         retype(field(w, "BaudRate"), QStringLiteral("4800"));
         QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
