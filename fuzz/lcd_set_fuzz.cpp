@@ -42,7 +42,8 @@ void checkSet(const lcdchar::CharacterSet& set)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::uint8_t marks = size > 0 ? data[0] : 0;
-    const std::string_view text(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
+    const std::string_view text(
+        reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
 
     const lcdchar::SetReading read = lcdchar::readCharacterSet(text);
     if (read.set.has_value() == !read.error.empty())

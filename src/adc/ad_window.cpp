@@ -84,9 +84,12 @@ void AdWindow::buildResults()
 
     tImpedance->setToolTip(tr("The impedance of the analog source, in ohms or, with K Ohm, in kilo-ohms"));
     cKohm->setToolTip(tr("The impedance is in kilo-ohms"));
-    tADClock->setToolTip(tr("The fastest conversion clock Fosc / divisor with Tad of at least 1.6 uSec, and its ADCS bits"));
-    tMinTad->setToolTip(tr("The acquisition time in Tad for the ACQT bits: the first setting above Tacq / Tad"));
-    tMinTaq->setToolTip(tr("The minimum acquisition time Tacq = (source impedance + 1 kOhm) × 840 pF + 1 uSec, rounded up"));
+    tADClock->setToolTip(
+        tr("The fastest conversion clock Fosc / divisor with Tad of at least 1.6 uSec, and its ADCS bits"));
+    tMinTad->setToolTip(
+        tr("The acquisition time in Tad for the ACQT bits: the first setting above Tacq / Tad"));
+    tMinTaq->setToolTip(
+        tr("The minimum acquisition time Tacq = (source impedance + 1 kOhm) × 840 pF + 1 uSec, rounded up"));
     for (QAbstractButton* option : oADCBits->buttons())
         option->setToolTip(tr("The resolution the copied DEFINEs set: 8 or 10 bits"));
     cCopyClip->setToolTip(tr("Copy the ADC settings as PIC BASIC PRO DEFINE lines to the clipboard"));

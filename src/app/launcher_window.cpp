@@ -14,10 +14,10 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,8 +62,8 @@ void addMnemonics(const QList<QAction*>& actions)
 QPixmap splashPicture(const QSize& size, qreal ratio)
 {
     const QImage picture(QStringLiteral(":/brevant/splash@2x.png"));
-    QPixmap pixmap = QPixmap::fromImage(
-        picture.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmap pixmap
+        = QPixmap::fromImage(picture.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
@@ -139,8 +139,8 @@ void LauncherWindow::fitSplash()
 {
     const QSize splashSize(313, 241);
     const QSize needs = splash_->layout()->sizeHint().expandedTo(QSize(menuBar()->sizeHint().width(), 0));
-    const double scale = std::max({1.0, double(needs.width()) / splashSize.width(),
-        double(needs.height()) / splashSize.height()});
+    const double scale = std::max(
+        {1.0, double(needs.width()) / splashSize.width(), double(needs.height()) / splashSize.height()});
     const QSize size(int(std::ceil(splashSize.width() * scale)), int(std::ceil(splashSize.height() * scale)));
     if (scale == 1.0)
         // splash.png and, for a screen scaled by 2 or more, splash@2x.png.

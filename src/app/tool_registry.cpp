@@ -79,12 +79,15 @@ const std::vector<Tool>& tools()
 
 QWidget* openTool(shell::ToolWindows& windows, const Tool& tool)
 {
-    return windows.open(tool.form, [&tool, &windows] {
-        QWidget* window = tool.make();
-        if (tool.link)
-            tool.link(window, windows);
-        return window;
-    }, tool.slug);
+    return windows.open(
+        tool.form,
+        [&tool, &windows] {
+            QWidget* window = tool.make();
+            if (tool.link)
+                tool.link(window, windows);
+            return window;
+        },
+        tool.slug);
 }
 
 QStringList closeOrder()

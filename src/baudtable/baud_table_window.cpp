@@ -146,7 +146,8 @@ QWidget* BaudTableWindow::buildRatePanel()
     cCopyTable->setObjectName(QStringLiteral("cCopyTable"));
     cSaveCsv = new QPushButton(tr("Save as CSV..."));
     cSaveCsv->setObjectName(QStringLiteral("cSaveCsv"));
-    cCopyTable->setToolTip(tr("Copy the rate table to the clipboard, one row a line, the cells separated by tabs"));
+    cCopyTable->setToolTip(
+        tr("Copy the rate table to the clipboard, one row a line, the cells separated by tabs"));
     cSaveCsv->setToolTip(tr("Save the rate table as a file of comma-separated values"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -332,7 +333,10 @@ bool BaudTableWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void BaudTableWindow::copyTable() { shell::putOnClipboard(delimited(cells(table_), '\t', shell::CrLf), cCopyTable); }
+void BaudTableWindow::copyTable()
+{
+    shell::putOnClipboard(delimited(cells(table_), '\t', shell::CrLf), cCopyTable);
+}
 
 void BaudTableWindow::saveCsv()
 {

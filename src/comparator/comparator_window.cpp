@@ -136,11 +136,13 @@ void ComparatorWindow::layOut()
         0, fResults->contentsMargins().top() + fResults->layout()->contentsMargins().top());
 
     tVdd->setToolTip(tr("The supply voltage Vdd in volts"));
-    shell::option(oVrefRange, LowRange)->setToolTip(tr("The low range, CVRR = 1 (VRCON bit 5): Vref = CVR / 24 × Vdd"));
+    shell::option(oVrefRange, LowRange)
+        ->setToolTip(tr("The low range, CVRR = 1 (VRCON bit 5): Vref = CVR / 24 × Vdd"));
     shell::option(oVrefRange, HighRange)
         ->setToolTip(tr("The high range, CVRR = 0 (VRCON bit 5): Vref = Vdd / 4 + CVR / 32 × Vdd"));
     tLabelLowRange->setToolTip(tr("The span of the low range, CVR = 0 to 15: 0 to 15 / 24 × Vdd"));
-    tLabelHighRange->setToolTip(tr("The span of the high range, CVR = 0 to 15: Vdd / 4 to Vdd / 4 + 15 / 32 × Vdd"));
+    tLabelHighRange->setToolTip(
+        tr("The span of the high range, CVR = 0 to 15: Vdd / 4 to Vdd / 4 + 15 / 32 × Vdd"));
     tCVR->setToolTip(tr("The CVR<3:0> bits of VRCON, 0 to 15"));
     tVref->setToolTip(tr("The reference voltage each CVR<3:0> value gives in the chosen range"));
     shell::tabStops({tLabelLowRange, tLabelHighRange, tCVR, tVref});

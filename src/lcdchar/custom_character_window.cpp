@@ -328,7 +328,8 @@ QLayout* CustomCharacterWindow::buildResults()
         tName[k]->setAccessibleName(tr("Description of character %1").arg(k));
         tConstant[k] = codeTextField(shell::indexedName(QStringLiteral("tConstant"), k), dataFont);
         tConstant[k]->setAccessibleName(tr("Constant alias of character %1").arg(k));
-        oChar->button(k)->setToolTip(tr("Character %1 of the LCD's CGRAM: the designer draws into it").arg(k));
+        oChar->button(k)->setToolTip(
+            tr("Character %1 of the LCD's CGRAM: the designer draws into it").arg(k));
         tChar[k]->setToolTip(
             tr("The eight row bytes of character %1, top row first, for CGRAM address %2").arg(k).arg(k * 8));
         tName[k]->setToolTip(tr("A comment for character %1 in the copied code").arg(k));
@@ -442,7 +443,10 @@ void CustomCharacterWindow::showDesigner()
     shell::option(oChar, designer_.curSlot())->setChecked(true);
 }
 
-void CustomCharacterWindow::copyClip() { shell::putOnClipboard(snippets::basic::lcdCode(codeSetup()), cCopyClip); }
+void CustomCharacterWindow::copyClip()
+{
+    shell::putOnClipboard(snippets::basic::lcdCode(codeSetup()), cCopyClip);
+}
 
 snippets::LcdSetup CustomCharacterWindow::codeSetup() const
 {

@@ -167,7 +167,8 @@ void PwmWindow::buildResults(QBoxLayout* layout)
     tFreq->setToolTip(tr("The wanted PWM frequency, in Hz or KHz as chosen beside"));
     for (QAbstractButton* unit : oHzKhz->buttons())
         unit->setToolTip(tr("The unit of the wanted and the calculated frequencies"));
-    tMinFreq->setToolTip(tr("The lowest PWM frequency: Fosc / (4 × largest prescaler × 256), with PR2 = 255"));
+    tMinFreq->setToolTip(
+        tr("The lowest PWM frequency: Fosc / (4 × largest prescaler × 256), with PR2 = 255"));
     tMaxFreq->setToolTip(tr("The highest PWM frequency: Fosc / (4 × 2), with PR2 = 1 and prescaler 1:1"));
     tDuty->setToolTip(tr("The wanted duty cycle in %"));
     scrollduty->setToolTip(tr("Moves the duty cycle by one percent"));

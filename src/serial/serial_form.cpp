@@ -135,7 +135,6 @@ void BrghPair::showBest(const std::string& error, const std::string& calcBaud, c
     trSPBRGH->setText(shell::qtext(brgh));
 }
 
-
 QColor errorColour(ErrorLevel level, const QPalette& palette)
 {
     const QColor base = palette.color(QPalette::Base);
@@ -174,7 +173,9 @@ void flagError(QLineEdit* field)
         field->setProperty(WhatItIs, field->toolTip());
     const QString what = field->property(WhatItIs).toString();
     const QString reason = shell::qtext(errorLevelReason(level));
-    field->setToolTip(reason.isEmpty() ? what : what.isEmpty() ? reason : what + QStringLiteral(". ") + reason);
+    field->setToolTip(reason.isEmpty() ? what
+            : what.isEmpty()           ? reason
+                                       : what + QStringLiteral(". ") + reason);
 }
 
 QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip)

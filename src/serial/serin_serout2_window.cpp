@@ -66,7 +66,8 @@ void SerinSerout2Window::buildInputs()
     shell::option(oOutput, 1)->setToolTip(tr("The pin drives both levels (mode bit 15 clear)"));
     shell::option(oOutput, 2)->setToolTip(tr("Open drain: the pin drives one level only (mode bit 15 set)"));
     shell::option(oConversion, 1)->setToolTip(tr("True levels, as a MAX232 needs (mode bit 14 clear)"));
-    shell::option(oConversion, 2)->setToolTip(tr("Inverted levels, for a direct RS-232 connection (mode bit 14 set)"));
+    shell::option(oConversion, 2)
+        ->setToolTip(tr("Inverted levels, for a direct RS-232 connection (mode bit 14 set)"));
     shell::option(oParity, 0)->setToolTip(tr("Odd parity (mode bit 13 set, with the odd-parity DEFINE)"));
     shell::option(oParity, 1)->setToolTip(tr("No parity (mode bit 13 clear)"));
     shell::option(oParity, 2)->setToolTip(tr("Even parity (mode bit 13 set)"));
@@ -84,7 +85,8 @@ void SerinSerout2Window::buildResults()
     cCopyClip = new QPushButton(tr("Copy the additional PBP DEFINE to clipboard"));
     cCopyClip->setObjectName(QStringLiteral("cCopyClip"));
     cCopyClip->setToolTip(tr("Copy the DEFINE that odd parity needs to the clipboard"));
-    tMode->setToolTip(tr("The mode number: 1000000 / baud − 20, + 8192 for parity, + 16384 inverted, + 32768 open"));
+    tMode->setToolTip(
+        tr("The mode number: 1000000 / baud − 20, + 8192 for parity, + 16384 inverted, + 32768 open"));
     auto* results = new QHBoxLayout(fResults);
     leftOfMode_ = new QSpacerItem(0, 0, QSizePolicy::Expanding);
     results->addSpacerItem(leftOfMode_);

@@ -145,7 +145,8 @@ protected:
         if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
             return false; // options and check boxes keep Space alone
         // A push button in a dialog takes Enter itself (auto-default).
-        if (const auto* push = qobject_cast<QPushButton*>(button); push && (push->autoDefault() || push->isDefault()))
+        if (const auto* push = qobject_cast<QPushButton*>(button);
+            push && (push->autoDefault() || push->isDefault()))
             return false;
         button->click();
         return true;
@@ -156,7 +157,8 @@ protected:
 
 void installButtonKeys()
 {
-    if (qApp == nullptr || qApp->findChild<ButtonKeys*>(QStringLiteral("buttonKeys"), Qt::FindDirectChildrenOnly))
+    if (qApp == nullptr
+        || qApp->findChild<ButtonKeys*>(QStringLiteral("buttonKeys"), Qt::FindDirectChildrenOnly))
         return;
     auto* filter = new ButtonKeys(qApp);
     filter->setObjectName(QStringLiteral("buttonKeys"));

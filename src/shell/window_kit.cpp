@@ -26,7 +26,8 @@ OscillatorInput oscillatorInput(
     OscillatorInput in;
     in.frame = frame(frameName, caption);
     in.field = entry(EntryField::Kind::Decimal, fieldName, maxLength);
-    in.field->setToolTip(QCoreApplication::translate("brevant::shell", "The oscillator frequency Fosc in MHz"));
+    in.field->setToolTip(
+        QCoreApplication::translate("brevant::shell", "The oscillator frequency Fosc in MHz"));
     in.field->setMinimumWidth(in.field->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
     (new QVBoxLayout(in.frame))->addWidget(in.field);
     return in;

@@ -103,26 +103,32 @@ std::vector<Ink> inks(const QWidget& window)
             continue;
         const QString name = w->objectName() + u' ' + QString::fromLatin1(w->metaObject()->className());
         if (const auto* line = qobject_cast<const QLineEdit*>(w); line && !line->text().isEmpty())
-            found.push_back({name, line->palette().color(QPalette::Text), shownBackground(line, QPalette::Base)});
-        else if (const auto* list = qobject_cast<const QPlainTextEdit*>(w); list && !list->toPlainText().isEmpty())
-            found.push_back({name, list->palette().color(QPalette::Text), shownBackground(list, QPalette::Base)});
+            found.push_back(
+                {name, line->palette().color(QPalette::Text), shownBackground(line, QPalette::Base)});
+        else if (const auto* list = qobject_cast<const QPlainTextEdit*>(w);
+                 list && !list->toPlainText().isEmpty())
+            found.push_back(
+                {name, list->palette().color(QPalette::Text), shownBackground(list, QPalette::Base)});
         else if (const auto* label = qobject_cast<const QLabel*>(w); label && !label->text().isEmpty()) {
             const QColor background = labelBackground(label);
             found.push_back({name, label->palette().color(label->foregroundRole()), background});
             for (const QRegularExpressionMatch& m : spanColour.globalMatch(label->text()))
                 found.push_back({name + u' ' + m.captured(1), QColor(m.captured(1)), background});
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty()) {
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w);
+                   button && !button->text().isEmpty()) {
             // Push buttons draw their own face; options and check boxes stand on the window.
             const bool face = qobject_cast<const QPushButton*>(button) != nullptr;
-            found.push_back({name, button->palette().color(face ? QPalette::ButtonText : QPalette::WindowText),
-                face ? button->palette().color(QPalette::Button) : labelBackground(button)});
+            found.push_back(
+                {name, button->palette().color(face ? QPalette::ButtonText : QPalette::WindowText),
+                    face ? button->palette().color(QPalette::Button) : labelBackground(button)});
         } else if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
             for (int r = 0; r < table->rowCount(); ++r)
                 for (int c = 0; c < table->columnCount(); ++c)
                     if (const QTableWidgetItem* item = table->item(r, c); item && !item->text().isEmpty()) {
                         const QBrush brush = item->foreground();
-                        const QColor text = brush.style() == Qt::NoBrush ? table->palette().color(QPalette::Text)
-                                                                         : brush.color();
+                        const QColor text = brush.style() == Qt::NoBrush
+                            ? table->palette().color(QPalette::Text)
+                            : brush.color();
                         found.push_back({name + QStringLiteral(" (%1, %2)").arg(r).arg(c), text,
                             table->palette().color(QPalette::Base)});
                     }
@@ -252,7 +258,8 @@ private slots:
         QWidget* window = openForm(*launcher, form);
         QVERIFY(window);
         // Another window open too, which Ctrl+Q must close and Esc must not.
-        QWidget* other = openForm(*launcher, form == tools().back().form ? tools().front().form : tools().back().form);
+        QWidget* other
+            = openForm(*launcher, form == tools().back().form ? tools().front().form : tools().back().form);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
@@ -353,7 +360,8 @@ private slots:
             QVERIFY(!copied.isEmpty());
             auto* note = window->findChild<QLabel*>(QStringLiteral("copyNote"));
             QVERIFY2(note && note->isVisible(), name);
-            QCOMPARE(note->text(), brevant::shell::copiedNote(brevant::shell::lineCount(copied.toStdString())));
+            QCOMPARE(
+                note->text(), brevant::shell::copiedNote(brevant::shell::lineCount(copied.toStdString())));
             QVERIFY(note->focusPolicy() == Qt::NoFocus && QApplication::activeModalWidget() == nullptr);
             QVERIFY(window->rect().contains(note->geometry()));
         }
@@ -377,7 +385,8 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(QLatin1String("\n") + cut.join(u'\n')));
         if (window != launcher.get())
             return;
-        const auto* overflow = launcher->menuBar()->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        const auto* overflow
+            = launcher->menuBar()->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
         QVERIFY(overflow == nullptr || !overflow->isVisible());
         const auto* picture = launcher->findChild<QLabel*>(QStringLiteral("Picture1"));
         for (const Tool& tool : tools()) {
@@ -411,7 +420,9 @@ private slots:
             ++checked;
             const double ratio = brevant::shell::contrastRatio(ink.text, ink.background);
             if (ratio < 4.5)
-                faint << QStringLiteral("%1: %2 on %3 is %4").arg(ink.where, ink.text.name(), ink.background.name()).arg(ratio, 0, 'f', 2);
+                faint << QStringLiteral("%1: %2 on %3 is %4")
+                             .arg(ink.where, ink.text.name(), ink.background.name())
+                             .arg(ratio, 0, 'f', 2);
         }
         QApplication::setPalette(before);
         QVERIFY(checked > 0);

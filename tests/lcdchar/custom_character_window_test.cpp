@@ -310,10 +310,9 @@ private slots:
         brevant::test::click(option(2));
         clickCell(5);
         QStringList expected {"PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW", "Bits",
-            "Lines", "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear",
-            "gridCells", "oChar[2]",
-            "tName[0]", "tConstant[0]", "tName[2]", "tConstant[2]", "cDeleteChar", "cDeletedAll", "cCopyClip",
-            "cInclude", "cmdDevice", "cboDialect", "cboCodeChoice", "cmdCopyCode", "PortData"};
+            "Lines", "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "gridCells",
+            "oChar[2]", "tName[0]", "tConstant[0]", "tName[2]", "tConstant[2]", "cDeleteChar", "cDeletedAll",
+            "cCopyClip", "cInclude", "cmdDevice", "cboDialect", "cboCodeChoice", "cmdCopyCode", "PortData"};
         // The code bar's Copy code is a stop only while its builder gives code.
         if (!find<QPushButton>(QStringLiteral("cmdCopyCode"))->isEnabled())
             expected.removeAll(QStringLiteral("cmdCopyCode"));

@@ -206,7 +206,9 @@ private slots:
         QTest::keyClick(field(w, "BaudRate"), Qt::Key_Return);
         QCOMPARE(err0->text(), QStringLiteral("0.17%"));
         QVERIFY(err0->palette() == result);
-        QVERIFY(err0->toolTip().isEmpty());
+        // Back to what the field is, without the reason.
+        QCOMPARE(err0->toolTip(),
+            field(w, "tERR1")->toolTip().replace(QStringLiteral("BRGH = 1"), QStringLiteral("BRGH = 0")));
     }
 
     // Amber and red stand out from a light and from a dark field by at least

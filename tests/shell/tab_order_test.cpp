@@ -74,9 +74,9 @@ const std::vector<WindowRow>& windows()
         // tConstant is disabled, and BitRW is disabled while PortRW is empty.
         {"fCustomCharacter", [] { return new lcdchar::CustomCharacterWindow; },
             {"PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW", "Bits", "Lines",
-                "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "gridCells", "oChar", "cDeleteChar",
-                "cDeletedAll", "cCopyClip", "cInclude", "cmdDevice", "cboDialect", "cboCodeChoice",
-                "cmdCopyCode"}},
+                "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "gridCells", "oChar",
+                "cDeleteChar", "cDeletedAll", "cCopyClip", "cInclude", "cmdDevice", "cboDialect",
+                "cboCodeChoice", "cmdCopyCode"}},
         // The tab bar of the two panels first; the crystal finder's controls
         // wait behind their tab.
         {"fBaudTable", [] { return new baudtable::BaudTableWindow; },
