@@ -207,8 +207,7 @@ private slots:
         QCOMPARE(err0->text(), QStringLiteral("0.17%"));
         QVERIFY(err0->palette() == result);
         // Back to what the field is, without the reason.
-        QCOMPARE(err0->toolTip(),
-            field(w, "tERR1")->toolTip().replace(QStringLiteral("BRGH = 1"), QStringLiteral("BRGH = 0")));
+        QCOMPARE(err0->toolTip(), QStringLiteral("The error with BRGH = 0: (calc baud − baud) / baud"));
     }
 
     // Amber and red stand out from a light and from a dark field by at least
