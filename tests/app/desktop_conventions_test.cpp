@@ -29,6 +29,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <QScopeGuard>
+
 #include <memory>
 
 using brevant::app::LauncherWindow;
@@ -371,12 +373,20 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), brevant::shell::NoteMilliseconds + 1000);
     }
 
-    // Run with a large font (CTest sets QT_FONT_DPI=144 for one run): no
-    // caption is cut, the menu has no overflow and the buttons stand on the
-    // splash, which grew around them.
-    void nothingIsCut_data() { addForms(true); }
-    void nothingIsCut()
+    // With a font half as large again, as a desktop with a font DPI of 144
+    // gives: no caption is cut, the menu has no overflow and the buttons
+    // stand on the splash, which grew around them.
+    void nothingIsCutWithALargeFont_data() { addForms(true); }
+    void nothingIsCutWithALargeFont()
     {
+        launcher.reset();
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSizeF(before.pointSizeF() * 1.5);
+        QApplication::setFont(large);
+        const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+        launcher = std::make_unique<LauncherWindow>();
+        QVERIFY(showActive(*launcher));
         QFETCH(QString, form);
         QWidget* window = openForm(*launcher, form);
         QVERIFY(window);
