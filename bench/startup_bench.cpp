@@ -169,6 +169,14 @@ int processesMain(const std::string& self, int rounds)
         allRatio.push_back(all.seconds / bare.seconds);
         memoryRatio.push_back(static_cast<double>(all.peakKiB) / std::max(1L, bare.peakKiB));
     }
+    // The command line needs no window: a whole run of brevant-calc usart.
+    std::vector<double> calcMs;
+    for (int i = 0; i < rounds; ++i) {
+        const Clock::time_point t = Clock::now();
+        if (FILE* pipe = popen("'" BREVANT_CALC "' usart >/dev/null", "r"))
+            pclose(pipe);
+        calcMs.push_back(secondsSince(t) * 1e3);
+    }
     const double l = median(launcherRatio), a = median(allRatio), m = median(memoryRatio);
     brevant::bench::printTable({
         {"whole process, bare QWidget (median of " + std::to_string(rounds) + ")",
@@ -176,6 +184,8 @@ int processesMain(const std::string& self, int rounds)
         {"whole process, launcher", "", format("%.2f", l), "≤ 1.5", verdict(l <= 1.5)},
         {"whole process, launcher and every tool window", "", format("%.2f", a), "≤ 4", verdict(a <= 4)},
         {"peak memory, launcher and every tool window", "", format("%.2f", m), "≤ 1.6", verdict(m <= 1.6)},
+        {"whole process, brevant-calc usart", format("%.1f ms", median(calcMs)), "", "< 10 ms",
+            verdict(median(calcMs) < 10)},
     });
     return 0;
 }

@@ -6,6 +6,12 @@ add_library(brevant_options INTERFACE)
 target_compile_features(brevant_options INTERFACE cxx_std_20)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(brevant_options INTERFACE -Wall -Wextra -Wpedantic)
+  # GCC 12 at -O3 warns of overlapping copies inside std::string's own
+  # operator+ (GCC bug 105329), on code that has none.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(brevant_options INTERFACE -Wno-restrict)
+  endif()
   if(BREVANT_SANITIZE)
     target_compile_options(brevant_options INTERFACE
       -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -47,6 +47,20 @@ if(BREVANT_INSTALL)
   if(cli_programs)
     install(TARGETS ${cli_programs} RUNTIME DESTINATION ${cli_destination})
   endif()
+  # brevant-calc's manual page (compressed as Debian's tools do) and its bash
+  # completion, where bash-completion looks for them.
+  if(TARGET brevant-calc AND UNIX AND NOT APPLE)
+    find_program(GZIP_PROGRAM gzip REQUIRED)
+    set(manual ${PROJECT_BINARY_DIR}/packaging/brevant-calc.1.gz)
+    add_custom_command(OUTPUT ${manual}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+      COMMAND ${GZIP_PROGRAM} -9nc ${PROJECT_SOURCE_DIR}/packaging/brevant-calc.1 > ${manual}
+      DEPENDS ${PROJECT_SOURCE_DIR}/packaging/brevant-calc.1 VERBATIM)
+    add_custom_target(brevant_calc_manual ALL DEPENDS ${manual})
+    install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/brevant-calc.bash-completion
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME brevant-calc)
+  endif()
 
   if(UNIX AND NOT APPLE AND BREVANT_GUI)
     set(packaging ${PROJECT_SOURCE_DIR}/packaging)

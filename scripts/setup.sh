@@ -11,7 +11,7 @@ RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plug
 # What only the tests need on top of those (scripts/test).
 TEST_PACKAGES=(clang clang-format googletest libgtest-dev libgmock-dev fonts-dejavu-core xauth xvfb
                desktop-file-utils appstream lintian dpkg-dev libclang-rt-14-dev libbenchmark-dev
-               gputils gpsim python3)
+               gputils gpsim python3 man-db)
 
 # ensure_packages [package...]: installs the run packages and the named ones.
 ensure_packages() {

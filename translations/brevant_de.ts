@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>brevant</name>
+    <message>
+        <source>Character sets (*.%1)</source>
+        <translation>Zeichensätze (*.%1)</translation>
+    </message>
+</context>
+<context>
     <name>brevant::adc::AdWindow</name>
     <message>
         <source>A/D Calc</source>
@@ -106,6 +113,133 @@
         <source>LCD custom character</source>
         <translation>LCD-Sonderzeichen</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Baud table</source>
+        <translation>Baudratentabelle</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::baudtable::BaudTableWindow</name>
+    <message>
+        <source>Baud table</source>
+        <translation>Baudratentabelle</translation>
+    </message>
+    <message>
+        <source>Rate table</source>
+        <translation>Baudraten</translation>
+    </message>
+    <message>
+        <source>Crystal finder</source>
+        <translation>Quarzsuche</translation>
+    </message>
+    <message>
+        <source>OSC (MHz)</source>
+        <translation>Oszillator (MHz)</translation>
+    </message>
+    <message>
+        <source>Double-click a row, or press Enter on it, to open its rate in the USART or EUSART window.</source>
+        <translation>Doppelklick auf eine Zeile oder Enter darauf öffnet ihre Baudrate im USART- oder EUSART-Fenster.</translation>
+    </message>
+    <message>
+        <source>Error up to 1 %: plain. &lt;span style=&quot;color:%1&quot;&gt;Above 1 % up to 2 %: amber.&lt;/span&gt; &lt;span style=&quot;color:%2&quot;&gt;Above 2 %: red.&lt;/span&gt; Receivers tolerate about 2 % in total, and the other end takes its share. Bold: the best mode of the rate; a dash: the rate is out of that mode&apos;s reach.</source>
+        <translation>Fehler bis 1 %: normal. &lt;span style=&quot;color:%1&quot;&gt;Über 1 % bis 2 %: gelb.&lt;/span&gt; &lt;span style=&quot;color:%2&quot;&gt;Über 2 %: rot.&lt;/span&gt; Empfänger vertragen insgesamt etwa 2 %, und die Gegenseite beansprucht ihren Anteil. Fett: der beste Modus der Baudrate; ein Strich: die Baudrate ist in diesem Modus nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Save as CSV...</source>
+        <translation>Als CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Rates needed</source>
+        <translation>Benötigte Baudraten</translation>
+    </message>
+    <message>
+        <source>Largest error (%)</source>
+        <translation>Größter Fehler (%)</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>
+Error</source>
+        <translation>
+Fehler</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Open in the EUSART window</source>
+        <translation>Im EUSART-Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Open in the USART window</source>
+        <translation>Im USART-Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The table could not be saved to %1: %2</source>
+        <translation>Die Tabelle konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::codebar::CodeBar</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Device…</source>
+        <translation>Baustein…</translation>
+    </message>
+    <message>
+        <source>Dialect</source>
+        <translation>Dialekt</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Assembly</source>
+        <translation>Assembler</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Code kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::codebar::DeviceDialog</name>
+    <message>
+        <source>Device</source>
+        <translation>Baustein</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Bausteine</translation>
+    </message>
 </context>
 <context>
     <name>brevant::comparator::ComparatorWindow</name>
@@ -148,6 +282,14 @@
     <message>
         <source>Invalid Vdd</source>
         <translation>Ungültige Vdd</translation>
+    </message>
+    <message>
+        <source>CVR = %1</source>
+        <translation>CVR = %1</translation>
+    </message>
+    <message>
+        <source>CVR step</source>
+        <translation>CVR-Stufe</translation>
     </message>
 </context>
 <context>
@@ -235,6 +377,178 @@
     <message>
         <source>off</source>
         <translation>aus</translation>
+    </message>
+    <message>
+        <source>The eight characters</source>
+        <translation>Die acht Zeichen</translation>
+    </message>
+    <message>
+        <source>Characters and load routine</source>
+        <translation>Zeichen und Laderoutine</translation>
+    </message>
+    <message>
+        <source>Code to generate</source>
+        <translation>Zu erzeugender Code</translation>
+    </message>
+    <message>
+        <source>Character grid: arrow keys move, Space toggles</source>
+        <translation>Zeichenraster: Pfeiltasten bewegen, Leertaste schaltet um</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Konstantenname</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import code from file...</source>
+        <translation>Code aus Datei &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Restore &amp;last set</source>
+        <translation>&amp;Letzten Zeichensatz wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Import code from &amp;clipboard</source>
+        <translation>Code aus der &amp;Zwischenablage importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Character</source>
+        <translation>&amp;Zeichen</translation>
+    </message>
+    <message>
+        <source>Shift &amp;up</source>
+        <translation>Nach &amp;oben schieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down</source>
+        <translation>Nach &amp;unten schieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;left</source>
+        <translation>Nach &amp;links schieben</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right</source>
+        <translation>Nach &amp;rechts schieben</translation>
+    </message>
+    <message>
+        <source>Mirror &amp;horizontally</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror &amp;vertically</source>
+        <translation>&amp;Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Copy character</source>
+        <translation>Zeichen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste character</source>
+        <translation>Zeichen &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Paste character</source>
+        <translation>Zeichen einfügen</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: the file is larger than 1 MiB.</source>
+        <translation>„%1“ kann nicht geöffnet werden: Die Datei ist größer als 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Open character set</source>
+        <translation>Zeichensatz öffnen</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <source>Restore last set</source>
+        <translation>Letzten Zeichensatz wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Import code</source>
+        <translation>Code importieren</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Source code (*.bas *.pbp *.inc *.c *.h *.ino *.asm *.txt);;All files (*)</source>
+        <translation>Quellcode (*.bas *.pbp *.inc *.c *.h *.ino *.asm *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save character set</source>
+        <translation>Zeichensatz speichern</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1.</source>
+        <translation>Nichts importiert: %1.</translation>
+    </message>
+    <message>
+        <source>There is no last set to restore.</source>
+        <translation>Es gibt keinen letzten Zeichensatz zum Wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
     </message>
 </context>
 <context>
@@ -402,6 +716,18 @@
         <source>Results</source>
         <translation>Ergebnisse</translation>
     </message>
+    <message>
+        <source>Prescaler 1:%1</source>
+        <translation>Vorteiler 1:%1</translation>
+    </message>
+    <message>
+        <source>Prescaler line</source>
+        <translation>Vorteiler-Zeile</translation>
+    </message>
+    <message>
+        <source>No prescaler line to set up</source>
+        <translation>Keine Vorteiler-Zeile einzurichten</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial</name>
@@ -539,6 +865,14 @@
         <source>BRG16 location</source>
         <translation>Lage von BRG16</translation>
     </message>
+    <message>
+        <source>No baud rate setting to set up</source>
+        <translation>Keine Baudrate einzurichten</translation>
+    </message>
+    <message>
+        <source>Results BRG16=1: not on %1</source>
+        <translation>Ergebnisse BRG16=1: nicht bei %1</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial::SerinSerout2Window</name>
@@ -601,6 +935,10 @@
     <message>
         <source>mode</source>
         <translation>Modus</translation>
+    </message>
+    <message>
+        <source>SERIN2/SEROUT2 runs in software: no registers to set up</source>
+        <translation>SERIN2/SEROUT2 läuft in Software: keine Register einzurichten</translation>
     </message>
 </context>
 <context>
@@ -747,6 +1085,22 @@ Problem finden, schreiben Sie uns bitte.</translation>
     <message>
         <source>Error % :</source>
         <translation>Fehler % :</translation>
+    </message>
+    <message>
+        <source>8-bit best match</source>
+        <translation>Beste Lösung, 8 Bit</translation>
+    </message>
+    <message>
+        <source>16-bit best match</source>
+        <translation>Beste Lösung, 16 Bit</translation>
+    </message>
+    <message>
+        <source>No 8-bit match to set up</source>
+        <translation>Keine 8-Bit-Lösung einzurichten</translation>
+    </message>
+    <message>
+        <source>No 16-bit match to set up</source>
+        <translation>Keine 16-Bit-Lösung einzurichten</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>brevant</name>
+    <message>
+        <source>Character sets (*.%1)</source>
+        <translation>Наборы символов (*.%1)</translation>
+    </message>
+</context>
+<context>
     <name>brevant::adc::AdWindow</name>
     <message>
         <source>A/D Calc</source>
@@ -68,7 +75,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>О программе</translation>
+        <translation>О Brevant</translation>
     </message>
     <message>
         <source>Timer calc</source>
@@ -105,6 +112,133 @@
     <message>
         <source>LCD custom character</source>
         <translation>Свои символы LCD</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Baud table</source>
+        <translation>Таблица скоростей</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::baudtable::BaudTableWindow</name>
+    <message>
+        <source>Baud table</source>
+        <translation>Таблица скоростей</translation>
+    </message>
+    <message>
+        <source>Rate table</source>
+        <translation>Скорости</translation>
+    </message>
+    <message>
+        <source>Crystal finder</source>
+        <translation>Подбор кварца</translation>
+    </message>
+    <message>
+        <source>OSC (MHz)</source>
+        <translation>Генератор (MHz)</translation>
+    </message>
+    <message>
+        <source>Double-click a row, or press Enter on it, to open its rate in the USART or EUSART window.</source>
+        <translation>Двойной щелчок по строке или Enter на ней открывает её скорость в окне USART или EUSART.</translation>
+    </message>
+    <message>
+        <source>Error up to 1 %: plain. &lt;span style=&quot;color:%1&quot;&gt;Above 1 % up to 2 %: amber.&lt;/span&gt; &lt;span style=&quot;color:%2&quot;&gt;Above 2 %: red.&lt;/span&gt; Receivers tolerate about 2 % in total, and the other end takes its share. Bold: the best mode of the rate; a dash: the rate is out of that mode&apos;s reach.</source>
+        <translation>Ошибка до 1 %: обычным цветом. &lt;span style=&quot;color:%1&quot;&gt;Выше 1 % до 2 %: янтарным.&lt;/span&gt; &lt;span style=&quot;color:%2&quot;&gt;Выше 2 %: красным.&lt;/span&gt; Приёмники допускают в сумме около 2 %, и часть из них приходится на другую сторону. Жирным: лучший режим для скорости; прочерк: скорость недостижима в этом режиме.</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Копировать таблицу</translation>
+    </message>
+    <message>
+        <source>Save as CSV...</source>
+        <translation>Сохранить в CSV...</translation>
+    </message>
+    <message>
+        <source>Rates needed</source>
+        <translation>Нужные скорости</translation>
+    </message>
+    <message>
+        <source>Largest error (%)</source>
+        <translation>Наибольшая ошибка (%)</translation>
+    </message>
+    <message>
+        <source>Baud</source>
+        <translation>Бод</translation>
+    </message>
+    <message>
+        <source>
+Error</source>
+        <translation>
+Ошибка</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Лучший</translation>
+    </message>
+    <message>
+        <source>Open in the EUSART window</source>
+        <translation>Открыть в окне EUSART</translation>
+    </message>
+    <message>
+        <source>Open in the USART window</source>
+        <translation>Открыть в окне USART</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Сохранить в CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Файлы CSV (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The table could not be saved to %1: %2</source>
+        <translation>Не удалось сохранить таблицу в %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::codebar::CodeBar</name>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Device…</source>
+        <translation>Контроллер…</translation>
+    </message>
+    <message>
+        <source>Dialect</source>
+        <translation>Диалект</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Assembly</source>
+        <translation>Ассемблер</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Копировать код</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::codebar::DeviceDialog</name>
+    <message>
+        <source>Device</source>
+        <translation>Контроллер</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Фильтр:</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Контроллеры</translation>
     </message>
 </context>
 <context>
@@ -148,6 +282,14 @@
     <message>
         <source>Invalid Vdd</source>
         <translation>Недопустимое Vdd</translation>
+    </message>
+    <message>
+        <source>CVR = %1</source>
+        <translation>CVR = %1</translation>
+    </message>
+    <message>
+        <source>CVR step</source>
+        <translation>Шаг CVR</translation>
     </message>
 </context>
 <context>
@@ -235,6 +377,178 @@
     <message>
         <source>off</source>
         <translation>выкл</translation>
+    </message>
+    <message>
+        <source>The eight characters</source>
+        <translation>Восемь символов</translation>
+    </message>
+    <message>
+        <source>Characters and load routine</source>
+        <translation>Символы и процедура загрузки</translation>
+    </message>
+    <message>
+        <source>Code to generate</source>
+        <translation>Генерируемый код</translation>
+    </message>
+    <message>
+        <source>Character grid: arrow keys move, Space toggles</source>
+        <translation>Сетка символа: стрелки перемещают, пробел переключает</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Имя константы</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Открыть &amp;недавние</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>&amp;Import code from file...</source>
+        <translation>&amp;Импорт кода из файла...</translation>
+    </message>
+    <message>
+        <source>Restore &amp;last set</source>
+        <translation>Восстановить &amp;последний набор</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Import code from &amp;clipboard</source>
+        <translation>Импорт кода из &amp;буфера обмена</translation>
+    </message>
+    <message>
+        <source>&amp;Character</source>
+        <translation>&amp;Символ</translation>
+    </message>
+    <message>
+        <source>Shift &amp;up</source>
+        <translation>Сдвинуть &amp;вверх</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down</source>
+        <translation>Сдвинуть в&amp;низ</translation>
+    </message>
+    <message>
+        <source>Shift &amp;left</source>
+        <translation>Сдвинуть в&amp;лево</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right</source>
+        <translation>Сдвинуть в&amp;право</translation>
+    </message>
+    <message>
+        <source>Mirror &amp;horizontally</source>
+        <translation>Отразить по &amp;горизонтали</translation>
+    </message>
+    <message>
+        <source>Mirror horizontally</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Mirror &amp;vertically</source>
+        <translation>Отразить по в&amp;ертикали</translation>
+    </message>
+    <message>
+        <source>Mirror vertically</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>&amp;Copy character</source>
+        <translation>&amp;Копировать символ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste character</source>
+        <translation>Вст&amp;авить символ</translation>
+    </message>
+    <message>
+        <source>Paste character</source>
+        <translation>Вставить символ</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Рисование</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся открыть «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: the file is larger than 1 MiB.</source>
+        <translation>Не удаётся открыть «%1»: файл больше 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Open character set</source>
+        <translation>Открыть набор символов</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Открыть %1</translation>
+    </message>
+    <message>
+        <source>Restore last set</source>
+        <translation>Восстановить последний набор</translation>
+    </message>
+    <message>
+        <source>Import code</source>
+        <translation>Импорт кода</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Source code (*.bas *.pbp *.inc *.c *.h *.ino *.asm *.txt);;All files (*)</source>
+        <translation>Исходный код (*.bas *.pbp *.inc *.c *.h *.ino *.asm *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save character set</source>
+        <translation>Сохранить набор символов</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2.</source>
+        <translation>Не удаётся сохранить «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1.</source>
+        <translation>Ничего не импортировано: %1.</translation>
+    </message>
+    <message>
+        <source>There is no last set to restore.</source>
+        <translation>Нет последнего набора для восстановления.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Нет недавних файлов</translation>
     </message>
 </context>
 <context>
@@ -402,6 +716,18 @@
         <source>Results</source>
         <translation>Результаты</translation>
     </message>
+    <message>
+        <source>Prescaler 1:%1</source>
+        <translation>Предделитель 1:%1</translation>
+    </message>
+    <message>
+        <source>Prescaler line</source>
+        <translation>Строка предделителя</translation>
+    </message>
+    <message>
+        <source>No prescaler line to set up</source>
+        <translation>Нет строки предделителя для настройки</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial</name>
@@ -539,6 +865,14 @@
         <source>BRG16 location</source>
         <translation>Где находится BRG16</translation>
     </message>
+    <message>
+        <source>No baud rate setting to set up</source>
+        <translation>Нет скорости для настройки</translation>
+    </message>
+    <message>
+        <source>Results BRG16=1: not on %1</source>
+        <translation>Результаты BRG16=1: нет в %1</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial::SerinSerout2Window</name>
@@ -601,6 +935,10 @@
     <message>
         <source>mode</source>
         <translation>режим</translation>
+    </message>
+    <message>
+        <source>SERIN2/SEROUT2 runs in software: no registers to set up</source>
+        <translation>SERIN2/SEROUT2 работает программно: регистры настраивать не нужно</translation>
     </message>
 </context>
 <context>
@@ -747,6 +1085,22 @@ please contact us.</source>
     <message>
         <source>Error % :</source>
         <translation>Ошибка % :</translation>
+    </message>
+    <message>
+        <source>8-bit best match</source>
+        <translation>Лучший вариант, 8 бит</translation>
+    </message>
+    <message>
+        <source>16-bit best match</source>
+        <translation>Лучший вариант, 16 бит</translation>
+    </message>
+    <message>
+        <source>No 8-bit match to set up</source>
+        <translation>Нет 8-битного варианта для настройки</translation>
+    </message>
+    <message>
+        <source>No 16-bit match to set up</source>
+        <translation>Нет 16-битного варианта для настройки</translation>
     </message>
 </context>
 <context>

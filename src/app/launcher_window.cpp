@@ -3,6 +3,7 @@
 #include "app/launcher_window.hpp"
 
 #include "app/tool_registry.hpp"
+#include "lcdchar/custom_character_window.hpp"
 #include "shell/about_window.hpp"
 #include "shell/app_info.hpp"
 #include "shell/build_settings.hpp"
@@ -149,6 +150,16 @@ void LauncherWindow::fitSplash()
     else
         splash_->setPixmap(splashPicture(size, splash_->devicePixelRatioF()));
     splash_->setFixedSize(size);
+}
+
+void LauncherWindow::openFiles(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const auto designer = std::find_if(tools().begin(), tools().end(),
+            [](const Tool& t) { return t.form == QLatin1String("fCustomCharacter"); });
+        if (auto* window = qobject_cast<lcdchar::CustomCharacterWindow*>(openTool(windows_, *designer)))
+            window->openPath(path);
+    }
 }
 
 // Tool windows have no parent; one destroyed without being closed takes them along.

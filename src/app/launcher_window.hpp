@@ -26,6 +26,10 @@ public:
     LauncherWindow();
     ~LauncherWindow() override;
 
+    // Opens each character set in the LCD custom character window, as the
+    // desktop hands them over ("Open with").
+    void openFiles(const QStringList& paths);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -13,7 +13,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromLatin1(brevant::shell::AppTitle));
     QApplication::setApplicationVersion(QString::fromStdString(brevant::shell::versionText()));
     // --lang, or the system's language; --help and --version end here.
-    if (!brevant::shell::chooseLanguage(app))
+    const std::optional<QStringList> files = brevant::shell::chooseLanguage(app);
+    if (!files)
         return 2;
     // The icon the menu shows (org.talvik.Brevant.svg, drawn to this PNG), and
     // the menu entry a Wayland desktop matches the running windows to.
@@ -21,5 +22,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvik.Brevant"));
     brevant::app::LauncherWindow launcher;
     launcher.show();
+    launcher.openFiles(*files);
     return QApplication::exec();
 }

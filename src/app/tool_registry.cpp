@@ -70,7 +70,7 @@ const std::vector<Tool>& tools()
             QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "LCD custom character"),
             QStringLiteral("fCustomCharacter"), QStringLiteral("lcd-character"),
             [] { return new lcdchar::CustomCharacterWindow; }},
-        {QStringLiteral("cBaudTable"), QT_TRANSLATE_NOOP("brevant", "Baud table"),
+        {QStringLiteral("cBaudTable"), QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "Baud table"),
             QStringLiteral("fBaudTable"), QStringLiteral("baud-table"),
             [] { return new baudtable::BaudTableWindow; }, linkBaudTable},
     };

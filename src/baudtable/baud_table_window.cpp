@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "baudtable/baud_table_window.hpp"
 
+#include "codebar/code_settings.hpp"
 #include "serial/baud_rate.hpp"
 #include "serial/serial_form.hpp"
 #include "shell/clipboard.hpp"
@@ -104,7 +105,12 @@ BaudTableWindow::BaudTableWindow(QWidget* parent)
     (new QVBoxLayout(this))->addWidget(tabPanels);
     connectInputs();
     tOSC->setText(QStringLiteral("20"));
-    setDevice(devices::genericDevice());
+    // The modes are those of the device the code bars generate for, chosen
+    // program-wide.
+    const codebar::CodeSettings& settings = codebar::CodeSettings::instance();
+    setDevice(settings.device());
+    connect(&settings, &codebar::CodeSettings::changed, this,
+        [this] { setDevice(codebar::CodeSettings::instance().device()); });
     shell::fixSizeAndCentre(this);
 }
 

@@ -60,6 +60,10 @@ public:
     };
     void restore(const State& state);
 
+    // Opens a character set (.lcdset), or imports the code a file holds, as
+    // Open and a dropped file do.
+    void openPath(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -81,7 +85,6 @@ private:
     void moveCursor(int cell);
 
     void openFile();
-    void openPath(const QString& path);
     void openSet(const QString& path, bool remember);
     bool saveTo(const QString& path);
     void save();

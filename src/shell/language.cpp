@@ -63,7 +63,7 @@ QString installTranslations(const QLocale& locale)
     return language;
 }
 
-bool chooseLanguage(QCoreApplication& app)
+std::optional<QStringList> chooseLanguage(QCoreApplication& app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("PIC microcontroller calculators."));
@@ -74,15 +74,18 @@ bool chooseLanguage(QCoreApplication& app)
                        "Without it, the system's language, or English when there is no translation for it."),
         QStringLiteral("language"));
     parser.addOption(lang);
+    parser.addPositionalArgument(QStringLiteral("files"),
+        QStringLiteral("Character sets (.lcdset) to open in the LCD custom character window."),
+        QStringLiteral("[files...]"));
     parser.process(app);
     const std::optional<QLocale> locale = localeNamed(parser.value(lang));
     if (!locale) {
         std::fprintf(stderr, "%s: --lang %s names no language\n",
             qPrintable(QCoreApplication::applicationName()), qPrintable(parser.value(lang)));
-        return false;
+        return std::nullopt;
     }
     installTranslations(*locale);
-    return true;
+    return parser.positionalArguments();
 }
 
 } // namespace brevant::shell

@@ -11,6 +11,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,8 +29,9 @@ std::optional<QLocale> localeNamed(const QString& name);
 QString installTranslations(const QLocale& locale);
 
 // Reads --lang (and answers --help and --version) from the command line of
-// app, installs the translations for it and returns true; a --lang that names
-// no language is reported on stderr and gives false.
-bool chooseLanguage(QCoreApplication& app);
+// app, installs the translations for it and returns the files the command
+// line names (character sets the desktop hands over); a --lang that names no
+// language is reported on stderr and gives nothing.
+std::optional<QStringList> chooseLanguage(QCoreApplication& app);
 
 } // namespace brevant::shell

@@ -3,6 +3,7 @@
 #include "app/launcher_window.hpp"
 
 #include "app/tool_registry.hpp"
+#include "lcdchar/character_set.hpp"
 #include "shell/build_settings.hpp"
 #include "shell/help_window.hpp"
 #include "shell/oscillator.hpp"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -314,6 +316,24 @@ private slots:
         QDesktopServices::unsetUrlHandler(scheme);
         QCOMPARE(informative, address);
         QVERIFY(flags & Qt::TextSelectableByMouse);
+    }
+
+    // A character set the desktop hands over opens in the designer.
+    void filesOpenInTheDesigner()
+    {
+        QTemporaryDir dir;
+        brevant::lcdchar::CharacterSet set;
+        set.characters[0] = {{4, 14, 14, 14, 31, 0, 4, 0}, "bell", "BellChar"};
+        const QString path = dir.filePath(QStringLiteral("bell.lcdset"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(brevant::lcdchar::writeCharacterSet(set)));
+        file.close();
+        launcher->openFiles({path});
+        QWidget* designer = topLevel(QStringLiteral("fCustomCharacter"));
+        QVERIFY(designer != nullptr);
+        QCOMPARE(child<QLineEdit>(*designer, QStringLiteral("tName[0]"))->text(), QStringLiteral("bell"));
+        designer->close();
     }
 
     // The buttons are the registry's rows, and the close order is derived

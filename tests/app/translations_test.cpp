@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTranslator>
 
 using brevant::app::LauncherWindow;
 using brevant::shell::installTranslations;
@@ -82,6 +83,23 @@ private slots:
         QTEST(launcher.findChild<QAction*>(QStringLiteral("Exit"))->iconText(), "exitCommand");
         // Qt's own texts come in the same language: the buttons of its boxes.
         QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "qtCancel");
+    }
+
+    // The launcher translates a tool's caption in its own context: a caption
+    // marked in another one ships translated and still shows in English.
+    void everyToolButtonIsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("ru") << "ru";
+        QTest::newRow("de") << "de";
+    }
+    void everyToolButtonIsTranslated()
+    {
+        QFETCH(QString, language);
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral(":/i18n/brevant_%1.qm").arg(language)));
+        for (const brevant::app::Tool& tool : brevant::app::tools())
+            QVERIFY2(!own.translate("brevant::app::LauncherWindow", tool.caption).isEmpty(), tool.caption);
     }
 
     // Without --lang the system's language: the locale the environment names

@@ -5,6 +5,7 @@
 #include "baudtable/baud_table.hpp"
 #include "serial/serial_form.hpp"
 #include "shell/numtext.hpp"
+#include "support/code_bar_support.hpp"
 #include "support/window_fixture.hpp"
 
 #include <QCheckBox>
@@ -53,8 +54,23 @@ class BaudTableWindowTest : public QObject, test::WindowFixture<BaudTableWindow>
     QString cellText(int row, int column) const { return rates()->item(row, column)->text(); }
 
 private slots:
+    void initTestCase() { test::useTestCodeSettings(); }
     void init() { open(); }
-    void cleanup() { close(); }
+    void cleanup()
+    {
+        close();
+        test::useTestCodeSettings();
+    }
+
+    // The program-wide device of the code bars gives the table its modes.
+    void theTableFollowsTheChosenDevice()
+    {
+        QCOMPARE(rates()->columnCount(), 10);
+        QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("16F628A")));
+        QCOMPARE(rates()->columnCount(), 6);
+        QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("18F4520")));
+        QCOMPARE(rates()->columnCount(), 10);
+    }
 
     void opensWithTwentyMegahertzAndEveryMode()
     {

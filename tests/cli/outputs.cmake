@@ -9,6 +9,8 @@
 # aside (a Windows program writes CR LF to a console). With REFRESH the files
 # are written instead. Fails naming every line that differs.
 file(STRINGS ${LIST} lines ENCODING UTF-8)
+# File arguments are relative to the list's folder (data/...).
+get_filename_component(here ${LIST} DIRECTORY)
 set(failed)
 foreach(line IN LISTS lines)
   if(line MATCHES "^#" OR line STREQUAL "")
@@ -16,7 +18,7 @@ foreach(line IN LISTS lines)
   endif()
   string(REPLACE " " ";" words "${line}")
   list(POP_FRONT words name)
-  execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${words}
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${words} WORKING_DIRECTORY ${here}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
   string(REPLACE "\r\n" "\n" out "${out}")
   string(REPLACE "\r\n" "\n" err "${err}")

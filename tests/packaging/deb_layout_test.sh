@@ -5,7 +5,8 @@
 # that the menu finds both programs: each entry's Exec and Icon resolve inside
 # the package, each metainfo launches its entry, every library a program
 # loads comes from a declared dependency, and the Debian copyright and
-# changelog are where dpkg and lintian look.
+# changelog are where dpkg and lintian look, and brevant-calc's manual page and
+# bash completion are there.
 source "$(dirname "$0")/build_deb.sh" "$1"
 
 [ "$(dpkg-deb -f "$deb" Package)" = brevant ] || fail "package name"
@@ -38,7 +39,9 @@ for app in brevant kyrlo; do
     id=org.talvik.${app^}
     desktop=$share/applications/$id.desktop
     [ -f "$desktop" ] || fail "usr/share/applications/$id.desktop missing"
-    [ "$(sed -n 's/^Exec=//p' "$desktop")" = "$app" ] || fail "$id.desktop does not start $app"
+    # Brevant also takes the character-set files it is opened with (%F).
+    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+    [ "${exec_line% %F}" = "$app" ] || fail "$id.desktop does not start $app"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "icon $icon not in hicolor/scalable/apps"
     grep -q '^Categories=Development;Electronics;$' "$desktop" || fail "$id.desktop categories"
@@ -54,4 +57,12 @@ head -1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packagin
 gzip -t "$doc/changelog.Debian.gz" || fail "changelog.Debian.gz is no gzip file"
 [ "$(zcat "$doc/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Version)" = 1.3.1-1 ] \
     || fail "the changelog's latest entry is not 1.3.1-1"
+# brevant-calc's manual page reads as one, and bash finds its completion.
+manual=$share/man/man1/brevant-calc.1.gz
+[ -f "$manual" ] || fail "usr/share/man/man1/brevant-calc.1.gz missing"
+MANWIDTH=80 man -l "$manual" 2>&1 | grep -q 'brevant-calc  *-  *PIC microcontroller calculators' \
+    || fail "man -l does not render brevant-calc.1"
+completion=$share/bash-completion/completions/brevant-calc
+bash -n "$completion" || fail "the bash completion is no bash script"
+(source "$completion" && complete -p brevant-calc >/dev/null) || fail "the completion registers nothing for brevant-calc"
 echo "package layout ok: $(basename "$deb")"
