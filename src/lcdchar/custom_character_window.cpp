@@ -110,9 +110,10 @@ QLineEdit* lcdText(const QString& name, Qt::Alignment alignment, int height)
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, LcdGreen);
     palette.setColor(QPalette::Window, LcdGreen);
-    // Light text on the green glass, whatever the theme's text colour: black
-    // on that green stays below a contrast of 4.5 to 1.
-    palette.setColor(QPalette::Text, Qt::white);
+    // The standard text colour on the green glass; a dark theme's light grey
+    // is too faint on it, so a light text colour becomes white.
+    if (palette.color(QPalette::Text).lightness() > LcdGreen.lightness())
+        palette.setColor(QPalette::Text, Qt::white);
     field->setPalette(palette);
     field->setFixedSize(field->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 6, height);
     return field;
