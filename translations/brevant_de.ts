@@ -58,6 +58,34 @@
         <source>Copy PBP DEFINEs to clipboard</source>
         <translation>PBP-DEFINEs in die Zwischenablage kopieren</translation>
     </message>
+    <message>
+        <source>The impedance of the analog source, in ohms or, with K Ohm, in kilo-ohms</source>
+        <translation>Die Impedanz der analogen Quelle in Ohm oder, mit K Ohm, in Kiloohm</translation>
+    </message>
+    <message>
+        <source>The impedance is in kilo-ohms</source>
+        <translation>Die Impedanz ist in Kiloohm angegeben</translation>
+    </message>
+    <message>
+        <source>The fastest conversion clock Fosc / divisor with Tad of at least 1.6 uSec, and its ADCS bits</source>
+        <translation>Der schnellste Wandlungstakt Fosc / Teiler mit Tad von mindestens 1.6 µs und seine ADCS-Bits</translation>
+    </message>
+    <message>
+        <source>The acquisition time in Tad for the ACQT bits: the first setting above Tacq / Tad</source>
+        <translation>Die Erfassungszeit in Tad für die ACQT-Bits: die erste Einstellung über Tacq / Tad</translation>
+    </message>
+    <message>
+        <source>The minimum acquisition time Tacq = (source impedance + 1 kOhm) × 840 pF + 1 uSec, rounded up</source>
+        <translation>Die kürzeste Erfassungszeit Tacq = (Quellimpedanz + 1 kOhm) × 840 pF + 1 µs, aufgerundet</translation>
+    </message>
+    <message>
+        <source>The resolution the copied DEFINEs set: 8 or 10 bits</source>
+        <translation>Die Auflösung, die die kopierten DEFINEs setzen: 8 oder 10 Bit</translation>
+    </message>
+    <message>
+        <source>Copy the ADC settings as PIC BASIC PRO DEFINE lines to the clipboard</source>
+        <translation>Die ADC-Einstellungen als PIC-BASIC-PRO-DEFINE-Zeilen in die Zwischenablage kopieren</translation>
+    </message>
 </context>
 <context>
     <name>brevant::app::LauncherWindow</name>
@@ -199,6 +227,22 @@ Fehler</translation>
         <translation>Die Tabelle konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
+        <source>Copy the rate table to the clipboard, one row a line, the cells separated by tabs</source>
+        <translation>Die Ratentabelle in die Zwischenablage kopieren, eine Zeile je Tabellenzeile, Zellen durch Tabulatoren getrennt</translation>
+    </message>
+    <message>
+        <source>Save the rate table as a file of comma-separated values</source>
+        <translation>Die Ratentabelle als Datei mit kommagetrennten Werten speichern</translation>
+    </message>
+    <message>
+        <source>Look for crystals that give %1 baud</source>
+        <translation>Quarze suchen, die %1 Baud ergeben</translation>
+    </message>
+    <message>
+        <source>The largest baud rate error in % a crystal may give for every ticked rate</source>
+        <translation>Der größte Baudratenfehler in %, den ein Quarz für jede angekreuzte Rate haben darf</translation>
+    </message>
+    <message>
         <source>%1: no USART</source>
         <translation>%1: kein USART</translation>
     </message>
@@ -256,6 +300,22 @@ Fehler</translation>
     <message>
         <source>Copy code</source>
         <translation>Code kopieren</translation>
+    </message>
+    <message>
+        <source>Choose the PIC the code is written for</source>
+        <translation>Den PIC wählen, für den der Code geschrieben wird</translation>
+    </message>
+    <message>
+        <source>The language of the code: C or assembly</source>
+        <translation>Die Sprache des Codes: C oder Assembler</translation>
+    </message>
+    <message>
+        <source>Which of the window&apos;s results the code sets up</source>
+        <translation>Welches Ergebnis des Fensters der Code einrichtet</translation>
+    </message>
+    <message>
+        <source>Copy the set-up code for the chosen PIC to the clipboard</source>
+        <translation>Den Einrichtungscode für den gewählten PIC in die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
@@ -322,6 +382,34 @@ Fehler</translation>
     <message>
         <source>CVR step</source>
         <translation>CVR-Stufe</translation>
+    </message>
+    <message>
+        <source>The supply voltage Vdd in volts</source>
+        <translation>Die Versorgungsspannung Vdd in Volt</translation>
+    </message>
+    <message>
+        <source>The low range, CVRR = 1 (VRCON bit 5): Vref = CVR / 24 × Vdd</source>
+        <translation>Der untere Bereich, CVRR = 1 (VRCON Bit 5): Vref = CVR / 24 × Vdd</translation>
+    </message>
+    <message>
+        <source>The high range, CVRR = 0 (VRCON bit 5): Vref = Vdd / 4 + CVR / 32 × Vdd</source>
+        <translation>Der obere Bereich, CVRR = 0 (VRCON Bit 5): Vref = Vdd / 4 + CVR / 32 × Vdd</translation>
+    </message>
+    <message>
+        <source>The span of the low range, CVR = 0 to 15: 0 to 15 / 24 × Vdd</source>
+        <translation>Die Spanne des unteren Bereichs, CVR = 0 bis 15: 0 bis 15 / 24 × Vdd</translation>
+    </message>
+    <message>
+        <source>The span of the high range, CVR = 0 to 15: Vdd / 4 to Vdd / 4 + 15 / 32 × Vdd</source>
+        <translation>Die Spanne des oberen Bereichs, CVR = 0 bis 15: Vdd / 4 bis Vdd / 4 + 15 / 32 × Vdd</translation>
+    </message>
+    <message>
+        <source>The CVR&lt;3:0&gt; bits of VRCON, 0 to 15</source>
+        <translation>Die Bits CVR&lt;3:0&gt; von VRCON, 0 bis 15</translation>
+    </message>
+    <message>
+        <source>The reference voltage each CVR&lt;3:0&gt; value gives in the chosen range</source>
+        <translation>Die Referenzspannung jedes CVR&lt;3:0&gt;-Werts im gewählten Bereich</translation>
     </message>
 </context>
 <context>
@@ -582,6 +670,62 @@ Fehler</translation>
         <source>No recent files</source>
         <translation>Keine zuletzt geöffneten Dateien</translation>
     </message>
+    <message>
+        <source>Up to two characters shown on the LCD before the designed one</source>
+        <translation>Bis zu zwei Zeichen, die das LCD vor dem entworfenen zeigt</translation>
+    </message>
+    <message>
+        <source>Up to two characters shown on the LCD after the designed one</source>
+        <translation>Bis zu zwei Zeichen, die das LCD nach dem entworfenen zeigt</translation>
+    </message>
+    <message>
+        <source>The lead text as the LCD shows it</source>
+        <translation>Der vorangehende Text, wie das LCD ihn zeigt</translation>
+    </message>
+    <message>
+        <source>The follow text as the LCD shows it</source>
+        <translation>Der folgende Text, wie das LCD ihn zeigt</translation>
+    </message>
+    <message>
+        <source>Turn every pixel of the character over</source>
+        <translation>Jedes Pixel des Zeichens umkehren</translation>
+    </message>
+    <message>
+        <source>Turn every pixel of the character off</source>
+        <translation>Jedes Pixel des Zeichens ausschalten</translation>
+    </message>
+    <message>
+        <source>Character %1 of the LCD&apos;s CGRAM: the designer draws into it</source>
+        <translation>Zeichen %1 im CGRAM des LCD: der Editor zeichnet hinein</translation>
+    </message>
+    <message>
+        <source>The eight row bytes of character %1, top row first, for CGRAM address %2</source>
+        <translation>Die acht Zeilenbytes von Zeichen %1, oberste Zeile zuerst, für CGRAM-Adresse %2</translation>
+    </message>
+    <message>
+        <source>A comment for character %1 in the copied code</source>
+        <translation>Ein Kommentar zu Zeichen %1 im kopierten Code</translation>
+    </message>
+    <message>
+        <source>The name of a constant for code %1 in the copied code</source>
+        <translation>Der Name einer Konstante für Code %1 im kopierten Code</translation>
+    </message>
+    <message>
+        <source>Clear the selected character</source>
+        <translation>Das gewählte Zeichen leeren</translation>
+    </message>
+    <message>
+        <source>Clear all eight characters</source>
+        <translation>Alle acht Zeichen leeren</translation>
+    </message>
+    <message>
+        <source>Copy the characters as PIC BASIC PRO code to the clipboard</source>
+        <translation>Die Zeichen als PIC-BASIC-PRO-Code in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>The copied code begins with the LCD DEFINE lines of the settings</source>
+        <translation>Der kopierte Code beginnt mit den LCD-DEFINE-Zeilen der Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>brevant::lcdchar::LcdSettingsGroup</name>
@@ -673,6 +817,34 @@ Fehler</translation>
         <source>Data (uSec)</source>
         <translation>Daten (uSec)</translation>
     </message>
+    <message>
+        <source>The port of the %1 line</source>
+        <translation>Der Port der Leitung „%1“</translation>
+    </message>
+    <message>
+        <source>The bit of that port the %1 line is on</source>
+        <translation>Das Bit des Ports, an dem die Leitung „%1“ liegt</translation>
+    </message>
+    <message>
+        <source>The lowest bit of the data lines: 0 for bits 0 to 3, 4 for bits 4 to 7</source>
+        <translation>Das niedrigste Bit der Datenleitungen: 0 für Bits 0 bis 3, 4 für Bits 4 bis 7</translation>
+    </message>
+    <message>
+        <source>The LCD data bus size in bits: 4 or 8</source>
+        <translation>Die Breite des LCD-Datenbusses in Bit: 4 oder 8</translation>
+    </message>
+    <message>
+        <source>The number of lines on the LCD</source>
+        <translation>Die Anzahl der Zeilen des LCD</translation>
+    </message>
+    <message>
+        <source>The delay after a command to the LCD, in microseconds</source>
+        <translation>Die Wartezeit nach einem Befehl an das LCD, in Mikrosekunden</translation>
+    </message>
+    <message>
+        <source>The delay after a character written to the LCD, in microseconds</source>
+        <translation>Die Wartezeit nach einem an das LCD geschriebenen Zeichen, in Mikrosekunden</translation>
+    </message>
 </context>
 <context>
     <name>brevant::pwm::PwmWindow</name>
@@ -760,6 +932,66 @@ Fehler</translation>
         <source>No prescaler line to set up</source>
         <translation>Keine Vorteiler-Zeile einzurichten</translation>
     </message>
+    <message>
+        <source>The wanted PWM frequency, in Hz or KHz as chosen beside</source>
+        <translation>Die gewünschte PWM-Frequenz in Hz oder KHz, wie daneben gewählt</translation>
+    </message>
+    <message>
+        <source>The unit of the wanted and the calculated frequencies</source>
+        <translation>Die Einheit der gewünschten und der berechneten Frequenzen</translation>
+    </message>
+    <message>
+        <source>The lowest PWM frequency: Fosc / (4 × largest prescaler × 256), with PR2 = 255</source>
+        <translation>Die niedrigste PWM-Frequenz: Fosc / (4 × größter Vorteiler × 256), mit PR2 = 255</translation>
+    </message>
+    <message>
+        <source>The highest PWM frequency: Fosc / (4 × 2), with PR2 = 1 and prescaler 1:1</source>
+        <translation>Die höchste PWM-Frequenz: Fosc / (4 × 2), mit PR2 = 1 und Vorteiler 1:1</translation>
+    </message>
+    <message>
+        <source>The wanted duty cycle in %</source>
+        <translation>Das gewünschte Tastverhältnis in %</translation>
+    </message>
+    <message>
+        <source>Moves the duty cycle by one percent</source>
+        <translation>Ändert das Tastverhältnis um ein Prozent</translation>
+    </message>
+    <message>
+        <source>The PWM frequency each prescaler gives: Fosc / (4 × prescaler × (PR2 + 1))</source>
+        <translation>Die PWM-Frequenz jedes Vorteilers: Fosc / (4 × Vorteiler × (PR2 + 1))</translation>
+    </message>
+    <message>
+        <source>Each Timer2 prescaler (T2CKPS) that reaches the frequency</source>
+        <translation>Jeder Timer2-Vorteiler (T2CKPS), der die Frequenz erreicht</translation>
+    </message>
+    <message>
+        <source>The duty resolution in bits: log2(4 × (PR2 + 1))</source>
+        <translation>Die Auflösung des Tastverhältnisses in Bit: log2(4 × (PR2 + 1))</translation>
+    </message>
+    <message>
+        <source>The duty register value of a full period: 4 × (PR2 + 1)</source>
+        <translation>Der Wert des Tastregisters für eine volle Periode: 4 × (PR2 + 1)</translation>
+    </message>
+    <message>
+        <source>One duty step: 100 / (4 × (PR2 + 1)) %</source>
+        <translation>Ein Schritt des Tastverhältnisses: 100 / (4 × (PR2 + 1)) %</translation>
+    </message>
+    <message>
+        <source>The Timer2 prescaler (T2CKPS) of each match</source>
+        <translation>Der Timer2-Vorteiler (T2CKPS) jedes Treffers</translation>
+    </message>
+    <message>
+        <source>PR2 = Fosc / (4 × prescaler × frequency) − 1, rounded</source>
+        <translation>PR2 = Fosc / (4 × Vorteiler × Frequenz) − 1, gerundet</translation>
+    </message>
+    <message>
+        <source>The 10-bit duty register CCPRxL:CCPxCON&lt;5:4&gt; = duty % × 4 × (PR2 + 1) / 100</source>
+        <translation>Das 10-Bit-Tastregister CCPRxL:CCPxCON&lt;5:4&gt; = Tastverhältnis % × 4 × (PR2 + 1) / 100</translation>
+    </message>
+    <message>
+        <source>The duty cycle the duty register gives: register / (4 × (PR2 + 1)) × 100</source>
+        <translation>Das Tastverhältnis, das das Tastregister ergibt: Register / (4 × (PR2 + 1)) × 100</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial</name>
@@ -807,6 +1039,14 @@ Fehler</translation>
         <source>Copy PBP DEFINEs to clipboard</source>
         <translation>PBP-DEFINEs in die Zwischenablage kopieren</translation>
     </message>
+    <message>
+        <source>Copy the best match&apos;s register settings (RCSTA, TXSTA, SPBRG) to the clipboard</source>
+        <translation>Die Registereinstellungen des besten Treffers (RCSTA, TXSTA, SPBRG) in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the best match as PIC BASIC PRO DEFINE lines to the clipboard</source>
+        <translation>Den besten Treffer als PIC-BASIC-PRO-DEFINE-Zeilen in die Zwischenablage kopieren</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial::BaudRateGroup</name>
@@ -821,6 +1061,18 @@ Fehler</translation>
     <message>
         <source>Common baudrate</source>
         <translation>Übliche Baudrate</translation>
+    </message>
+    <message>
+        <source>The wanted baud rate, in baud or, with KBaud, in kilobaud</source>
+        <translation>Die gewünschte Baudrate in Baud oder, mit KBaud, in Kilobaud</translation>
+    </message>
+    <message>
+        <source>The baud rates are in kilobaud</source>
+        <translation>Die Baudraten sind in Kilobaud angegeben</translation>
+    </message>
+    <message>
+        <source>A common baud rate, typed into the baud rate field when chosen</source>
+        <translation>Eine übliche Baudrate, die bei der Wahl in das Baudratenfeld eingetragen wird</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1157,86 @@ Fehler</translation>
         <source>Results BRG16=1: not on %1</source>
         <translation>Ergebnisse BRG16=1: nicht bei %1</translation>
     </message>
+    <message>
+        <source>SPBRG, the low byte of SPBRGH:SPBRG = Fosc / (16 × baud) − 1 with BRG16 = 1, BRGH = 0</source>
+        <translation>SPBRG, das niedrige Byte von SPBRGH:SPBRG = Fosc / (16 × baud) − 1 mit BRG16 = 1, BRGH = 0</translation>
+    </message>
+    <message>
+        <source>SPBRGH, the high byte of SPBRGH:SPBRG = Fosc / (16 × baud) − 1 with BRG16 = 1, BRGH = 0</source>
+        <translation>SPBRGH, das hohe Byte von SPBRGH:SPBRG = Fosc / (16 × baud) − 1 mit BRG16 = 1, BRGH = 0</translation>
+    </message>
+    <message>
+        <source>SPBRG, the low byte of SPBRGH:SPBRG = Fosc / (4 × baud) − 1 with BRG16 = 1, BRGH = 1</source>
+        <translation>SPBRG, das niedrige Byte von SPBRGH:SPBRG = Fosc / (4 × baud) − 1 mit BRG16 = 1, BRGH = 1</translation>
+    </message>
+    <message>
+        <source>SPBRGH, the high byte of SPBRGH:SPBRG = Fosc / (4 × baud) − 1 with BRG16 = 1, BRGH = 1</source>
+        <translation>SPBRGH, das hohe Byte von SPBRGH:SPBRG = Fosc / (4 × baud) − 1 mit BRG16 = 1, BRGH = 1</translation>
+    </message>
+    <message>
+        <source>The baud rate with BRG16 = 1, BRGH = 0: Fosc / (16 × (SPBRGH:SPBRG + 1))</source>
+        <translation>Die Baudrate mit BRG16 = 1, BRGH = 0: Fosc / (16 × (SPBRGH:SPBRG + 1))</translation>
+    </message>
+    <message>
+        <source>The baud rate with BRG16 = 1, BRGH = 1: Fosc / (4 × (SPBRGH:SPBRG + 1))</source>
+        <translation>Die Baudrate mit BRG16 = 1, BRGH = 1: Fosc / (4 × (SPBRGH:SPBRG + 1))</translation>
+    </message>
+    <message>
+        <source>The error with BRG16 = 1, BRGH = 0: (calc baud − baud) / baud</source>
+        <translation>Der Fehler mit BRG16 = 1, BRGH = 0: (berechnete Baudrate − Baudrate) / Baudrate</translation>
+    </message>
+    <message>
+        <source>The error with BRG16 = 1, BRGH = 1: (calc baud − baud) / baud</source>
+        <translation>Der Fehler mit BRG16 = 1, BRGH = 1: (berechnete Baudrate − Baudrate) / Baudrate</translation>
+    </message>
+    <message>
+        <source>The error of the best match with BRG16 = 1</source>
+        <translation>Der Fehler des besten Treffers mit BRG16 = 1</translation>
+    </message>
+    <message>
+        <source>The baud rate the best match with BRG16 = 1 gives</source>
+        <translation>Die Baudrate, die der beste Treffer mit BRG16 = 1 ergibt</translation>
+    </message>
+    <message>
+        <source>The value for SPBRG of the best match with BRG16 = 1</source>
+        <translation>Der Wert für SPBRG des besten Treffers mit BRG16 = 1</translation>
+    </message>
+    <message>
+        <source>The value for SPBRGH of the best match with BRG16 = 1</source>
+        <translation>Der Wert für SPBRGH des besten Treffers mit BRG16 = 1</translation>
+    </message>
+    <message>
+        <source>The value for BRGH of the best match with BRG16 = 1</source>
+        <translation>Der Wert für BRGH des besten Treffers mit BRG16 = 1</translation>
+    </message>
+    <message>
+        <source>The error of the final best match, of BRG16 = 0 and BRG16 = 1 the one with the smaller error</source>
+        <translation>Der Fehler des endgültigen besten Treffers: von BRG16 = 0 und BRG16 = 1 der mit dem kleineren Fehler</translation>
+    </message>
+    <message>
+        <source>The baud rate the final best match gives</source>
+        <translation>Die Baudrate, die der endgültige beste Treffer ergibt</translation>
+    </message>
+    <message>
+        <source>The value for SPBRG of the final best match</source>
+        <translation>Der Wert für SPBRG des endgültigen besten Treffers</translation>
+    </message>
+    <message>
+        <source>The value for SPBRGH of the final best match</source>
+        <translation>Der Wert für SPBRGH des endgültigen besten Treffers</translation>
+    </message>
+    <message>
+        <source>The value for BRGH (TXSTA bit 2) of the final best match</source>
+        <translation>Der Wert für BRGH (TXSTA Bit 2) des endgültigen besten Treffers</translation>
+    </message>
+    <message>
+        <source>The value for BRG16 of the final best match</source>
+        <translation>Der Wert für BRG16 des endgültigen besten Treffers</translation>
+    </message>
+    <message>
+        <source>The register bit that holds BRG16 in the copied code: BAUDCON.3, BAUDCTL.3 or one typed</source>
+        <translation>Das Registerbit, das BRG16 im kopierten Code hält: BAUDCON.3, BAUDCTL.3 oder ein eingegebenes</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial::SerinSerout2Window</name>
@@ -972,6 +1304,42 @@ Fehler</translation>
         <source>SERIN2/SEROUT2 runs in software: no registers to set up</source>
         <translation>SERIN2/SEROUT2 läuft in Software: keine Register einzurichten</translation>
     </message>
+    <message>
+        <source>The pin drives both levels (mode bit 15 clear)</source>
+        <translation>Der Pin treibt beide Pegel (Modus-Bit 15 gelöscht)</translation>
+    </message>
+    <message>
+        <source>Open drain: the pin drives one level only (mode bit 15 set)</source>
+        <translation>Open Drain: der Pin treibt nur einen Pegel (Modus-Bit 15 gesetzt)</translation>
+    </message>
+    <message>
+        <source>True levels, as a MAX232 needs (mode bit 14 clear)</source>
+        <translation>Wahre Pegel, wie ein MAX232 sie braucht (Modus-Bit 14 gelöscht)</translation>
+    </message>
+    <message>
+        <source>Inverted levels, for a direct RS-232 connection (mode bit 14 set)</source>
+        <translation>Invertierte Pegel für eine direkte RS-232-Verbindung (Modus-Bit 14 gesetzt)</translation>
+    </message>
+    <message>
+        <source>Odd parity (mode bit 13 set, with the odd-parity DEFINE)</source>
+        <translation>Ungerade Parität (Modus-Bit 13 gesetzt, mit dem DEFINE für ungerade Parität)</translation>
+    </message>
+    <message>
+        <source>No parity (mode bit 13 clear)</source>
+        <translation>Keine Parität (Modus-Bit 13 gelöscht)</translation>
+    </message>
+    <message>
+        <source>Even parity (mode bit 13 set)</source>
+        <translation>Gerade Parität (Modus-Bit 13 gesetzt)</translation>
+    </message>
+    <message>
+        <source>Copy the DEFINE that odd parity needs to the clipboard</source>
+        <translation>Das DEFINE, das ungerade Parität braucht, in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>The mode number: 1000000 / baud − 20, + 8192 for parity, + 16384 inverted, + 32768 open</source>
+        <translation>Die Modusnummer: 1000000 / Baudrate − 20, + 8192 mit Parität, + 16384 invertiert, + 32768 Open Drain</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial::UsartWindow</name>
@@ -1005,6 +1373,18 @@ Fehler</translation>
     <message>
         <source>Oscillator speed to high</source>
         <translation>Oszillatorfrequenz zu hoch</translation>
+    </message>
+    <message>
+        <source>Copied 1 line</source>
+        <translation>1 Zeile kopiert</translation>
+    </message>
+    <message>
+        <source>Copied %1 lines</source>
+        <translation>%1 Zeilen kopiert</translation>
+    </message>
+    <message>
+        <source>The oscillator frequency Fosc in MHz</source>
+        <translation>Die Oszillatorfrequenz Fosc in MHz</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1422,10 @@ Problem finden, schreiben Sie uns bitte.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Dieses Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1518,50 @@ Problem finden, schreiben Sie uns bitte.</translation>
         <source>No 16-bit match to set up</source>
         <translation>Keine 16-Bit-Lösung einzurichten</translation>
     </message>
+    <message>
+        <source>The instruction cycles the interrupt routine spends before it reloads the timer</source>
+        <translation>Die Befehlszyklen, die die Interruptroutine vor dem Nachladen des Timers braucht</translation>
+    </message>
+    <message>
+        <source>Moves the reload cycles by one</source>
+        <translation>Ändert die Nachladezyklen um eins</translation>
+    </message>
+    <message>
+        <source>The wanted interrupt interval or frequency, in the unit chosen below</source>
+        <translation>Das gewünschte Interruptintervall oder die Frequenz, in der unten gewählten Einheit</translation>
+    </message>
+    <message>
+        <source>The unit of the wanted interval or frequency</source>
+        <translation>Die Einheit des gewünschten Intervalls oder der Frequenz</translation>
+    </message>
+    <message>
+        <source>The preload of each prescaler that comes close: the value written to %1</source>
+        <translation>Der Vorladewert jedes passenden Vorteilers: der Wert, der in %1 geschrieben wird</translation>
+    </message>
+    <message>
+        <source>The prescaler of each match</source>
+        <translation>Der Vorteiler jedes Treffers</translation>
+    </message>
+    <message>
+        <source>The interval each match gives: 4 / Fosc × prescaler × (overflow − preload) + reload cycles</source>
+        <translation>Das Intervall jedes Treffers: 4 / Fosc × Vorteiler × (Überlauf − Vorladewert) + Nachladezyklen</translation>
+    </message>
+    <message>
+        <source>The error of each match: |wanted − calc| / calc × 100</source>
+        <translation>Der Fehler jedes Treffers: |gewünscht − berechnet| / berechnet × 100</translation>
+    </message>
+    <message>
+        <source>The preload of the match with the smallest error: the value written to %1</source>
+        <translation>Der Vorladewert des Treffers mit dem kleinsten Fehler: der Wert, der in %1 geschrieben wird</translation>
+    </message>
+    <message>
+        <source>The prescaler of the match with the smallest error</source>
+        <translation>Der Vorteiler des Treffers mit dem kleinsten Fehler</translation>
+    </message>
+    <message>
+        <source>The smallest error in %: |wanted − calc| / calc × 100</source>
+        <translation>Der kleinste Fehler in %: |gewünscht − berechnet| / berechnet × 100</translation>
+    </message>
 </context>
 <context>
     <name>brevant::timer::TimerWindow</name>
@@ -1188,6 +1616,50 @@ Problem finden, schreiben Sie uns bitte.</translation>
     <message>
         <source>Timer calc</source>
         <translation>Timer-Rechner</translation>
+    </message>
+    <message>
+        <source>An 8-bit timer (TMR0): it overflows after 256 counts</source>
+        <translation>Ein 8-Bit-Timer (TMR0): er läuft nach 256 Zählschritten über</translation>
+    </message>
+    <message>
+        <source>A 16-bit timer (TMR1): it overflows after 65536 counts</source>
+        <translation>Ein 16-Bit-Timer (TMR1): er läuft nach 65536 Zählschritten über</translation>
+    </message>
+    <message>
+        <source>The prescaler: the timer counts once every that many instruction cycles</source>
+        <translation>Der Vorteiler: der Timer zählt einmal alle so vielen Befehlszyklen</translation>
+    </message>
+    <message>
+        <source>The value written to TMR0 or TMR1 after each overflow; the timer counts up from it</source>
+        <translation>Der Wert, der nach jedem Überlauf in TMR0 oder TMR1 geschrieben wird; der Timer zählt von ihm aufwärts</translation>
+    </message>
+    <message>
+        <source>Moves the preload by one</source>
+        <translation>Ändert den Vorladewert um eins</translation>
+    </message>
+    <message>
+        <source>The instruction cycles the interrupt routine spends before it reloads the timer</source>
+        <translation>Die Befehlszyklen, die die Interruptroutine vor dem Nachladen des Timers braucht</translation>
+    </message>
+    <message>
+        <source>Moves the reload cycles by one</source>
+        <translation>Ändert die Nachladezyklen um eins</translation>
+    </message>
+    <message>
+        <source>The instruction clock Fosc/4, which the timer counts</source>
+        <translation>Der Befehlstakt Fosc/4, den der Timer zählt</translation>
+    </message>
+    <message>
+        <source>One instruction cycle: 4 / Fosc</source>
+        <translation>Ein Befehlszyklus: 4 / Fosc</translation>
+    </message>
+    <message>
+        <source>The interrupt interval: 4 / Fosc × prescaler × (256 or 65536 − preload) + reload cycles × 4 / Fosc</source>
+        <translation>Das Interruptintervall: 4 / Fosc × Vorteiler × (256 oder 65536 − Vorladewert) + Nachladezyklen × 4 / Fosc</translation>
+    </message>
+    <message>
+        <source>The interrupt frequency: 1 / interval</source>
+        <translation>Die Interruptfrequenz: 1 / Intervall</translation>
     </message>
 </context>
 </TS>

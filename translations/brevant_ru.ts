@@ -58,6 +58,34 @@
         <source>Copy PBP DEFINEs to clipboard</source>
         <translation>Копировать PBP DEFINE в буфер обмена</translation>
     </message>
+    <message>
+        <source>The impedance of the analog source, in ohms or, with K Ohm, in kilo-ohms</source>
+        <translation>Сопротивление аналогового источника в омах или, с K Ohm, в килоомах</translation>
+    </message>
+    <message>
+        <source>The impedance is in kilo-ohms</source>
+        <translation>Сопротивление задано в килоомах</translation>
+    </message>
+    <message>
+        <source>The fastest conversion clock Fosc / divisor with Tad of at least 1.6 uSec, and its ADCS bits</source>
+        <translation>Самая быстрая частота преобразования Fosc / делитель с Tad не меньше 1.6 мкс и её биты ADCS</translation>
+    </message>
+    <message>
+        <source>The acquisition time in Tad for the ACQT bits: the first setting above Tacq / Tad</source>
+        <translation>Время выборки в Tad для битов ACQT: первое значение больше Tacq / Tad</translation>
+    </message>
+    <message>
+        <source>The minimum acquisition time Tacq = (source impedance + 1 kOhm) × 840 pF + 1 uSec, rounded up</source>
+        <translation>Минимальное время выборки Tacq = (сопротивление источника + 1 кОм) × 840 пФ + 1 мкс, с округлением вверх</translation>
+    </message>
+    <message>
+        <source>The resolution the copied DEFINEs set: 8 or 10 bits</source>
+        <translation>Разрешение в копируемых DEFINE: 8 или 10 бит</translation>
+    </message>
+    <message>
+        <source>Copy the ADC settings as PIC BASIC PRO DEFINE lines to the clipboard</source>
+        <translation>Копировать настройки АЦП в буфер обмена строками DEFINE для PIC BASIC PRO</translation>
+    </message>
 </context>
 <context>
     <name>brevant::app::LauncherWindow</name>
@@ -199,6 +227,22 @@ Error</source>
         <translation>Не удалось сохранить таблицу в %1: %2</translation>
     </message>
     <message>
+        <source>Copy the rate table to the clipboard, one row a line, the cells separated by tabs</source>
+        <translation>Копировать таблицу скоростей в буфер обмена: строка таблицы на строку, ячейки через табуляцию</translation>
+    </message>
+    <message>
+        <source>Save the rate table as a file of comma-separated values</source>
+        <translation>Сохранить таблицу скоростей в файл со значениями через запятую</translation>
+    </message>
+    <message>
+        <source>Look for crystals that give %1 baud</source>
+        <translation>Искать кварцы, дающие %1 бод</translation>
+    </message>
+    <message>
+        <source>The largest baud rate error in % a crystal may give for every ticked rate</source>
+        <translation>Наибольшая ошибка скорости в %, допустимая для кварца на каждой отмеченной скорости</translation>
+    </message>
+    <message>
         <source>%1: no USART</source>
         <translation>%1: нет USART</translation>
     </message>
@@ -256,6 +300,22 @@ Error</source>
     <message>
         <source>Copy code</source>
         <translation>Копировать код</translation>
+    </message>
+    <message>
+        <source>Choose the PIC the code is written for</source>
+        <translation>Выбрать PIC, для которого пишется код</translation>
+    </message>
+    <message>
+        <source>The language of the code: C or assembly</source>
+        <translation>Язык кода: C или ассемблер</translation>
+    </message>
+    <message>
+        <source>Which of the window&apos;s results the code sets up</source>
+        <translation>Какой из результатов окна настраивает код</translation>
+    </message>
+    <message>
+        <source>Copy the set-up code for the chosen PIC to the clipboard</source>
+        <translation>Копировать код настройки для выбранного PIC в буфер обмена</translation>
     </message>
 </context>
 <context>
@@ -322,6 +382,34 @@ Error</source>
     <message>
         <source>CVR step</source>
         <translation>Шаг CVR</translation>
+    </message>
+    <message>
+        <source>The supply voltage Vdd in volts</source>
+        <translation>Напряжение питания Vdd в вольтах</translation>
+    </message>
+    <message>
+        <source>The low range, CVRR = 1 (VRCON bit 5): Vref = CVR / 24 × Vdd</source>
+        <translation>Нижний диапазон, CVRR = 1 (бит 5 VRCON): Vref = CVR / 24 × Vdd</translation>
+    </message>
+    <message>
+        <source>The high range, CVRR = 0 (VRCON bit 5): Vref = Vdd / 4 + CVR / 32 × Vdd</source>
+        <translation>Верхний диапазон, CVRR = 0 (бит 5 VRCON): Vref = Vdd / 4 + CVR / 32 × Vdd</translation>
+    </message>
+    <message>
+        <source>The span of the low range, CVR = 0 to 15: 0 to 15 / 24 × Vdd</source>
+        <translation>Пределы нижнего диапазона, CVR = 0…15: от 0 до 15 / 24 × Vdd</translation>
+    </message>
+    <message>
+        <source>The span of the high range, CVR = 0 to 15: Vdd / 4 to Vdd / 4 + 15 / 32 × Vdd</source>
+        <translation>Пределы верхнего диапазона, CVR = 0…15: от Vdd / 4 до Vdd / 4 + 15 / 32 × Vdd</translation>
+    </message>
+    <message>
+        <source>The CVR&lt;3:0&gt; bits of VRCON, 0 to 15</source>
+        <translation>Биты CVR&lt;3:0&gt; регистра VRCON, от 0 до 15</translation>
+    </message>
+    <message>
+        <source>The reference voltage each CVR&lt;3:0&gt; value gives in the chosen range</source>
+        <translation>Опорное напряжение для каждого значения CVR&lt;3:0&gt; в выбранном диапазоне</translation>
     </message>
 </context>
 <context>
@@ -582,6 +670,62 @@ Error</source>
         <source>No recent files</source>
         <translation>Нет недавних файлов</translation>
     </message>
+    <message>
+        <source>Up to two characters shown on the LCD before the designed one</source>
+        <translation>До двух символов, показанных на ЖКИ перед созданным</translation>
+    </message>
+    <message>
+        <source>Up to two characters shown on the LCD after the designed one</source>
+        <translation>До двух символов, показанных на ЖКИ после созданного</translation>
+    </message>
+    <message>
+        <source>The lead text as the LCD shows it</source>
+        <translation>Текст перед символом так, как его показывает ЖКИ</translation>
+    </message>
+    <message>
+        <source>The follow text as the LCD shows it</source>
+        <translation>Текст после символа так, как его показывает ЖКИ</translation>
+    </message>
+    <message>
+        <source>Turn every pixel of the character over</source>
+        <translation>Инвертировать все точки символа</translation>
+    </message>
+    <message>
+        <source>Turn every pixel of the character off</source>
+        <translation>Погасить все точки символа</translation>
+    </message>
+    <message>
+        <source>Character %1 of the LCD&apos;s CGRAM: the designer draws into it</source>
+        <translation>Символ %1 в CGRAM ЖКИ: редактор рисует в него</translation>
+    </message>
+    <message>
+        <source>The eight row bytes of character %1, top row first, for CGRAM address %2</source>
+        <translation>Восемь байтов строк символа %1, начиная с верхней, для адреса CGRAM %2</translation>
+    </message>
+    <message>
+        <source>A comment for character %1 in the copied code</source>
+        <translation>Комментарий к символу %1 в копируемом коде</translation>
+    </message>
+    <message>
+        <source>The name of a constant for code %1 in the copied code</source>
+        <translation>Имя константы для кода %1 в копируемом коде</translation>
+    </message>
+    <message>
+        <source>Clear the selected character</source>
+        <translation>Очистить выбранный символ</translation>
+    </message>
+    <message>
+        <source>Clear all eight characters</source>
+        <translation>Очистить все восемь символов</translation>
+    </message>
+    <message>
+        <source>Copy the characters as PIC BASIC PRO code to the clipboard</source>
+        <translation>Копировать символы в буфер обмена кодом PIC BASIC PRO</translation>
+    </message>
+    <message>
+        <source>The copied code begins with the LCD DEFINE lines of the settings</source>
+        <translation>Копируемый код начинается со строк DEFINE для ЖКИ из настроек</translation>
+    </message>
 </context>
 <context>
     <name>brevant::lcdchar::LcdSettingsGroup</name>
@@ -673,6 +817,34 @@ Error</source>
         <source>Data (uSec)</source>
         <translation>Данные (uSec)</translation>
     </message>
+    <message>
+        <source>The port of the %1 line</source>
+        <translation>Порт линии «%1»</translation>
+    </message>
+    <message>
+        <source>The bit of that port the %1 line is on</source>
+        <translation>Бит порта, к которому подключена линия «%1»</translation>
+    </message>
+    <message>
+        <source>The lowest bit of the data lines: 0 for bits 0 to 3, 4 for bits 4 to 7</source>
+        <translation>Младший бит линий данных: 0 для битов 0–3, 4 для битов 4–7</translation>
+    </message>
+    <message>
+        <source>The LCD data bus size in bits: 4 or 8</source>
+        <translation>Разрядность шины данных ЖКИ: 4 или 8 бит</translation>
+    </message>
+    <message>
+        <source>The number of lines on the LCD</source>
+        <translation>Число строк ЖКИ</translation>
+    </message>
+    <message>
+        <source>The delay after a command to the LCD, in microseconds</source>
+        <translation>Задержка после команды ЖКИ, в микросекундах</translation>
+    </message>
+    <message>
+        <source>The delay after a character written to the LCD, in microseconds</source>
+        <translation>Задержка после записи символа в ЖКИ, в микросекундах</translation>
+    </message>
 </context>
 <context>
     <name>brevant::pwm::PwmWindow</name>
@@ -760,6 +932,66 @@ Error</source>
         <source>No prescaler line to set up</source>
         <translation>Нет строки предделителя для настройки</translation>
     </message>
+    <message>
+        <source>The wanted PWM frequency, in Hz or KHz as chosen beside</source>
+        <translation>Нужная частота ШИМ в Гц или кГц, как выбрано рядом</translation>
+    </message>
+    <message>
+        <source>The unit of the wanted and the calculated frequencies</source>
+        <translation>Единица нужной и рассчитанных частот</translation>
+    </message>
+    <message>
+        <source>The lowest PWM frequency: Fosc / (4 × largest prescaler × 256), with PR2 = 255</source>
+        <translation>Наименьшая частота ШИМ: Fosc / (4 × наибольший предделитель × 256), при PR2 = 255</translation>
+    </message>
+    <message>
+        <source>The highest PWM frequency: Fosc / (4 × 2), with PR2 = 1 and prescaler 1:1</source>
+        <translation>Наибольшая частота ШИМ: Fosc / (4 × 2), при PR2 = 1 и предделителе 1:1</translation>
+    </message>
+    <message>
+        <source>The wanted duty cycle in %</source>
+        <translation>Нужная скважность в %</translation>
+    </message>
+    <message>
+        <source>Moves the duty cycle by one percent</source>
+        <translation>Меняет скважность на один процент</translation>
+    </message>
+    <message>
+        <source>The PWM frequency each prescaler gives: Fosc / (4 × prescaler × (PR2 + 1))</source>
+        <translation>Частота ШИМ для каждого предделителя: Fosc / (4 × предделитель × (PR2 + 1))</translation>
+    </message>
+    <message>
+        <source>Each Timer2 prescaler (T2CKPS) that reaches the frequency</source>
+        <translation>Каждый предделитель Timer2 (T2CKPS), дающий эту частоту</translation>
+    </message>
+    <message>
+        <source>The duty resolution in bits: log2(4 × (PR2 + 1))</source>
+        <translation>Разрешение скважности в битах: log2(4 × (PR2 + 1))</translation>
+    </message>
+    <message>
+        <source>The duty register value of a full period: 4 × (PR2 + 1)</source>
+        <translation>Значение регистра скважности для полного периода: 4 × (PR2 + 1)</translation>
+    </message>
+    <message>
+        <source>One duty step: 100 / (4 × (PR2 + 1)) %</source>
+        <translation>Один шаг скважности: 100 / (4 × (PR2 + 1)) %</translation>
+    </message>
+    <message>
+        <source>The Timer2 prescaler (T2CKPS) of each match</source>
+        <translation>Предделитель Timer2 (T2CKPS) каждого совпадения</translation>
+    </message>
+    <message>
+        <source>PR2 = Fosc / (4 × prescaler × frequency) − 1, rounded</source>
+        <translation>PR2 = Fosc / (4 × предделитель × частота) − 1, с округлением</translation>
+    </message>
+    <message>
+        <source>The 10-bit duty register CCPRxL:CCPxCON&lt;5:4&gt; = duty % × 4 × (PR2 + 1) / 100</source>
+        <translation>10-битный регистр скважности CCPRxL:CCPxCON&lt;5:4&gt; = скважность % × 4 × (PR2 + 1) / 100</translation>
+    </message>
+    <message>
+        <source>The duty cycle the duty register gives: register / (4 × (PR2 + 1)) × 100</source>
+        <translation>Скважность, которую даёт регистр: регистр / (4 × (PR2 + 1)) × 100</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial</name>
@@ -807,6 +1039,14 @@ Error</source>
         <source>Copy PBP DEFINEs to clipboard</source>
         <translation>Копировать PBP DEFINE в буфер обмена</translation>
     </message>
+    <message>
+        <source>Copy the best match&apos;s register settings (RCSTA, TXSTA, SPBRG) to the clipboard</source>
+        <translation>Копировать настройки регистров лучшего совпадения (RCSTA, TXSTA, SPBRG) в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy the best match as PIC BASIC PRO DEFINE lines to the clipboard</source>
+        <translation>Копировать лучшее совпадение в буфер обмена строками DEFINE для PIC BASIC PRO</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial::BaudRateGroup</name>
@@ -821,6 +1061,18 @@ Error</source>
     <message>
         <source>Common baudrate</source>
         <translation>Стандартная скорость</translation>
+    </message>
+    <message>
+        <source>The wanted baud rate, in baud or, with KBaud, in kilobaud</source>
+        <translation>Нужная скорость в бодах или, с KBaud, в килободах</translation>
+    </message>
+    <message>
+        <source>The baud rates are in kilobaud</source>
+        <translation>Скорости заданы в килободах</translation>
+    </message>
+    <message>
+        <source>A common baud rate, typed into the baud rate field when chosen</source>
+        <translation>Распространённая скорость; при выборе вписывается в поле скорости</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1157,86 @@ Error</source>
         <source>Results BRG16=1: not on %1</source>
         <translation>Результаты BRG16=1: нет в %1</translation>
     </message>
+    <message>
+        <source>SPBRG, the low byte of SPBRGH:SPBRG = Fosc / (16 × baud) − 1 with BRG16 = 1, BRGH = 0</source>
+        <translation>SPBRG, младший байт SPBRGH:SPBRG = Fosc / (16 × baud) − 1 при BRG16 = 1, BRGH = 0</translation>
+    </message>
+    <message>
+        <source>SPBRGH, the high byte of SPBRGH:SPBRG = Fosc / (16 × baud) − 1 with BRG16 = 1, BRGH = 0</source>
+        <translation>SPBRGH, старший байт SPBRGH:SPBRG = Fosc / (16 × baud) − 1 при BRG16 = 1, BRGH = 0</translation>
+    </message>
+    <message>
+        <source>SPBRG, the low byte of SPBRGH:SPBRG = Fosc / (4 × baud) − 1 with BRG16 = 1, BRGH = 1</source>
+        <translation>SPBRG, младший байт SPBRGH:SPBRG = Fosc / (4 × baud) − 1 при BRG16 = 1, BRGH = 1</translation>
+    </message>
+    <message>
+        <source>SPBRGH, the high byte of SPBRGH:SPBRG = Fosc / (4 × baud) − 1 with BRG16 = 1, BRGH = 1</source>
+        <translation>SPBRGH, старший байт SPBRGH:SPBRG = Fosc / (4 × baud) − 1 при BRG16 = 1, BRGH = 1</translation>
+    </message>
+    <message>
+        <source>The baud rate with BRG16 = 1, BRGH = 0: Fosc / (16 × (SPBRGH:SPBRG + 1))</source>
+        <translation>Скорость при BRG16 = 1, BRGH = 0: Fosc / (16 × (SPBRGH:SPBRG + 1))</translation>
+    </message>
+    <message>
+        <source>The baud rate with BRG16 = 1, BRGH = 1: Fosc / (4 × (SPBRGH:SPBRG + 1))</source>
+        <translation>Скорость при BRG16 = 1, BRGH = 1: Fosc / (4 × (SPBRGH:SPBRG + 1))</translation>
+    </message>
+    <message>
+        <source>The error with BRG16 = 1, BRGH = 0: (calc baud − baud) / baud</source>
+        <translation>Ошибка при BRG16 = 1, BRGH = 0: (расчётная скорость − скорость) / скорость</translation>
+    </message>
+    <message>
+        <source>The error with BRG16 = 1, BRGH = 1: (calc baud − baud) / baud</source>
+        <translation>Ошибка при BRG16 = 1, BRGH = 1: (расчётная скорость − скорость) / скорость</translation>
+    </message>
+    <message>
+        <source>The error of the best match with BRG16 = 1</source>
+        <translation>Ошибка лучшего совпадения при BRG16 = 1</translation>
+    </message>
+    <message>
+        <source>The baud rate the best match with BRG16 = 1 gives</source>
+        <translation>Скорость, которую даёт лучшее совпадение при BRG16 = 1</translation>
+    </message>
+    <message>
+        <source>The value for SPBRG of the best match with BRG16 = 1</source>
+        <translation>Значение SPBRG лучшего совпадения при BRG16 = 1</translation>
+    </message>
+    <message>
+        <source>The value for SPBRGH of the best match with BRG16 = 1</source>
+        <translation>Значение SPBRGH лучшего совпадения при BRG16 = 1</translation>
+    </message>
+    <message>
+        <source>The value for BRGH of the best match with BRG16 = 1</source>
+        <translation>Значение BRGH лучшего совпадения при BRG16 = 1</translation>
+    </message>
+    <message>
+        <source>The error of the final best match, of BRG16 = 0 and BRG16 = 1 the one with the smaller error</source>
+        <translation>Ошибка итогового лучшего совпадения: из BRG16 = 0 и BRG16 = 1 то, у которого ошибка меньше</translation>
+    </message>
+    <message>
+        <source>The baud rate the final best match gives</source>
+        <translation>Скорость, которую даёт итоговое лучшее совпадение</translation>
+    </message>
+    <message>
+        <source>The value for SPBRG of the final best match</source>
+        <translation>Значение SPBRG итогового лучшего совпадения</translation>
+    </message>
+    <message>
+        <source>The value for SPBRGH of the final best match</source>
+        <translation>Значение SPBRGH итогового лучшего совпадения</translation>
+    </message>
+    <message>
+        <source>The value for BRGH (TXSTA bit 2) of the final best match</source>
+        <translation>Значение BRGH (бит 2 TXSTA) итогового лучшего совпадения</translation>
+    </message>
+    <message>
+        <source>The value for BRG16 of the final best match</source>
+        <translation>Значение BRG16 итогового лучшего совпадения</translation>
+    </message>
+    <message>
+        <source>The register bit that holds BRG16 in the copied code: BAUDCON.3, BAUDCTL.3 or one typed</source>
+        <translation>Бит регистра с BRG16 в копируемом коде: BAUDCON.3, BAUDCTL.3 или введённый</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial::SerinSerout2Window</name>
@@ -972,6 +1304,42 @@ Error</source>
         <source>SERIN2/SEROUT2 runs in software: no registers to set up</source>
         <translation>SERIN2/SEROUT2 работает программно: регистры настраивать не нужно</translation>
     </message>
+    <message>
+        <source>The pin drives both levels (mode bit 15 clear)</source>
+        <translation>Вывод задаёт оба уровня (бит 15 режима сброшен)</translation>
+    </message>
+    <message>
+        <source>Open drain: the pin drives one level only (mode bit 15 set)</source>
+        <translation>Открытый сток: вывод задаёт только один уровень (бит 15 режима установлен)</translation>
+    </message>
+    <message>
+        <source>True levels, as a MAX232 needs (mode bit 14 clear)</source>
+        <translation>Прямые уровни, как нужно MAX232 (бит 14 режима сброшен)</translation>
+    </message>
+    <message>
+        <source>Inverted levels, for a direct RS-232 connection (mode bit 14 set)</source>
+        <translation>Инвертированные уровни для прямого подключения к RS-232 (бит 14 режима установлен)</translation>
+    </message>
+    <message>
+        <source>Odd parity (mode bit 13 set, with the odd-parity DEFINE)</source>
+        <translation>Нечётность (бит 13 режима установлен, с DEFINE для нечётности)</translation>
+    </message>
+    <message>
+        <source>No parity (mode bit 13 clear)</source>
+        <translation>Без контроля чётности (бит 13 режима сброшен)</translation>
+    </message>
+    <message>
+        <source>Even parity (mode bit 13 set)</source>
+        <translation>Чётность (бит 13 режима установлен)</translation>
+    </message>
+    <message>
+        <source>Copy the DEFINE that odd parity needs to the clipboard</source>
+        <translation>Копировать DEFINE, нужный для нечётности, в буфер обмена</translation>
+    </message>
+    <message>
+        <source>The mode number: 1000000 / baud − 20, + 8192 for parity, + 16384 inverted, + 32768 open</source>
+        <translation>Номер режима: 1000000 / скорость − 20, + 8192 с чётностью, + 16384 инверсия, + 32768 открытый сток</translation>
+    </message>
 </context>
 <context>
     <name>brevant::serial::UsartWindow</name>
@@ -1005,6 +1373,18 @@ Error</source>
     <message>
         <source>Oscillator speed to high</source>
         <translation>Слишком высокая частота генератора</translation>
+    </message>
+    <message>
+        <source>Copied 1 line</source>
+        <translation>Скопирована 1 строка</translation>
+    </message>
+    <message>
+        <source>Copied %1 lines</source>
+        <translation>Скопировано строк: %1</translation>
+    </message>
+    <message>
+        <source>The oscillator frequency Fosc in MHz</source>
+        <translation>Частота генератора Fosc в МГц</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1422,10 @@ please contact us.</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Закрыть это окно</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1518,50 @@ please contact us.</source>
         <source>No 16-bit match to set up</source>
         <translation>Нет 16-битного варианта для настройки</translation>
     </message>
+    <message>
+        <source>The instruction cycles the interrupt routine spends before it reloads the timer</source>
+        <translation>Командные циклы, которые обработчик прерывания тратит до перезагрузки таймера</translation>
+    </message>
+    <message>
+        <source>Moves the reload cycles by one</source>
+        <translation>Меняет число циклов перезагрузки на единицу</translation>
+    </message>
+    <message>
+        <source>The wanted interrupt interval or frequency, in the unit chosen below</source>
+        <translation>Нужный интервал или частота прерываний в единице, выбранной ниже</translation>
+    </message>
+    <message>
+        <source>The unit of the wanted interval or frequency</source>
+        <translation>Единица нужного интервала или частоты</translation>
+    </message>
+    <message>
+        <source>The preload of each prescaler that comes close: the value written to %1</source>
+        <translation>Предзагрузка для каждого подходящего предделителя: значение, записываемое в %1</translation>
+    </message>
+    <message>
+        <source>The prescaler of each match</source>
+        <translation>Предделитель каждого совпадения</translation>
+    </message>
+    <message>
+        <source>The interval each match gives: 4 / Fosc × prescaler × (overflow − preload) + reload cycles</source>
+        <translation>Интервал каждого совпадения: 4 / Fosc × предделитель × (переполнение − предзагрузка) + циклы перезагрузки</translation>
+    </message>
+    <message>
+        <source>The error of each match: |wanted − calc| / calc × 100</source>
+        <translation>Ошибка каждого совпадения: |нужное − расчётное| / расчётное × 100</translation>
+    </message>
+    <message>
+        <source>The preload of the match with the smallest error: the value written to %1</source>
+        <translation>Предзагрузка совпадения с наименьшей ошибкой: значение, записываемое в %1</translation>
+    </message>
+    <message>
+        <source>The prescaler of the match with the smallest error</source>
+        <translation>Предделитель совпадения с наименьшей ошибкой</translation>
+    </message>
+    <message>
+        <source>The smallest error in %: |wanted − calc| / calc × 100</source>
+        <translation>Наименьшая ошибка в %: |нужное − расчётное| / расчётное × 100</translation>
+    </message>
 </context>
 <context>
     <name>brevant::timer::TimerWindow</name>
@@ -1188,6 +1616,50 @@ please contact us.</source>
     <message>
         <source>Timer calc</source>
         <translation>Расчёт таймера</translation>
+    </message>
+    <message>
+        <source>An 8-bit timer (TMR0): it overflows after 256 counts</source>
+        <translation>8-битный таймер (TMR0): переполняется через 256 отсчётов</translation>
+    </message>
+    <message>
+        <source>A 16-bit timer (TMR1): it overflows after 65536 counts</source>
+        <translation>16-битный таймер (TMR1): переполняется через 65536 отсчётов</translation>
+    </message>
+    <message>
+        <source>The prescaler: the timer counts once every that many instruction cycles</source>
+        <translation>Предделитель: таймер считает один раз за столько командных циклов</translation>
+    </message>
+    <message>
+        <source>The value written to TMR0 or TMR1 after each overflow; the timer counts up from it</source>
+        <translation>Значение, записываемое в TMR0 или TMR1 после каждого переполнения; таймер считает от него</translation>
+    </message>
+    <message>
+        <source>Moves the preload by one</source>
+        <translation>Меняет предзагрузку на единицу</translation>
+    </message>
+    <message>
+        <source>The instruction cycles the interrupt routine spends before it reloads the timer</source>
+        <translation>Командные циклы, которые обработчик прерывания тратит до перезагрузки таймера</translation>
+    </message>
+    <message>
+        <source>Moves the reload cycles by one</source>
+        <translation>Меняет число циклов перезагрузки на единицу</translation>
+    </message>
+    <message>
+        <source>The instruction clock Fosc/4, which the timer counts</source>
+        <translation>Тактовая частота команд Fosc/4, которую считает таймер</translation>
+    </message>
+    <message>
+        <source>One instruction cycle: 4 / Fosc</source>
+        <translation>Один командный цикл: 4 / Fosc</translation>
+    </message>
+    <message>
+        <source>The interrupt interval: 4 / Fosc × prescaler × (256 or 65536 − preload) + reload cycles × 4 / Fosc</source>
+        <translation>Интервал прерываний: 4 / Fosc × предделитель × (256 или 65536 − предзагрузка) + циклы перезагрузки × 4 / Fosc</translation>
+    </message>
+    <message>
+        <source>The interrupt frequency: 1 / interval</source>
+        <translation>Частота прерываний: 1 / интервал</translation>
     </message>
 </context>
 </TS>

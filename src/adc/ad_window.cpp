@@ -81,6 +81,18 @@ void AdWindow::buildResults()
     cCopyClip = new QPushButton(tr("Copy PBP DEFINEs to clipboard"));
     cCopyClip->setObjectName(QStringLiteral("cCopyClip"));
     cCopyClip->setMinimumSize(cCopyClip->sizeHint() + QSize(24, 8)); // room around the caption
+
+    tImpedance->setToolTip(tr("The impedance of the analog source, in ohms or, with K Ohm, in kilo-ohms"));
+    cKohm->setToolTip(tr("The impedance is in kilo-ohms"));
+    tADClock->setToolTip(
+        tr("The fastest conversion clock Fosc / divisor with Tad of at least 1.6 uSec, and its ADCS bits"));
+    tMinTad->setToolTip(
+        tr("The acquisition time in Tad for the ACQT bits: the first setting above Tacq / Tad"));
+    tMinTaq->setToolTip(
+        tr("The minimum acquisition time Tacq = (source impedance + 1 kOhm) × 840 pF + 1 uSec, rounded up"));
+    for (QAbstractButton* option : oADCBits->buttons())
+        option->setToolTip(tr("The resolution the copied DEFINEs set: 8 or 10 bits"));
+    cCopyClip->setToolTip(tr("Copy the ADC settings as PIC BASIC PRO DEFINE lines to the clipboard"));
 }
 
 void AdWindow::layOut()
@@ -148,7 +160,7 @@ void AdWindow::onImpedanceValidate()
     CalcAD();
 }
 
-void AdWindow::copyClicked() { shell::putOnClipboard(snippets::basic::adcDefines(codeSetup())); }
+void AdWindow::copyClicked() { shell::putOnClipboard(snippets::basic::adcDefines(codeSetup()), cCopyClip); }
 
 // The resolution is read only when a copy asks for it.
 snippets::AdcSetup AdWindow::codeSetup() const

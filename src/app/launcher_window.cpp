@@ -14,13 +14,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 // The splash and icon live in a static library: register them explicitly.
 static void initBrevantResources() { Q_INIT_RESOURCE(brevant); }
@@ -35,6 +38,37 @@ QAction* menuCommand(QMenuBar* bar, const char* name, const QString& caption)
     return action;
 }
 
+// Alt mnemonics for the menu's commands, in every language: each command
+// underlines the first letter of its text that no command before it took.
+// The texts themselves stay as they are.
+void addMnemonics(const QList<QAction*>& actions)
+{
+    QString taken;
+    for (QAction* action : actions) {
+        QString text = action->text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar letter = text[i].toLower();
+            if (letter.isLetter() && !taken.contains(letter)) {
+                taken += letter;
+                text.insert(i, u'&');
+                break;
+            }
+        }
+        action->setText(text);
+    }
+}
+
+// The splash as drawn for size (device-independent pixels), from its
+// larger picture so that a grown launcher still shows it sharp.
+QPixmap splashPicture(const QSize& size, qreal ratio)
+{
+    const QImage picture(QStringLiteral(":/brevant/splash@2x.png"));
+    QPixmap pixmap
+        = QPixmap::fromImage(picture.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 } // namespace
 
 LauncherWindow::LauncherWindow()
@@ -44,6 +78,7 @@ LauncherWindow::LauncherWindow()
     setWindowTitle(QString::fromLatin1(shell::AppTitle));
     buildToolButtons();
     buildMenu();
+    fitSplash();
     toolButtons_.front()->setFocus();
     shell::fixSizeAndCentre(this);
 }
@@ -54,11 +89,6 @@ void LauncherWindow::buildToolButtons()
 {
     splash_ = new QLabel;
     splash_->setObjectName(QStringLiteral("Picture1"));
-    // splash.png and, for a screen scaled by 2 or more, splash@2x.png.
-    const QSize splashSize(313, 241);
-    splash_->setPixmap(
-        QIcon(QStringLiteral(":/brevant/splash.png")).pixmap(splashSize, splash_->devicePixelRatioF()));
-    splash_->setFixedSize(splashSize);
     auto* column = new QVBoxLayout(splash_);
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(0);
@@ -87,6 +117,10 @@ void LauncherWindow::buildMenu()
     contactCommand_ = menuCommand(bar, "Contact_us", tr("Contact us"));
     aboutCommand_ = menuCommand(bar, "About", tr("About"));
     connect(exitCommand_, &QAction::triggered, this, &QWidget::close);
+    // Ctrl+Q quits from every window of the program: closing the launcher
+    // closes them all.
+    exitCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exitCommand_->setShortcutContext(Qt::ApplicationShortcut);
     connect(websiteCommand_, &QAction::triggered, this,
         [this] { shell::openAddress(this, shell::settings::WebSiteAddress); });
     connect(contactCommand_, &QAction::triggered, this, [this] {
@@ -97,6 +131,25 @@ void LauncherWindow::buildMenu()
     helpCommand_ = menuCommand(bar, "Help", tr("Help"));
     helpCommand_->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpCommand_, &QAction::triggered, this, [this] { shell::showHelp(this, LauncherHelp); });
+    addMnemonics(bar->actions());
+}
+
+// The splash is 313 x 241 at its own size; when the buttons or the menu need
+// more (a large font), it grows, keeping its shape, until they fit on it.
+void LauncherWindow::fitSplash()
+{
+    const QSize splashSize(313, 241);
+    const QSize needs = splash_->layout()->sizeHint().expandedTo(QSize(menuBar()->sizeHint().width(), 0));
+    const double scale = std::max(
+        {1.0, double(needs.width()) / splashSize.width(), double(needs.height()) / splashSize.height()});
+    const QSize size(int(std::ceil(splashSize.width() * scale)), int(std::ceil(splashSize.height() * scale)));
+    if (scale == 1.0)
+        // splash.png and, for a screen scaled by 2 or more, splash@2x.png.
+        splash_->setPixmap(
+            QIcon(QStringLiteral(":/brevant/splash.png")).pixmap(splashSize, splash_->devicePixelRatioF()));
+    else
+        splash_->setPixmap(splashPicture(size, splash_->devicePixelRatioF()));
+    splash_->setFixedSize(size);
 }
 
 void LauncherWindow::openFiles(const QStringList& paths)

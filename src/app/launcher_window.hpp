@@ -36,6 +36,7 @@ protected:
 private:
     void buildToolButtons();
     void buildMenu();
+    void fitSplash();
     void showAbout();
 
     QLabel* splash_ = nullptr;

@@ -152,6 +152,9 @@ QWidget* BaudTableWindow::buildRatePanel()
     cCopyTable->setObjectName(QStringLiteral("cCopyTable"));
     cSaveCsv = new QPushButton(tr("Save as CSV..."));
     cSaveCsv->setObjectName(QStringLiteral("cSaveCsv"));
+    cCopyTable->setToolTip(
+        tr("Copy the rate table to the clipboard, one row a line, the cells separated by tabs"));
+    cSaveCsv->setToolTip(tr("Save the rate table as a file of comma-separated values"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cCopyTable);
@@ -178,6 +181,7 @@ QWidget* BaudTableWindow::buildFinderPanel()
         box->setChecked(std::find(DefaultFinderRates.begin(), DefaultFinderRates.end(), StandardRates[i])
             != DefaultFinderRates.end());
         grid->addWidget(box, static_cast<int>(i) / Columns, static_cast<int>(i) % Columns);
+        box->setToolTip(tr("Look for crystals that give %1 baud").arg(box->text()));
         cRate.push_back(box);
     }
 
@@ -185,6 +189,7 @@ QWidget* BaudTableWindow::buildFinderPanel()
     tMaxError = shell::entry(shell::EntryField::Kind::Decimal, QStringLiteral("tMaxError"), 8);
     tMaxError->setFixedWidth(tMaxError->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
     tMaxError->setText(shell::qtext(shell::plainText(DefaultMaxErrorPercent)));
+    tMaxError->setToolTip(tr("The largest baud rate error in % a crystal may give for every ticked rate"));
     lFound = shell::caption({}, QStringLiteral("lFound"));
     auto* errorRow = new QHBoxLayout(errorFrame);
     errorRow->addWidget(tMaxError);
@@ -343,7 +348,10 @@ bool BaudTableWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void BaudTableWindow::copyTable() { shell::putOnClipboard(delimited(cells(table_), '\t', shell::CrLf)); }
+void BaudTableWindow::copyTable()
+{
+    shell::putOnClipboard(delimited(cells(table_), '\t', shell::CrLf), cCopyTable);
+}
 
 void BaudTableWindow::saveCsv()
 {

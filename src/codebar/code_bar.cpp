@@ -63,6 +63,12 @@ CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
     lblCodeStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCodeStatus->setFixedHeight(lblCodeStatus->fontMetrics().lineSpacing() * 2 + 2);
 
+    cmdDevice->setToolTip(tr("Choose the PIC the code is written for"));
+    cboDialect->setToolTip(tr("The language of the code: C or assembly"));
+    if (cboCodeChoice != nullptr)
+        cboCodeChoice->setToolTip(tr("Which of the window's results the code sets up"));
+    cmdCopyCode->setToolTip(tr("Copy the set-up code for the chosen PIC to the clipboard"));
+
     auto* grid = new QGridLayout(this);
     grid->addWidget(cmdDevice, 0, 0);
     grid->addWidget(lblDevice, 0, 1);
@@ -181,7 +187,7 @@ void CodeBar::copyCode()
     const int choice = cboCodeChoice != nullptr ? std::max(cboCodeChoice->currentIndex(), 0) : 0;
     if (const snippets::Generated generated = source_.generate(settings.device(), settings.dialect(), choice);
         generated.code)
-        shell::putOnClipboard(*generated.code);
+        shell::putOnClipboard(*generated.code, cmdCopyCode);
 }
 
 CodeBar* addCodeBar(QBoxLayout* layout, CodeSource source)

@@ -33,7 +33,9 @@ QLineEdit* spanField(const QString& name)
     font.setBold(true);
     field->setFont(font);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, Qt::blue);
+    // Blue, a light shade of it on a dark background.
+    palette.setColor(QPalette::Text,
+        shell::readableOn(palette.color(QPalette::Base), QColor(0x00, 0x00, 0xff), QColor(0x8a, 0xb4, 0xff)));
     field->setPalette(palette);
     // The longest span, that of the high range at the highest Vdd (5.25 V).
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("1.313 - 3.773 Volt")) + 16);
@@ -133,6 +135,16 @@ void ComparatorWindow::layOut()
     codeColumn->insertSpacing(
         0, fResults->contentsMargins().top() + fResults->layout()->contentsMargins().top());
 
+    tVdd->setToolTip(tr("The supply voltage Vdd in volts"));
+    shell::option(oVrefRange, LowRange)
+        ->setToolTip(tr("The low range, CVRR = 1 (VRCON bit 5): Vref = CVR / 24 × Vdd"));
+    shell::option(oVrefRange, HighRange)
+        ->setToolTip(tr("The high range, CVRR = 0 (VRCON bit 5): Vref = Vdd / 4 + CVR / 32 × Vdd"));
+    tLabelLowRange->setToolTip(tr("The span of the low range, CVR = 0 to 15: 0 to 15 / 24 × Vdd"));
+    tLabelHighRange->setToolTip(
+        tr("The span of the high range, CVR = 0 to 15: Vdd / 4 to Vdd / 4 + 15 / 32 × Vdd"));
+    tCVR->setToolTip(tr("The CVR<3:0> bits of VRCON, 0 to 15"));
+    tVref->setToolTip(tr("The reference voltage each CVR<3:0> value gives in the chosen range"));
     shell::tabStops({tLabelLowRange, tLabelHighRange, tCVR, tVref});
     shell::tabChain({tVdd, shell::option(oVrefRange, LowRange), shell::option(oVrefRange, HighRange),
         tLabelLowRange, tLabelHighRange, tCVR, tVref});

@@ -110,6 +110,10 @@ QLineEdit* lcdText(const QString& name, Qt::Alignment alignment, int height)
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, LcdGreen);
     palette.setColor(QPalette::Window, LcdGreen);
+    // The standard text colour on the green glass; a dark theme's light grey
+    // is too faint on it, so a light text colour becomes white.
+    if (palette.color(QPalette::Text).lightness() > LcdGreen.lightness())
+        palette.setColor(QPalette::Text, Qt::white);
     field->setPalette(palette);
     field->setFixedSize(field->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 6, height);
     return field;
@@ -220,6 +224,8 @@ QLayout* CustomCharacterWindow::buildInputs()
     }
     uTleft->setAccessibleName(tr("Lead"));
     uTright->setAccessibleName(tr("Follow"));
+    uTleft->setToolTip(tr("Up to two characters shown on the LCD before the designed one"));
+    uTright->setToolTip(tr("Up to two characters shown on the LCD after the designed one"));
     textLayout->addWidget(caption(tr("Lead")), 0, 0);
     textLayout->addWidget(uTleft, 0, 1);
     textLayout->addWidget(caption(tr("Follow")), 1, 0);
@@ -232,6 +238,8 @@ QLayout* CustomCharacterWindow::buildInputs()
     Preview->setObjectName(QStringLiteral("Preview"));
     tLeft = lcdText(QStringLiteral("tLeft"), Qt::AlignRight, Preview->height());
     tRight = lcdText(QStringLiteral("tRight"), Qt::AlignLeft, Preview->height());
+    tLeft->setToolTip(tr("The lead text as the LCD shows it"));
+    tRight->setToolTip(tr("The follow text as the LCD shows it"));
     auto* lcdPanel = new QWidget;
     lcdPanel->setObjectName(QStringLiteral("Image2"));
     lcdPanel->setAutoFillBackground(true);
@@ -248,6 +256,8 @@ QLayout* CustomCharacterWindow::buildInputs()
     auto* gridFrame = shell::frame(QStringLiteral("Frame2"), tr("Grid"));
     cInvertAll = button(QStringLiteral("cInvertAll"), tr("Invert all"));
     cClear = button(QStringLiteral("cClear"), tr("Clear"));
+    cInvertAll->setToolTip(tr("Turn every pixel of the character over"));
+    cClear->setToolTip(tr("Turn every pixel of the character off"));
     auto* gridButtons = new QVBoxLayout(gridFrame);
     gridButtons->addWidget(cInvertAll);
     gridButtons->addWidget(cClear);
@@ -319,6 +329,12 @@ QLayout* CustomCharacterWindow::buildResults()
         tName[k]->setAccessibleName(tr("Description of character %1").arg(k));
         tConstant[k] = codeTextField(shell::indexedName(QStringLiteral("tConstant"), k), dataFont);
         tConstant[k]->setAccessibleName(tr("Constant alias of character %1").arg(k));
+        oChar->button(k)->setToolTip(
+            tr("Character %1 of the LCD's CGRAM: the designer draws into it").arg(k));
+        tChar[k]->setToolTip(
+            tr("The eight row bytes of character %1, top row first, for CGRAM address %2").arg(k).arg(k * 8));
+        tName[k]->setToolTip(tr("A comment for character %1 in the copied code").arg(k));
+        tConstant[k]->setToolTip(tr("The name of a constant for code %1 in the copied code").arg(k));
         slotTable->addWidget(oChar->button(k), k + 1, 0);
         slotTable->addWidget(Char[k], k + 1, 1);
         slotTable->addWidget(tChar[k], k + 1, 2);
@@ -332,6 +348,10 @@ QLayout* CustomCharacterWindow::buildResults()
     cCopyClip = button(QStringLiteral("cCopyClip"), tr("Copy results to clipboard"));
     cInclude = new QCheckBox(tr("Include LCD Defines"));
     cInclude->setObjectName(QStringLiteral("cInclude"));
+    cDeleteChar->setToolTip(tr("Clear the selected character"));
+    cDeletedAll->setToolTip(tr("Clear all eight characters"));
+    cCopyClip->setToolTip(tr("Copy the characters as PIC BASIC PRO code to the clipboard"));
+    cInclude->setToolTip(tr("The copied code begins with the LCD DEFINE lines of the settings"));
     auto* results = new QVBoxLayout(resultsFrame);
     results->addWidget(cDeleteChar);
     results->addWidget(cDeletedAll);
@@ -424,7 +444,10 @@ void CustomCharacterWindow::showDesigner()
     shell::option(oChar, designer_.curSlot())->setChecked(true);
 }
 
-void CustomCharacterWindow::copyClip() { shell::putOnClipboard(snippets::basic::lcdCode(codeSetup())); }
+void CustomCharacterWindow::copyClip()
+{
+    shell::putOnClipboard(snippets::basic::lcdCode(codeSetup()), cCopyClip);
+}
 
 snippets::LcdSetup CustomCharacterWindow::codeSetup() const
 {

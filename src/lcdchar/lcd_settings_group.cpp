@@ -114,11 +114,18 @@ void LcdSettingsGroup::buildInputs()
     for (int row = 0; row < 4; ++row) {
         ports_[row]->setAccessibleName(tr("%1 port").arg(wires[row]));
         bits_[row]->setAccessibleName(tr("%1 bit").arg(wires[row]));
+        ports_[row]->setToolTip(tr("The port of the %1 line").arg(wires[row]));
+        bits_[row]->setToolTip(tr("The bit of that port the %1 line is on").arg(wires[row]));
     }
     Bits->setAccessibleName(tr("LCD data bus size in bits"));
     Lines->setAccessibleName(tr("Number of lines on the LCD"));
     tCommandUS->setAccessibleName(tr("Command delay in microseconds"));
     tDataUS->setAccessibleName(tr("Data delay in microseconds"));
+    BitData->setToolTip(tr("The lowest bit of the data lines: 0 for bits 0 to 3, 4 for bits 4 to 7"));
+    Bits->setToolTip(tr("The LCD data bus size in bits: 4 or 8"));
+    Lines->setToolTip(tr("The number of lines on the LCD"));
+    tCommandUS->setToolTip(tr("The delay after a command to the LCD, in microseconds"));
+    tDataUS->setToolTip(tr("The delay after a character written to the LCD, in microseconds"));
 }
 
 void LcdSettingsGroup::layOut()

@@ -9,6 +9,7 @@
 #include "shell/tool_windows.hpp"
 #include "shell/window_kit.hpp"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -163,6 +164,23 @@ void PwmWindow::buildResults(QBoxLayout* layout)
     layout->addWidget(columnFrame(QStringLiteral("fResults"), tr("Results"), resultColumns, width,
         static_cast<int>(matchColumns.size())));
 
+    tFreq->setToolTip(tr("The wanted PWM frequency, in Hz or KHz as chosen beside"));
+    for (QAbstractButton* unit : oHzKhz->buttons())
+        unit->setToolTip(tr("The unit of the wanted and the calculated frequencies"));
+    tMinFreq->setToolTip(
+        tr("The lowest PWM frequency: Fosc / (4 × largest prescaler × 256), with PR2 = 255"));
+    tMaxFreq->setToolTip(tr("The highest PWM frequency: Fosc / (4 × 2), with PR2 = 1 and prescaler 1:1"));
+    tDuty->setToolTip(tr("The wanted duty cycle in %"));
+    scrollduty->setToolTip(tr("Moves the duty cycle by one percent"));
+    tCalc->setToolTip(tr("The PWM frequency each prescaler gives: Fosc / (4 × prescaler × (PR2 + 1))"));
+    tPrescaler->setToolTip(tr("Each Timer2 prescaler (T2CKPS) that reaches the frequency"));
+    tResolution->setToolTip(tr("The duty resolution in bits: log2(4 × (PR2 + 1))"));
+    trMaxPR2->setToolTip(tr("The duty register value of a full period: 4 × (PR2 + 1)"));
+    trDutyStep->setToolTip(tr("One duty step: 100 / (4 × (PR2 + 1)) %"));
+    tPrescaler2->setToolTip(tr("The Timer2 prescaler (T2CKPS) of each match"));
+    tPR2->setToolTip(tr("PR2 = Fosc / (4 × prescaler × frequency) − 1, rounded"));
+    tDecimal->setToolTip(tr("The 10-bit duty register CCPRxL:CCPxCON<5:4> = duty % × 4 × (PR2 + 1) / 100"));
+    tCalcDuty->setToolTip(tr("The duty cycle the duty register gives: register / (4 × (PR2 + 1)) × 100"));
     const std::initializer_list<QWidget*> results {tMinFreq, tMaxFreq, tCalc, tPrescaler, tResolution,
         trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty};
     for (QWidget* result : results) {

@@ -23,6 +23,8 @@ BaudRateGroup::BaudRateGroup(const BaudGroupRules& rules, QWidget* parent)
     baud_->setFixedWidth(baud_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 24);
     cKBaud = new QCheckBox(tr("KBaud"));
     cKBaud->setObjectName(QStringLiteral("cKBaud"));
+    baud_->setToolTip(tr("The wanted baud rate, in baud or, with KBaud, in kilobaud"));
+    cKBaud->setToolTip(tr("The baud rates are in kilobaud"));
     auto* baudLayout = new QHBoxLayout(baudFrame);
     baudLayout->addWidget(baud_);
     baudLayout->addWidget(cKBaud);
@@ -30,6 +32,7 @@ BaudRateGroup::BaudRateGroup(const BaudGroupRules& rules, QWidget* parent)
     auto* listFrame = shell::frame(QStringLiteral("CommonBaudFrame"), tr("Common baudrate"));
     BaudDropList = new QComboBox;
     BaudDropList->setObjectName(QStringLiteral("BaudDropList"));
+    BaudDropList->setToolTip(tr("A common baud rate, typed into the baud rate field when chosen"));
     for (std::string_view item : CommonBaudRates)
         BaudDropList->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
     (new QVBoxLayout(listFrame))->addWidget(BaudDropList);

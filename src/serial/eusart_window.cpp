@@ -81,9 +81,9 @@ void EusartWindow::connectInputs()
         &codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this, &EusartWindow::CalcEUSART);
     connect(dropBRG16, &QComboBox::activated, this, &EusartWindow::brg16LocationPicked);
     connect(cCopyRegister, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(snippets::basic::eusartRegisters(setup())); });
+        [this] { shell::putOnClipboard(snippets::basic::eusartRegisters(setup()), cCopyRegister); });
     connect(CopyClip, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(snippets::basic::eusartDefines(setup())); });
+        [this] { shell::putOnClipboard(snippets::basic::eusartDefines(setup()), CopyClip); });
 }
 
 // The buttons wait for a calculation to enable them.
@@ -142,6 +142,24 @@ QGroupBox* EusartWindow::results16Frame()
         grid, 1, 2, tr("SPBRGH :"), shell::indexedName(QStringLiteral("trSPBRG16"), 1), ByteSample);
     trSPBRGH16 = shell::captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"), ByteSample);
 
+    tSPBRG16_0[0]->setToolTip(
+        tr("SPBRG, the low byte of SPBRGH:SPBRG = Fosc / (16 × baud) − 1 with BRG16 = 1, BRGH = 0"));
+    tSPBRG16_0[1]->setToolTip(
+        tr("SPBRGH, the high byte of SPBRGH:SPBRG = Fosc / (16 × baud) − 1 with BRG16 = 1, BRGH = 0"));
+    tSPBRG16_1[0]->setToolTip(
+        tr("SPBRG, the low byte of SPBRGH:SPBRG = Fosc / (4 × baud) − 1 with BRG16 = 1, BRGH = 1"));
+    tSPBRG16_1[1]->setToolTip(
+        tr("SPBRGH, the high byte of SPBRGH:SPBRG = Fosc / (4 × baud) − 1 with BRG16 = 1, BRGH = 1"));
+    tCalcBaud16_0->setToolTip(tr("The baud rate with BRG16 = 1, BRGH = 0: Fosc / (16 × (SPBRGH:SPBRG + 1))"));
+    tCalcBaud16_1->setToolTip(tr("The baud rate with BRG16 = 1, BRGH = 1: Fosc / (4 × (SPBRGH:SPBRG + 1))"));
+    tERR16_0->setToolTip(tr("The error with BRG16 = 1, BRGH = 0: (calc baud − baud) / baud"));
+    tERR16_1->setToolTip(tr("The error with BRG16 = 1, BRGH = 1: (calc baud − baud) / baud"));
+    trERR16->setToolTip(tr("The error of the best match with BRG16 = 1"));
+    trCalcBaud16->setToolTip(tr("The baud rate the best match with BRG16 = 1 gives"));
+    trSPBRG16[0]->setToolTip(tr("The value for SPBRG of the best match with BRG16 = 1"));
+    trSPBRG16[1]->setToolTip(tr("The value for SPBRGH of the best match with BRG16 = 1"));
+    trSPBRGH16->setToolTip(tr("The value for BRGH of the best match with BRG16 = 1"));
+
     auto* layout = new QVBoxLayout(box);
     layout->addLayout(rows);
     layout->addStretch();
@@ -160,11 +178,20 @@ QGroupBox* EusartWindow::finalFrame()
     TSPBRGH = shell::captionedResult(grid, 1, 0, tr("SPBRGH :"), QStringLiteral("TSPBRGH"), ByteSample);
     tfBRGH = shell::captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"), ByteSample);
     tfBRG16 = shell::captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"), ByteSample);
+    tfERR->setToolTip(
+        tr("The error of the final best match, of BRG16 = 0 and BRG16 = 1 the one with the smaller error"));
+    tfCalcBaud->setToolTip(tr("The baud rate the final best match gives"));
+    tfSPBRG->setToolTip(tr("The value for SPBRG of the final best match"));
+    TSPBRGH->setToolTip(tr("The value for SPBRGH of the final best match"));
+    tfBRGH->setToolTip(tr("The value for BRGH (TXSTA bit 2) of the final best match"));
+    tfBRG16->setToolTip(tr("The value for BRG16 of the final best match"));
 
     // A typed location is used as typed by the next copy; it is not added to the list.
     dropBRG16 = shell::editableList(
         QStringLiteral("dropBRG16"), {QStringLiteral("BAUDCON.3"), QStringLiteral("BAUDCTL.3")});
     dropBRG16->setMinimumContentsLength(12);
+    dropBRG16->setToolTip(
+        tr("The register bit that holds BRG16 in the copied code: BAUDCON.3, BAUDCTL.3 or one typed"));
     dropBRG16->setCurrentIndex(0);
     // When its editor finishes (Enter, or the focus leaving) with a typed text
     // equal to an item, the list makes that item current and reports it as

@@ -87,6 +87,13 @@ QGridLayout* BrghPair::buildRows()
             grid->addWidget(cell, brgh + 1, c + 1);
         }
     }
+    const auto tip = [](const char* text) { return QCoreApplication::translate("brevant::serial", text); };
+    tSPBRG0->setToolTip(tip("SPBRG = Fosc / (64 × baud) − 1 with BRGH = 0"));
+    tSPBRG1->setToolTip(tip("SPBRG = Fosc / (16 × baud) − 1 with BRGH = 1"));
+    tCalcBaud0->setToolTip(tip("The baud rate SPBRG gives with BRGH = 0: Fosc / (64 × (SPBRG + 1))"));
+    tCalcBaud1->setToolTip(tip("The baud rate SPBRG gives with BRGH = 1: Fosc / (16 × (SPBRG + 1))"));
+    tERR0->setToolTip(tip("The error with BRGH = 0: (calc baud − baud) / baud"));
+    tERR1->setToolTip(tip("The error with BRGH = 1: (calc baud − baud) / baud"));
     return grid;
 }
 
@@ -101,6 +108,11 @@ QGridLayout* BrghPair::buildBest(const QString& calcBaudCaption)
         QStringLiteral("trSPBRG"), ByteSample);
     trSPBRGH = shell::captionedResult(grid, 1, 2, QCoreApplication::translate("brevant::serial", "BRGH :"),
         QStringLiteral("trSPBRGH"), ByteSample);
+    const auto tip = [](const char* text) { return QCoreApplication::translate("brevant::serial", text); };
+    trERR->setToolTip(tip("The error of the best match, the BRGH row with the smaller error"));
+    trCalcBaud->setToolTip(tip("The baud rate the best match gives"));
+    trSPBRG->setToolTip(tip("The value for SPBRG of the best match"));
+    trSPBRGH->setToolTip(tip("The value for BRGH (TXSTA bit 2) of the best match"));
     return grid;
 }
 
@@ -123,25 +135,6 @@ void BrghPair::showBest(const std::string& error, const std::string& calcBaud, c
     trSPBRGH->setText(shell::qtext(brgh));
 }
 
-namespace {
-
-// The relative luminance of a colour, as contrast ratios are reckoned.
-double luminance(const QColor& c)
-{
-    const auto channel
-        = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
-
 QColor errorColour(ErrorLevel level, const QPalette& palette)
 {
     const QColor base = palette.color(QPalette::Base);
@@ -159,7 +152,7 @@ QColor errorColour(ErrorLevel level, const QPalette& palette)
         onDark = QColor(0xff, 0x8a, 0x80);
         break;
     }
-    return contrast(onLight, base) >= contrast(onDark, base) ? onLight : onDark;
+    return shell::readableOn(base, onLight, onDark);
 }
 
 void flagError(QLineEdit* field)
@@ -174,7 +167,15 @@ void flagError(QLineEdit* field)
     if (level != ErrorLevel::Plain)
         palette.setColor(QPalette::Text, errorColour(level, palette));
     field->setPalette(palette);
-    field->setToolTip(shell::qtext(errorLevelReason(level)));
+    // What the field is, then the reason for its colour.
+    static const char* const WhatItIs = "whatItIs";
+    if (!field->property(WhatItIs).isValid())
+        field->setProperty(WhatItIs, field->toolTip());
+    const QString what = field->property(WhatItIs).toString();
+    const QString reason = shell::qtext(errorLevelReason(level));
+    field->setToolTip(reason.isEmpty() ? what
+            : what.isEmpty()           ? reason
+                                       : what + QStringLiteral(". ") + reason);
 }
 
 QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip)
@@ -182,9 +183,13 @@ QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip)
     cCopyRegister = new QPushButton(
         QCoreApplication::translate("brevant::serial", "Copy register settings to clipboard"));
     cCopyRegister->setObjectName(QStringLiteral("cCopyRegister"));
+    cCopyRegister->setToolTip(QCoreApplication::translate(
+        "brevant::serial", "Copy the best match's register settings (RCSTA, TXSTA, SPBRG) to the clipboard"));
     CopyClip
         = new QPushButton(QCoreApplication::translate("brevant::serial", "Copy PBP DEFINEs to clipboard"));
     CopyClip->setObjectName(QStringLiteral("CopyClip"));
+    CopyClip->setToolTip(QCoreApplication::translate(
+        "brevant::serial", "Copy the best match as PIC BASIC PRO DEFINE lines to the clipboard"));
     auto* row = new QHBoxLayout;
     row->addWidget(cCopyRegister);
     row->addWidget(CopyClip);

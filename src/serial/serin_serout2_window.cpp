@@ -63,6 +63,14 @@ void SerinSerout2Window::buildInputs()
     options->addWidget(optionFrame(QStringLiteral("OutputFrame"), tr("Output"), oOutput, {1, 2}));
     options->addWidget(optionFrame(QStringLiteral("ConversionFrame"), tr("Conversion"), oConversion, {1, 2}));
     options->addWidget(optionFrame(QStringLiteral("ParityFrame"), tr("Parity"), oParity, {1, 2, 0}));
+    shell::option(oOutput, 1)->setToolTip(tr("The pin drives both levels (mode bit 15 clear)"));
+    shell::option(oOutput, 2)->setToolTip(tr("Open drain: the pin drives one level only (mode bit 15 set)"));
+    shell::option(oConversion, 1)->setToolTip(tr("True levels, as a MAX232 needs (mode bit 14 clear)"));
+    shell::option(oConversion, 2)
+        ->setToolTip(tr("Inverted levels, for a direct RS-232 connection (mode bit 14 set)"));
+    shell::option(oParity, 0)->setToolTip(tr("Odd parity (mode bit 13 set, with the odd-parity DEFINE)"));
+    shell::option(oParity, 1)->setToolTip(tr("No parity (mode bit 13 clear)"));
+    shell::option(oParity, 2)->setToolTip(tr("Even parity (mode bit 13 set)"));
     layout_ = new QVBoxLayout(this);
     layout_->addWidget(baudGroup);
     layout_->addLayout(options);
@@ -76,6 +84,9 @@ void SerinSerout2Window::buildResults()
     shell::drawLikeCaption(tMode);
     cCopyClip = new QPushButton(tr("Copy the additional PBP DEFINE to clipboard"));
     cCopyClip->setObjectName(QStringLiteral("cCopyClip"));
+    cCopyClip->setToolTip(tr("Copy the DEFINE that odd parity needs to the clipboard"));
+    tMode->setToolTip(
+        tr("The mode number: 1000000 / baud − 20, + 8192 for parity, + 16384 inverted, + 32768 open"));
     auto* results = new QHBoxLayout(fResults);
     leftOfMode_ = new QSpacerItem(0, 0, QSizePolicy::Expanding);
     results->addSpacerItem(leftOfMode_);
@@ -99,7 +110,7 @@ void SerinSerout2Window::connectInputs()
     for (const QButtonGroup* group : {oOutput, oConversion, oParity})
         connect(group, &QButtonGroup::idClicked, this, &SerinSerout2Window::CalcMode);
     connect(cCopyClip, &QPushButton::clicked, this,
-        [] { shell::putOnClipboard(snippets::basic::serin2OddParity()); });
+        [this] { shell::putOnClipboard(snippets::basic::serin2OddParity(), cCopyClip); });
 }
 
 // The mode reads "mode" until the first calculation.

@@ -77,9 +77,9 @@ void UsartWindow::connectInputs()
         fOSC, [this] { CalcUSART(); }, baudGroup->field());
     connect(baudGroup, &BaudRateGroup::recalculate, this, &UsartWindow::CalcUSART);
     connect(cCopyRegister, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(snippets::basic::usartRegisters(setup())); });
+        [this] { shell::putOnClipboard(snippets::basic::usartRegisters(setup()), cCopyRegister); });
     connect(CopyClip, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(snippets::basic::usartDefines(setup())); });
+        [this] { shell::putOnClipboard(snippets::basic::usartDefines(setup()), CopyClip); });
 }
 
 // The buttons wait for the first calculation.

@@ -68,6 +68,7 @@ AboutWindow::AboutWindow(QWidget* parent)
            "please contact us."));
 
     cmdOK = new QPushButton(tr("OK"));
+    cmdOK->setToolTip(tr("Close this window"));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);

@@ -5,7 +5,12 @@
 #include "shell/numtext.hpp"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace brevant::shell {
 namespace {
@@ -20,7 +25,56 @@ void lookLikeLabel(QWidget* w)
     w->setPalette(palette);
 }
 
+// A scroll bar that shows it has the focus with a frame of the highlight
+// colour, whatever the style draws (several styles draw nothing), so that
+// arrow keys and digits typed while it has the focus are no surprise.
+class FocusFramedScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight), 2);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QScrollBar::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QScrollBar::focusOutEvent(event);
+        update();
+    }
+};
+
+double luminance(const QColor& c)
+{
+    const auto channel
+        = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
 } // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& background, const QColor& onLight, const QColor& onDark)
+{
+    return contrastRatio(onLight, background) >= contrastRatio(onDark, background) ? onLight : onDark;
+}
 
 QGroupBox* frame(const QString& objectName, const QString& caption, QWidget* parent)
 {
@@ -83,7 +137,7 @@ QComboBox* editableList(const QString& objectName, const QStringList& items, QWi
 
 QScrollBar* scrollBar(const QString& objectName, QWidget* parent)
 {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    QScrollBar* bar = new FocusFramedScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(objectName);
     bar->setSingleStep(1);
     bar->setPageStep(1);

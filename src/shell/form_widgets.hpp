@@ -15,6 +15,7 @@
 
 #include "shell/entry_field.hpp"
 
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,6 +50,15 @@ QLabel* caption(const QString& text, const QString& objectName = {}, QWidget* pa
 // Takes the frame off a result field or list and lets the frame's own
 // background show through, for results drawn exactly like their captions.
 void drawLikeCaption(QWidget* result);
+
+// The contrast ratio of two colours as accessibility guidelines reckon it,
+// from 1 (the same) to 21 (black on white); 4.5 is the least for text.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// Of a shade for light backgrounds and one for dark ones, the one that
+// stands out more against background: a text colour that stays readable
+// in a light and in a dark theme.
+QColor readableOn(const QColor& background, const QColor& onLight, const QColor& onDark);
 
 // The objectName of a control in an array of controls: "name[index]".
 QString indexedName(const QString& name, int index);

@@ -4,17 +4,24 @@
 
 #include "shell/help_window.hpp"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace brevant::shell {
 
@@ -31,6 +38,7 @@ QWidget* ToolWindows::open(const QString& formName, const Factory& make, const Q
         slot->setAttribute(Qt::WA_DeleteOnClose);
         if (!helpSlug.isEmpty())
             installHelpKey(slot, helpSlug);
+        installCloseKeys(slot);
     }
     // A minimised window comes back as it was.
     slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
@@ -116,8 +124,59 @@ void nameInputsByFrame(QWidget* window)
     }
 }
 
+namespace {
+
+class ButtonKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button == nullptr || !button->hasFocus() || !button->isEnabled())
+            return false;
+        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
+            return false; // options and check boxes keep Space alone
+        // A push button in a dialog takes Enter itself (auto-default).
+        if (const auto* push = qobject_cast<QPushButton*>(button);
+            push && (push->autoDefault() || push->isDefault()))
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void installButtonKeys()
+{
+    if (qApp == nullptr
+        || qApp->findChild<ButtonKeys*>(QStringLiteral("buttonKeys"), Qt::FindDirectChildrenOnly))
+        return;
+    auto* filter = new ButtonKeys(qApp);
+    filter->setObjectName(QStringLiteral("buttonKeys"));
+    qApp->installEventFilter(filter);
+}
+
+void installCloseKeys(QWidget* window)
+{
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, window);
+        shortcut->setObjectName(QStringLiteral("closeKey"));
+        QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+    }
+}
+
 void fixSizeAndCentre(QWidget* window)
 {
+    installButtonKeys();
     nameInputsByFrame(window);
     if (QLayout* layout = window->layout())
         layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -21,7 +21,8 @@ public:
     using Factory = std::function<QWidget*()>;
 
     // Shows the window called formName, building it with make() if it is not
-    // open; a window built here with a helpSlug opens that help page on F1.
+    // open; a window built here with a helpSlug opens that help page on F1,
+    // and Esc or Ctrl+W closes it.
     QWidget* open(const QString& formName, const Factory& make, const QString& helpSlug = {});
 
     // The open window called formName, or nullptr.
@@ -36,8 +37,9 @@ private:
 };
 
 // Fixed size from the window's layout, then centred on its screen; the
-// window's inputs get their accessible names (nameInputsByFrame). Call once
-// the window's widgets are in place.
+// window's inputs get their accessible names (nameInputsByFrame), and the
+// program its keyboard rules (installButtonKeys). Call once the window's
+// widgets are in place.
 void fixSizeAndCentre(QWidget* window);
 
 // Gives every input of the window (an editable text field, list, spin box,
@@ -46,5 +48,14 @@ void fixSizeAndCentre(QWidget* window);
 // options and check boxes carry their own captions and are left alone, as are
 // read-only results and inputs outside any frame.
 void nameInputsByFrame(QWidget* window);
+
+// Enter and keypad Enter press a focused push or tool button in every window
+// of the program, as Space does. A dialog's own buttons are left to the
+// dialog (its default button takes Enter), and Enter in an entry field still
+// validates. Installed once, on the application.
+void installButtonKeys();
+
+// Esc and Ctrl+W close window (shortcuts named "closeKey").
+void installCloseKeys(QWidget* window);
 
 } // namespace brevant::shell

@@ -6,6 +6,7 @@
 #include "shell/oscillator_field.hpp"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,8 @@ OscillatorInput oscillatorInput(
     OscillatorInput in;
     in.frame = frame(frameName, caption);
     in.field = entry(EntryField::Kind::Decimal, fieldName, maxLength);
+    in.field->setToolTip(
+        QCoreApplication::translate("brevant::shell", "The oscillator frequency Fosc in MHz"));
     in.field->setMinimumWidth(in.field->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
     (new QVBoxLayout(in.frame))->addWidget(in.field);
     return in;

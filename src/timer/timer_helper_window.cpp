@@ -10,6 +10,7 @@
 #include "shell/window_kit.hpp"
 #include "timer/timer_helper.hpp"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -112,6 +113,12 @@ void TimerHelperWindow::buildResults(QVBoxLayout* layout)
 void TimerHelperWindow::connectInputs()
 {
     shell::tabChain({tOSC, tReload, reloadBar, tDelay, option(omSecuSec, 0)});
+    tReload->setToolTip(
+        tr("The instruction cycles the interrupt routine spends before it reloads the timer"));
+    reloadBar->setToolTip(tr("Moves the reload cycles by one"));
+    tDelay->setToolTip(tr("The wanted interrupt interval or frequency, in the unit chosen below"));
+    for (QAbstractButton* unit : omSecuSec->buttons())
+        unit->setToolTip(tr("The unit of the wanted interval or frequency"));
 
     shell::connectOscillator(tOSC, [this] { DoCalc(); });
     shell::bindScrollBar(tReload, reloadBar,
@@ -195,6 +202,17 @@ QGroupBox* TimerHelperWindow::resultsFrame(
         bestGrid->addWidget(bestCaptions[n], row, 0);
         bestGrid->addWidget(bestFields[row], row, 1);
     }
+    const QString timer = bits == QLatin1String("8") ? QStringLiteral("TMR0") : QStringLiteral("TMR1");
+    c.preload->setToolTip(
+        tr("The preload of each prescaler that comes close: the value written to %1").arg(timer));
+    c.prescaler->setToolTip(tr("The prescaler of each match"));
+    c.calc->setToolTip(
+        tr("The interval each match gives: 4 / Fosc × prescaler × (overflow − preload) + reload cycles"));
+    c.err->setToolTip(tr("The error of each match: |wanted − calc| / calc × 100"));
+    c.bestPreload->setToolTip(
+        tr("The preload of the match with the smallest error: the value written to %1").arg(timer));
+    c.bestPrescaler->setToolTip(tr("The prescaler of the match with the smallest error"));
+    c.bestErr->setToolTip(tr("The smallest error in %: |wanted − calc| / calc × 100"));
     bestGrid->setRowStretch(3, 1);
     grid->addWidget(bestMatchFrames[index], 0, 4, 2, 1);
     return box;

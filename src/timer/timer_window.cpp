@@ -9,6 +9,7 @@
 #include "shell/window_kit.hpp"
 #include "timer/timer_calc.hpp"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -108,6 +109,22 @@ void TimerWindow::connectInputs()
 {
     shell::tabChain(
         {tOSC, option(oType, 1), option(oPrescaller, 0), tPreLoad, scrollpreload, tReload, scrollreload});
+
+    option(oType, 1)->setToolTip(tr("An 8-bit timer (TMR0): it overflows after 256 counts"));
+    option(oType, 2)->setToolTip(tr("A 16-bit timer (TMR1): it overflows after 65536 counts"));
+    for (QAbstractButton* prescaler : oPrescaller->buttons())
+        prescaler->setToolTip(tr("The prescaler: the timer counts once every that many instruction cycles"));
+    tPreLoad->setToolTip(
+        tr("The value written to TMR0 or TMR1 after each overflow; the timer counts up from it"));
+    scrollpreload->setToolTip(tr("Moves the preload by one"));
+    tReload->setToolTip(
+        tr("The instruction cycles the interrupt routine spends before it reloads the timer"));
+    scrollreload->setToolTip(tr("Moves the reload cycles by one"));
+    tFosc->setToolTip(tr("The instruction clock Fosc/4, which the timer counts"));
+    tTicks->setToolTip(tr("One instruction cycle: 4 / Fosc"));
+    tResults->setToolTip(tr("The interrupt interval: 4 / Fosc × prescaler × (256 or 65536 − preload) + "
+                            "reload cycles × 4 / Fosc"));
+    tFreq->setToolTip(tr("The interrupt frequency: 1 / interval"));
 
     shell::connectOscillator(tOSC, [this] { DoCalc(); });
     connect(tOSC, &EntryField::lostFocus, this, &TimerWindow::DoCalc);

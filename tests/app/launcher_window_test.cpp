@@ -107,7 +107,7 @@ private slots:
         }
         QList<QString> menu;
         for (QAction* action : launcher->menuBar()->actions())
-            menu.append(action->objectName() + "=" + action->text());
+            menu.append(action->objectName() + "=" + action->iconText());
         QCOMPARE(menu,
             QList<QString>({"Exit=Exit", "Visite_our_Website=Website", "Contact_us=Contact us", "About=About",
                 "Help=Help"}));

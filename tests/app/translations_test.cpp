@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(installTranslations(QLocale(locale)), shown);
         LauncherWindow launcher;
         QTEST(launcher.findChild<QPushButton*>(QStringLiteral("cTimer"))->text(), "timerButton");
-        QTEST(launcher.findChild<QAction*>(QStringLiteral("Exit"))->text(), "exitCommand");
+        QTEST(launcher.findChild<QAction*>(QStringLiteral("Exit"))->iconText(), "exitCommand");
         // Qt's own texts come in the same language: the buttons of its boxes.
         QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "qtCancel");
     }

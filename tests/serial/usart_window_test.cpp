@@ -187,13 +187,14 @@ private slots:
         const QPalette result = find("tSPBRG1")->palette();
         for (const char* plain : {"tERR1", "trERR"}) {
             QVERIFY2(find(plain)->palette() == result, plain);
-            QVERIFY(find(plain)->toolTip().isEmpty());
+            QVERIFY(!find(plain)->toolTip().contains(QStringLiteral("2 %")));
         }
         retype(find("BaudRate"), QStringLiteral("4800"));
         QTest::keyClick(find("BaudRate"), Qt::Key_Return);
         QCOMPARE(err0->text(), QStringLiteral("0.17%"));
         QVERIFY(err0->palette() == result);
-        QVERIFY(err0->toolTip().isEmpty());
+        // Back to what the field is, without the reason.
+        QCOMPARE(err0->toolTip(), QStringLiteral("The error with BRGH = 0: (calc baud − baud) / baud"));
     }
 
     // Amber and red stand out from a light and from a dark field by at least

@@ -264,6 +264,54 @@ bool shootBrevant(const QDir& dir)
     return ok;
 }
 
+// The launcher with a font half as large again, as a desktop with a font DPI
+// of 144 shows it, and the comparator window under a dark palette.
+bool shootDesktopLooks(const QDir& dir)
+{
+    bool ok = true;
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    {
+        brevant::app::LauncherWindow launcher;
+        ok = save(&launcher, dir, QStringLiteral("launcher-large-font")) && ok;
+    }
+    QApplication::setFont(font);
+
+    const QPalette palette = QApplication::palette();
+    QPalette dark;
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor base(0x23, 0x23, 0x23);
+    const QColor text(0xe8, 0xe8, 0xe8);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::Button, window);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::AlternateBase, window);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(group, role, disabled ? QColor(0x9a, 0x9a, 0x9a) : text);
+        dark.setColor(group, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        dark.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    QApplication::setPalette(dark);
+    {
+        brevant::app::LauncherWindow launcher;
+        launcher.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        if (QWidget* comparator = topLevel(QStringLiteral("fComparator"))) {
+            prepare(comparator);
+            ok = save(comparator, dir, QStringLiteral("comparator-dark")) && ok;
+            comparator->close();
+        } else {
+            std::fprintf(stderr, "Command1 opened no fComparator window\n");
+            ok = false;
+        }
+    }
+    QApplication::setPalette(palette);
+    return ok;
+}
+
 // Kyrlo after one conversion of text; the input box is answered as the user would.
 bool shootKyrlo(const QDir& dir, const QString& text, const QString& file)
 {
@@ -328,7 +376,9 @@ int main(int argc, char* argv[])
     QStandardPaths::setTestModeEnabled(true);
     QSettings().clear();
     brevant::shell::installTranslations(*locale);
-    const bool brevantOk = shootBrevant(dir);
+    bool brevantOk = shootBrevant(dir);
+    if (fileSuffix.isEmpty())
+        brevantOk = shootDesktopLooks(dir) && brevantOk;
     kyrlo::installTranslations(*locale);
     const bool kyrloOk = shootKyrlo(dir);
     return brevantOk && kyrloOk ? 0 : 1;
