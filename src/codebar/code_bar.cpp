@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +21,23 @@ namespace {
 
 // The index of each dialect in the dialect list.
 int dialectIndex(snippets::Dialect dialect) { return dialect == snippets::Dialect::Assembly ? 1 : 0; }
+
+// The width of the longest device name of the table in a font. Measuring
+// every name is the larger part of building a bar, so it is done once per
+// font and kept: every window's bar asks for the same font.
+int widestDeviceName(const QLabel& label)
+{
+    static QHash<QString, int> widths;
+    const QString key = label.font().key();
+    if (const auto known = widths.constFind(key); known != widths.cend())
+        return *known;
+    const QFontMetrics metrics = label.fontMetrics();
+    int widest = 0;
+    for (const devices::Device& device : devices::allDevices())
+        widest = std::max(widest, metrics.horizontalAdvance(deviceName(device)));
+    widths.insert(key, widest);
+    return widest;
+}
 
 } // namespace
 
@@ -34,10 +52,7 @@ CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
     lblDevice = new QLabel;
     lblDevice->setObjectName(QStringLiteral("lblDevice"));
     // Room for the longest name of the table.
-    int widest = 0;
-    for (const devices::Device& device : devices::allDevices())
-        widest = std::max(widest, lblDevice->fontMetrics().horizontalAdvance(deviceName(device)));
-    lblDevice->setMinimumWidth(widest + 4);
+    lblDevice->setMinimumWidth(widestDeviceName(*lblDevice) + 4);
 
     cboDialect = new QComboBox;
     cboDialect->setObjectName(QStringLiteral("cboDialect"));

@@ -35,19 +35,11 @@ const QString BitSample = QStringLiteral("WW");
 // for the caret after it.
 constexpr int EditMargin = 2;
 
-// An editable list as shell::editableList makes one (the text used exactly as
-// typed), whose edit field is wide enough for sample. Its line edit is set
-// directly: setEditable would also build the drop-down at once, the larger
-// part of a list's cost, which is otherwise built when the list first drops
-// down. None of these lists holds more items than the drop-down shows.
+// An editable list (the text used exactly as typed) whose edit field is wide
+// enough for sample.
 QComboBox* list(const QString& name, const QStringList& items, const QString& sample)
 {
-    auto* box = new QComboBox;
-    box->setObjectName(name);
-    box->setLineEdit(new QLineEdit);
-    box->setCompleter(nullptr);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
+    QComboBox* box = shell::editableList(name, items);
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.editable = true;

@@ -4,9 +4,12 @@
 
 #include "shell/numtext.hpp"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTextOption>
 
 #include <algorithm>
@@ -128,7 +131,17 @@ QComboBox* editableList(const QString& objectName, const QStringList& items, QWi
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
-    box->setEditable(true);
+    // Set directly, the line edit makes the list editable just as
+    // setEditable does, which would also build the drop-down at once: it is
+    // built when the list first drops down. A line edit without a completer
+    // would be given a default one with its own model, only to be dropped
+    // again here, so it comes with a shared placeholder that is taken away.
+    static QPointer<QCompleter> placeholder;
+    if (placeholder.isNull())
+        placeholder = new QCompleter(QCoreApplication::instance());
+    auto* edit = new QLineEdit;
+    edit->setCompleter(placeholder);
+    box->setLineEdit(edit);
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
