@@ -20,7 +20,7 @@ void calc(const pwm::Inputs& in, double duty)
     const pwm::Texts out = pwm::texts(period);
     expectShown(out.minFrequency, out.maxFrequency, out.frequencies, out.prescalers, out.resolutions,
         out.maxDutyValues, out.dutySteps, out.pr2Values);
-    if (period.matchCount < 0 || period.matchCount > static_cast<int>(pwm::Prescalers.size()))
+    if (period.matchCount < 0 || period.matchCount > static_cast<int>(in.prescalers.size()))
         fuzz::fail("match count out of range", out.prescalers);
     const pwm::DutyResult dutyResult = pwm::calculate(pwm::DutyInputs {period.slotTable, duty, in.oscMHz});
     const pwm::DutyTexts d = pwm::texts(dutyResult);
