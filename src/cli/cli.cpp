@@ -149,6 +149,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 {
     CLI::App app {"Brevant's PIC calculators on the command line: the same results and code as the windows.",
         "brevant-calc"};
+    // Options are "--name" on every system: a Windows build would otherwise
+    // also read "/name", and take a path such as /tmp/set.lcdset for one.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", shell::versionText());
     app.require_subcommand(1);
 
