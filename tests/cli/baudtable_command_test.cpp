@@ -2,29 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "baudtable/baud_table.hpp"
 #include "cli/cli.hpp"
+#include "cli/cli_run.hpp"
 #include "devices/device.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
 namespace brevant::cli {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::call;
+using test::Outcome;
 
 struct CliCase {
     const char* name;
@@ -39,7 +27,7 @@ class BaudCommands : public testing::TestWithParam<CliCase> { };
 TEST_P(BaudCommands, PrintAndExitAsTheyShould)
 {
     const CliCase& c = GetParam();
-    const Outcome r = run(c.args);
+    const Outcome r = call(c.args);
     EXPECT_EQ(r.status, c.status);
     if (*c.outHas == '\0') {
         EXPECT_EQ(r.out, "");
@@ -87,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, BaudCommands,
 
 TEST(BaudTableJson, HoldsEveryRowAndMode)
 {
-    const Outcome r = run({"baud-table", "--osc", "20", "--json"});
+    const Outcome r = call({"baud-table", "--osc", "20", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto doc = nlohmann::json::parse(r.out);
     EXPECT_EQ(doc["osc_mhz"], 20);
@@ -108,7 +96,7 @@ TEST(BaudTableJson, HoldsEveryRowAndMode)
 
 TEST(CrystalsJson, ListsTheExactCrystalsFirst)
 {
-    const Outcome r = run({"crystals", "--baud", "9600,19200,38400,57600,115200", "--json"});
+    const Outcome r = call({"crystals", "--baud", "9600,19200,38400,57600,115200", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto doc = nlohmann::json::parse(r.out);
     EXPECT_EQ(doc["max_error_percent"], 0.5);

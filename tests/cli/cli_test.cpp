@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
 #include "cli/cli.hpp"
+#include "cli/cli_run.hpp"
 
 #include "adc/ad_calc.hpp"
 #include "comparator/vref_calc.hpp"
@@ -16,25 +17,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
 namespace brevant::cli {
 namespace {
 
+using test::call;
+using test::Outcome;
+
 using nlohmann::json;
-
-struct Outcome {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-Outcome call(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = run(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 json callJson(std::vector<std::string> args)
 {

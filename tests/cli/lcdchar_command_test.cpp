@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
 #include "cli/cli.hpp"
+#include "cli/cli_run.hpp"
 #include "lcdchar/character_set.hpp"
 #include "lcdchar/worked_example.hpp"
 
@@ -9,24 +10,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace brevant::cli {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::call;
+using test::Outcome;
 
 // The worked example's set, written as the designer saves it.
 std::string exampleFile(const std::string& name, const std::string& text = {})
@@ -42,7 +31,7 @@ std::string exampleFile(const std::string& name, const std::string& text = {})
 
 TEST(LcdcharCommand, BasicCodeIsTheDesignersCopyWithTheDefines)
 {
-    const Outcome r = run({"lcdchar", exampleFile("cli_example.lcdset"), "--code", "basic"});
+    const Outcome r = call({"lcdchar", exampleFile("cli_example.lcdset"), "--code", "basic"});
     EXPECT_EQ(r.status, 0);
     std::string expected;
     for (const std::string& line : lcdchar::example::lines())
@@ -54,13 +43,13 @@ TEST(LcdcharCommand, BasicCodeIsTheDesignersCopyWithTheDefines)
 TEST(LcdcharCommand, TableAndJson)
 {
     const std::string path = exampleFile("cli_table.lcdset");
-    const Outcome table = run({"lcdchar", path});
+    const Outcome table = call({"lcdchar", path});
     EXPECT_EQ(table.status, 0);
     EXPECT_NE(table.out.find("0          $04, $0E, $0E, $0E, $1F, $00, $04, $00  bell         BellChar\n"),
         std::string::npos)
         << table.out;
     EXPECT_NE(table.out.find("1          -"), std::string::npos);
-    const Outcome json = run({"lcdchar", path, "--json"});
+    const Outcome json = call({"lcdchar", path, "--json"});
     EXPECT_EQ(json.status, 0);
     EXPECT_NE(json.out.find("\"rows\": [\n        4,\n        14,"), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"commandUs\": \"2000\""), std::string::npos);
@@ -76,7 +65,7 @@ class LcdcharRefused : public testing::TestWithParam<Refused> { };
 
 TEST_P(LcdcharRefused, IsAUsageErrorNamingTheFault)
 {
-    const Outcome r = run(GetParam().args);
+    const Outcome r = call(GetParam().args);
     EXPECT_EQ(r.status, ExitUsage);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "brevant-calc: " + GetParam().message + " (see brevant-calc --help)\n");
