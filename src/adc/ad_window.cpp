@@ -145,7 +145,7 @@ void AdWindow::CalcAD()
         .oscMHz = shell::numberIn(tOSC),
         .impedance = shell::numberIn(tImpedance),
         .kiloOhm = cKohm->isChecked(),
-        .adcsBits = codebar::CodeSettings::instance().device().adcsBitCount() == 2 ? 2 : 3,
+        .adcsBits = devices::calculationRules(codebar::CodeSettings::instance().device()).adcsBits,
     });
     const Texts shown = texts(last_);
     tADClock->setText(shell::qtext(shown.clock));

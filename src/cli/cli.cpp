@@ -2,204 +2,227 @@
 // SPDX-License-Identifier: MIT
 #include "cli/cli.hpp"
 
-#include "cli/command.hpp"
+#include "api/respond.hpp"
+#include "api/tools.hpp"
 #include "shell/app_info.hpp"
-#include "shell/numtext.hpp"
-#include "shell/oscillator.hpp"
+
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cctype>
-#include <iostream>
-#include <sstream>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <ostream>
 
 namespace brevant::cli {
 
-void Output::note(const std::string& text) const { err << "brevant-calc: " << text << '\n'; }
-
 namespace {
 
-bool isNumberText(const std::string& text, bool allowPoint)
+using nlohmann::json;
+
+constexpr std::size_t MaxFileBytes = 1 << 20;
+
+// The request key "max_error" is the option --max-error.
+std::string optionName(std::string_view key)
 {
-    int points = 0;
-    bool digit = false;
-    for (const char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c)))
-            digit = true;
-        else if (allowPoint && (c == '.' || c == ','))
-            ++points;
-        else
-            return false;
+    std::string name = "--" + std::string(key);
+    std::replace(name.begin(), name.end(), '_', '-');
+    return name;
+}
+
+std::string upper(std::string_view key)
+{
+    std::string name(key);
+    std::transform(name.begin(), name.end(), name.begin(),
+        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return name;
+}
+
+std::string joined(std::span<const std::string_view> words, std::string_view separator)
+{
+    std::string list;
+    for (const std::string_view word : words)
+        list += (list.empty() ? "" : std::string(separator)) + std::string(word);
+    return list;
+}
+
+// A command line the program cannot take: one line naming what was wrong.
+struct Usage {
+    std::string message;
+};
+
+std::string mainHelp()
+{
+    std::string help
+        = "Brevant's PIC calculators on the command line: the same results and code as the windows.\n"
+          "Usage: brevant-calc SUBCOMMAND [OPTIONS]\n"
+          "       brevant-calc --help | --version\n"
+          "       brevant-calc SUBCOMMAND --help\n\n"
+          "Subcommands:\n";
+    std::size_t width = 0;
+    for (const api::Tool& tool : api::tools())
+        width = std::max(width, tool.command.size());
+    for (const api::Tool& tool : api::tools())
+        help += "  " + std::string(tool.command) + std::string(width - tool.command.size() + 2, ' ')
+            + std::string(tool.description) + '\n';
+    return help;
+}
+
+// A set file's whole text. Only a regular file is read, so a FIFO or a
+// device is refused at once instead of waiting for input.
+std::string readFile(const std::string& path)
+{
+    std::error_code failed;
+    const std::filesystem::file_status status = std::filesystem::status(path, failed);
+    if (failed || !std::filesystem::exists(status))
+        throw Usage {api::echoed(path) + ": cannot open the file"};
+    if (!std::filesystem::is_regular_file(status))
+        throw Usage {api::echoed(path) + ": not a regular file"};
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw Usage {api::echoed(path) + ": cannot open the file"};
+    std::string text(MaxFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return text;
+}
+
+// The subcommand's options, as CLI11 options that keep each value's text.
+struct Parsed {
+    std::map<std::string, std::string, std::less<>> values;
+    std::map<std::string, bool, std::less<>> flags;
+    bool json = false;
+    std::string device;
+    std::string code;
+};
+
+void declare(CLI::App& app, const api::Tool& tool, Parsed& parsed)
+{
+    for (const api::Option& option : tool.options) {
+        const std::string key(option.key);
+        std::string help(option.help);
+        if (!option.defaultText.empty())
+            help += " (default: " + std::string(option.defaultText) + ")";
+        if (option.kind == api::OptionKind::Flag) {
+            app.add_flag(optionName(key), parsed.flags[key], help);
+            continue;
+        }
+        CLI::Option* added = app.add_option(
+            option.positional ? upper(option.unit) : optionName(key), parsed.values[key], help);
+        if (!option.positional)
+            added->type_name(std::string(option.unit));
+        if (option.required)
+            added->required();
     }
-    return digit && points <= 1;
+    app.add_flag("--json", parsed.json, "Print the result as one JSON document");
+    app.add_option("--device", parsed.device,
+           tool.deviceMatters ? "The PIC the result and code are for (default: Generic PIC)"
+                              : "Accepted and checked; changes nothing for this tool (default: Generic PIC)")
+        ->type_name("NAME");
+    if (!tool.codeForms.empty())
+        app.add_option("--code", parsed.code, "Print the code the window copies instead of the result")
+            ->type_name(joined(tool.codeForms, "|"));
+    else
+        app.add_option("--code", parsed.code, "This tool copies no code")->type_name("FORM");
+}
+
+json request(const api::Tool& tool, const Parsed& parsed, const CLI::App& app)
+{
+    json body {{"tool", tool.command}};
+    for (const api::Option& option : tool.options) {
+        const std::string key(option.key);
+        if (option.kind == api::OptionKind::Flag) {
+            if (parsed.flags.at(key))
+                body[key] = true;
+            continue;
+        }
+        const CLI::Option* given
+            = app.get_option_no_throw(option.positional ? upper(option.unit) : optionName(key));
+        if (given == nullptr || given->count() == 0)
+            continue;
+        // The character set is named by its file; the request holds its text.
+        body[key] = option.unit == "FILE" ? readFile(parsed.values.at(key)) : parsed.values.at(key);
+    }
+    if (!parsed.device.empty())
+        body["device"] = parsed.device;
+    if (!parsed.code.empty())
+        body["code"] = parsed.code;
+    return body;
 }
 
 } // namespace
 
-double quantity(const std::string& option, const std::string& text)
-{
-    if (!isNumberText(text, true))
-        throw UsageError(option + ": '" + text + "' is not a number (digits and one decimal point)");
-    std::string point = text;
-    std::replace(point.begin(), point.end(), ',', '.');
-    return shell::readNumber(point);
-}
-
-double wholeQuantity(const std::string& option, const std::string& text)
-{
-    if (!isNumberText(text, false))
-        throw UsageError(option + ": '" + text + "' is not a whole number");
-    return shell::readNumber(text);
-}
-
-std::vector<std::string> listLines(const std::string& list)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < list.size()) {
-        const std::size_t end = list.find(shell::CrLf, start);
-        out.push_back(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        start = end == std::string::npos ? list.size() : end + 2;
-    }
-    return out;
-}
-
-void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows)
-{
-    std::vector<std::size_t> widths;
-    const auto length = [](const std::string& s) {
-        // Columns line up by characters, not by UTF-8 bytes ("µs").
-        return static_cast<std::size_t>(std::count_if(
-            s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-    };
-    for (const auto& row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (widths.size() <= i)
-                widths.push_back(0);
-            widths[i] = std::max(widths[i], length(row[i]));
-        }
-    for (const auto& row : rows) {
-        // Padding stands between cells only: nothing after the last cell
-        // with a text, whose own blanks stay as they are.
-        std::size_t last = row.size();
-        while (last > 0 && row[last - 1].empty())
-            --last;
-        std::string line;
-        for (std::size_t i = 0; i < last; ++i) {
-            line += row[i];
-            if (i + 1 < last)
-                line += std::string(widths[i] - length(row[i]) + 2, ' ');
-        }
-        out << line << '\n';
-    }
-}
-
-void printJson(std::ostream& out, const nlohmann::json& doc) { out << doc.dump(2) << '\n'; }
-
-void checkCodeForm(const Common& common, const std::vector<std::string>& offered)
-{
-    if (common.code.empty() || std::find(offered.begin(), offered.end(), common.code) != offered.end())
-        return;
-    std::string list;
-    for (const std::string& form : offered)
-        list += (list.empty() ? "" : ", ") + form;
-    throw UsageError("--code: this tool has no '" + common.code + "' code"
-        + (offered.empty() ? std::string(" (it copies none)") : " (it has: " + list + ")"));
-}
-
-double oscillator(const std::string& text, const Output& output)
-{
-    const double typed = quantity("--osc", text);
-    const shell::OscillatorSetting osc = shell::applyOscillatorRule(typed);
-    if (osc.exceeded)
-        output.note("oscillator limited to " + shell::plainText(osc.mhz) + " MHz");
-    else if (osc.mhz != typed)
-        output.note("oscillator of " + shell::plainText(typed) + " MHz taken as " + shell::plainText(osc.mhz)
-            + " MHz");
-    return osc.mhz;
-}
-
-const devices::Device& chosenDevice(const Common& common)
-{
-    const devices::Lookup found = devices::findDevice(common.device);
-    if (found.device != nullptr)
-        return *found.device;
-    std::string hint;
-    for (const std::string_view name : found.hints)
-        hint += (hint.empty() ? "" : ", ") + std::string(name);
-    throw UsageError("--device: no device '" + common.device + "'"
-        + (hint.empty() ? "" : "; nearest: " + hint) + " (brevant-calc devices lists them)");
-}
-
-snippets::Dialect dialectOf(const Common& common)
-{
-    return common.code == "asm" ? snippets::Dialect::Assembly : snippets::Dialect::C;
-}
-
-int printGenerated(const snippets::Generated& generated, const Output& output)
-{
-    if (!generated.code) {
-        output.note("no code: " + generated.unavailable);
-        return ExitNoCode;
-    }
-    output.out << *generated.code;
-    return 0;
-}
-
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    CLI::App app {"Brevant's PIC calculators on the command line: the same results and code as the windows.",
-        "brevant-calc"};
+    const auto usage = [&err](const std::string& message) {
+        err << "brevant-calc: " << message << " (see brevant-calc --help)\n";
+        return ExitUsage;
+    };
+    if (args.empty())
+        return usage("A subcommand is required");
+    if (args[0] == "--help" || args[0] == "-h") {
+        out << mainHelp();
+        return 0;
+    }
+    if (args[0] == "--version") {
+        out << "brevant-calc " << shell::versionText() << '\n';
+        return 0;
+    }
+    const api::Tool* tool = api::findTool(args[0]);
+    if (tool == nullptr)
+        return usage(args[0].starts_with('-')
+                ? "The following argument was not expected: " + api::echoed(args[0])
+                : "no subcommand '" + api::echoed(args[0]) + "'");
+
+    CLI::App app {std::string(tool->description), "brevant-calc " + std::string(tool->command)};
     // Options are "--name" on every system: a Windows build would otherwise
     // also read "/name", and take a path such as /tmp/set.lcdset for one.
     app.allow_windows_style_options(false);
-    app.set_version_flag("--version", shell::versionText());
-    app.require_subcommand(1);
-
-    Common common;
-    const auto addCommon = [&common](CLI::App* sub) {
-        sub->add_flag("--json", common.json, "Print the result as one JSON object");
-        sub->add_option("--device", common.device, "The PIC the code is for (default: Generic PIC)");
-        sub->add_option(
-            "--code", common.code, "Print the code the window copies: basic, basic-registers, c or asm");
-    };
-
-    std::vector<Command> list = commands();
-    const Command* chosen = nullptr;
-    for (const Command& command : list) {
-        CLI::App* sub = app.add_subcommand(command.name, command.description);
-        command.options(*sub);
-        addCommon(sub);
-        sub->callback([&chosen, &command] { chosen = &command; });
-    }
-
-    // CLI11 wants argv order without the program name, last first.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    std::ostringstream result;
-    std::ostringstream notes;
-    int status = 0;
+    Parsed parsed;
+    declare(app, *tool, parsed);
+    json body;
     try {
+        // CLI11 wants the arguments after the subcommand, last first.
+        std::vector<std::string> reversed(args.rbegin(), args.rend() - 1);
         app.parse(reversed);
-        if (chosen != nullptr)
-            status = chosen->action(common, Output {result, notes});
+        if (parsed.json && parsed.flags.contains("csv") && parsed.flags.at("csv"))
+            throw Usage {"--csv: give either --csv or --json"};
+        body = request(*tool, parsed, app);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         return 0;
     } catch (const CLI::CallForAllHelp&) {
         out << app.help("", CLI::AppFormatMode::All);
         return 0;
-    } catch (const CLI::CallForVersion&) {
-        out << shell::versionText() << '\n';
-        return 0;
     } catch (const CLI::ParseError& e) {
-        err << "brevant-calc: " << e.what() << " (see brevant-calc --help)\n";
-        return ExitUsage;
-    } catch (const UsageError& e) {
-        err << "brevant-calc: " << e.what() << " (see brevant-calc --help)\n";
-        return ExitUsage;
+        return usage(api::echoed(e.what()));
+    } catch (const Usage& e) {
+        return usage(e.message);
     }
-    err << notes.str();
-    out << result.str();
-    return status;
+
+    const api::Response response = api::respond(body);
+    if (response.error) {
+        const api::Failure& failure = *response.error;
+        if (failure.kind == api::FailureKind::NoCode) {
+            err << "brevant-calc: no code: " << failure.message.text << '\n';
+            return ExitNoCode;
+        }
+        // A fault in a file's content is told by the file's name.
+        const api::Option* option = tool->option(failure.option);
+        if (option != nullptr && option->unit == "FILE")
+            return usage(api::echoed(parsed.values.at(failure.option)) + ": " + failure.message.text);
+        return usage(failure.message.text);
+    }
+    for (const api::Message& repair : response.repairs)
+        err << "brevant-calc: " << repair.text << '\n';
+    if (response.code)
+        out << *response.code;
+    else if (parsed.json)
+        out << response.result->dump(2) << '\n';
+    else
+        out << response.table;
+    return 0;
 }
 
 } // namespace brevant::cli

@@ -7,6 +7,8 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 // Windows hands a program its arguments in UTF-16 whatever the console's
@@ -24,6 +26,10 @@ int wmain(int argc, wchar_t* argv[])
         args.push_back(std::move(arg));
     }
     SetConsoleOutputCP(CP_UTF8);
+    // The code texts end their lines in CR LF already: in text mode every
+    // LF would become CR LF once more.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     std::ios::sync_with_stdio(false);
     return brevant::cli::run(args, std::cout, std::cerr);
 }

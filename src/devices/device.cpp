@@ -156,4 +156,14 @@ Lookup findDevice(std::string_view name)
     return result;
 }
 
+CalculationRules calculationRules(const Device& device)
+{
+    return {
+        .timer2Prescalers = device.timer2Prescalers(),
+        .brg16Modes = !device.hasUsart() || device.hasBrg16(),
+        .timer16MaxPrescaler = device.generic || device.isPic18() ? 256 : 8,
+        .adcsBits = device.adcsBitCount() == 2 ? 2 : 3,
+    };
+}
+
 } // namespace brevant::devices

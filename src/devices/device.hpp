@@ -153,6 +153,22 @@ struct Device {
     bool hasAcqt() const;
 };
 
+// What a device changes in the calculations, beyond the names its code uses: every window
+// and every tool request fills its core's Inputs from these, so a tool follows the device the
+// same way in every front end.
+struct CalculationRules {
+    std::vector<int> timer2Prescalers; // PWM: the Timer2 prescalers, 1:1 first
+    // EUSART: the BRG16 modes exist. A USART without BAUDCON has only the two BRGH modes; a part
+    // with no USART at all calculates as Generic PIC does (its code says the module is missing).
+    bool brg16Modes = true;
+    // Timer helper: the largest prescaler of the 16-bit timer: 1:256 for PIC18 Timer0 (and
+    // Generic PIC), 1:8 for Timer1 on a PIC16 (T1CKPS1..0).
+    int timer16MaxPrescaler = 256;
+    // A/D: ADCS bits of the conversion clock, 3, or 2 on a part without Fosc/4, Fosc/16, Fosc/64.
+    int adcsBits = 3;
+};
+CalculationRules calculationRules(const Device& device);
+
 // The whole table: "Generic PIC" first, then the devices by name.
 std::span<const Device> allDevices();
 const Device& genericDevice();

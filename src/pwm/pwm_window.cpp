@@ -251,7 +251,8 @@ void PwmWindow::loadStartValues()
 
 void PwmWindow::CalcPWM()
 {
-    const std::vector<int> prescalers = codebar::CodeSettings::instance().device().timer2Prescalers();
+    const std::vector<int> prescalers
+        = devices::calculationRules(codebar::CodeSettings::instance().device()).timer2Prescalers;
     fitLists(static_cast<int>(prescalers.size()));
     period = calculate(Inputs {
         .oscMHz = shell::numberIn(tOSC),

@@ -214,10 +214,8 @@ QGroupBox* EusartWindow::finalFrame()
 
 void EusartWindow::CalcEUSART()
 {
-    // A device with a USART but no BRG16 has only modes 1 and 2; one without a USART calculates
-    // as Generic PIC does (its code says the module is missing).
     const devices::Device& device = codebar::CodeSettings::instance().device();
-    const bool brg16 = !device.hasUsart() || device.hasBrg16();
+    const bool brg16 = devices::calculationRules(device).brg16Modes;
     results16->setEnabled(brg16);
     results16->setTitle(brg16 ? tr("Results BRG16=1")
                               : tr("Results BRG16=1: not on %1").arg(shell::qtext(std::string(device.name))));

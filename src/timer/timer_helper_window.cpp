@@ -232,14 +232,14 @@ void TimerHelperWindow::showPass(const ResultColumns& columns, const helper::Pas
 void TimerHelperWindow::DoCalc()
 {
     const auto unit = static_cast<helper::DelayUnit>(omSecuSec->checkedId());
-    // The 16-bit counter of a PIC16 is Timer1, whose prescaler ends at 1:8.
-    const devices::Device& device = codebar::CodeSettings::instance().device();
+    const devices::CalculationRules rules
+        = devices::calculationRules(codebar::CodeSettings::instance().device());
     const helper::Result result = helper::calculate({
         .oscMHz = shell::numberIn(tOSC),
         .reload = shell::numberIn(tReload),
         .delay = shell::numberIn(tDelay),
         .unit = unit,
-        .maxPrescaler16 = device.generic || device.isPic18() ? 256 : 8,
+        .maxPrescaler16 = rules.timer16MaxPrescaler,
     });
     const helper::Texts out = helper::texts(result);
     // The search already ran on the moved frequency, so the new unit is only

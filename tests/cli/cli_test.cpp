@@ -166,7 +166,7 @@ TEST(CliErrors, EveryBadCommandLine)
     };
     const std::vector<Row> rows {
         {{}, "brevant-calc: A subcommand is required"},
-        {{"baud"}, "brevant-calc: A subcommand is required"},
+        {{"baud"}, "brevant-calc: no subcommand 'baud'"},
         {{"usart", "--osc", "abc"}, "brevant-calc: --osc: 'abc' is not a number"},
         {{"usart", "--osc", "-4"}, "brevant-calc: --osc: '-4' is not a number"},
         {{"usart", "--baud", "1.2.3"}, "brevant-calc: --baud: '1.2.3' is not a number"},
@@ -174,9 +174,10 @@ TEST(CliErrors, EveryBadCommandLine)
         {{"usart", "--colour"}, "brevant-calc: The following argument was not expected: --colour"},
         {{"usart", "--code", "c", "--device", "16f99x"},
             "brevant-calc: --device: no device '16f99x'; nearest:"},
-        {{"timer", "--prescaler", "3"}, "brevant-calc: --prescaler: 3 not in"},
+        {{"timer", "--prescaler", "3"}, "brevant-calc: --prescaler: '3' is not one of 1, 2, 4"},
+        {{"timer", "--preload", "0x10"}, "brevant-calc: --preload: '0x10' is not a whole number"},
         {{"timer", "--preload", "1.5"}, "brevant-calc: --preload: '1.5' is not a whole number"},
-        {{"timer-helper", "--us", "5", "--hz", "3"}, "brevant-calc: --us excludes --hz"},
+        {{"timer-helper", "--us", "5", "--hz", "3"}, "brevant-calc: give one of --us, --ms, --hz and --khz"},
         {{"cvref", "--vdd", "7"}, "brevant-calc: --vdd: Invalid Vdd"},
         {{"cvref", "--code", "basic"}, "brevant-calc: --code: this tool has no 'basic' code"},
         {{"cyrillic"}, "brevant-calc: TEXT is required"},

@@ -9,6 +9,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 #include <fstream>
 
 namespace brevant::cli {
@@ -52,8 +55,22 @@ TEST(LcdcharCommand, TableAndJson)
     const Outcome json = call({"lcdchar", path, "--json"});
     EXPECT_EQ(json.status, 0);
     EXPECT_NE(json.out.find("\"rows\": [\n        4,\n        14,"), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("\"commandUs\": \"2000\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"command_us\": \"2000\""), std::string::npos);
 }
+
+#ifndef _WIN32
+// A FIFO is refused at once: reading it would wait for a writer.
+TEST(LcdcharCommand, AFifoIsRefusedWithoutWaiting)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "cli_fifo.lcdset";
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const Outcome r = call({"lcdchar", path.string()});
+    std::filesystem::remove(path);
+    EXPECT_EQ(r.status, ExitUsage);
+    EXPECT_EQ(r.err, "brevant-calc: " + path.string() + ": not a regular file (see brevant-calc --help)\n");
+}
+#endif
 
 struct Refused {
     const char* name;
@@ -80,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LcdcharRefused,
                 + ": version 2 is not known (this program reads version 1)"},
         Refused {
             "Missing", {"lcdchar", "/no/such/file.lcdset"}, "/no/such/file.lcdset: cannot open the file"},
-        Refused {"CCode", {"lcdchar", exampleFile("cli_c.lcdset"), "--code", "c"},
-            "--code: this tool has no 'c' code (it has: basic)"}),
+        Refused {"ListCode", {"lcdchar", exampleFile("cli_c.lcdset"), "--code", "list"},
+            "--code: this tool has no 'list' code (it has: basic, c, asm)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
-#include "cli/command.hpp"
+#include "api/handlers.hpp"
+#include "api/table_text.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-namespace brevant::cli {
+namespace brevant::api::handlers {
+
 namespace {
 
 using nlohmann::json;
@@ -18,9 +20,7 @@ std::string lower(std::string_view text)
     return out;
 }
 
-// A pattern with "*" (any run of characters) and "?" (one character),
-// matched against the whole name, case-insensitively. A pattern without
-// either matches any name that contains it.
+// Part of a name, or a pattern of the whole name with "*" and "?"; any case.
 bool matches(std::string_view name, std::string_view pattern)
 {
     const std::string n = lower(name), p = lower(pattern);
@@ -76,40 +76,23 @@ std::vector<std::string> modules(const devices::Device& d)
 
 } // namespace
 
-Command devicesCommand()
+Response devices(Request& in)
 {
-    auto pattern = std::make_shared<std::string>();
-    return {
-        .name = "devices",
-        .description = "The device table: name, family and modules, optionally of the names matching PATTERN",
-        .options =
-            [pattern](CLI::App& app) {
-                app.add_option("PATTERN", *pattern, "Part of a name, or a pattern with * and ?");
-            },
-        .action =
-            [pattern](const Common& common, const Output& output) {
-                checkCodeForm(common, {});
-                json list = json::array();
-                std::vector<std::vector<std::string>> rows {{"Device", "Family", "Modules"}};
-                for (const devices::Device& d : devices::allDevices()) {
-                    if (!pattern->empty() && !matches(d.name, *pattern))
-                        continue;
-                    const std::vector<std::string> m = modules(d);
-                    std::string joined;
-                    for (const std::string& x : m)
-                        joined += (joined.empty() ? "" : ", ") + x;
-                    list.push_back({{"name", d.name}, {"family", familyName(d.family)},
-                        {"generic", d.generic}, {"modules", m}, {"timer2_prescalers", d.timer2Prescalers()},
-                        {"adcs_bits", d.adcsBitCount()}});
-                    rows.push_back({std::string(d.name), familyName(d.family), joined});
-                }
-                if (common.json)
-                    printJson(output.out, list);
-                else
-                    printTable(output.out, rows);
-                return 0;
-            },
-    };
+    const std::string pattern = in.text("pattern");
+    json list = json::array();
+    Rows rows {{"Device", "Family", "Modules"}};
+    for (const devices::Device& d : devices::allDevices()) {
+        if (!pattern.empty() && !matches(d.name, pattern))
+            continue;
+        const std::vector<std::string> m = modules(d);
+        std::string joined;
+        for (const std::string& x : m)
+            joined += (joined.empty() ? "" : ", ") + x;
+        list.push_back({{"name", d.name}, {"family", familyName(d.family)}, {"generic", d.generic},
+            {"modules", m}, {"timer2_prescalers", d.timer2Prescalers()}, {"adcs_bits", d.adcsBitCount()}});
+        rows.push_back({std::string(d.name), familyName(d.family), joined});
+    }
+    return resultOf(std::move(list), tableText(rows));
 }
 
-} // namespace brevant::cli
+} // namespace brevant::api::handlers

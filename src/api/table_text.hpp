@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The result tables brevant-calc prints: aligned columns of the shown texts.
+
+#include <string>
+#include <vector>
+
+namespace brevant::api {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Each column as wide as its widest cell (in characters, not UTF-8 bytes),
+// two blanks between columns, nothing after a row's last text, every line
+// ended by "\n".
+std::string tableText(const Rows& rows);
+
+// The lines of a shown list whose lines end in CR LF.
+std::vector<std::string> listLines(const std::string& list);
+
+// Line i of a list's lines, or "" past its end.
+std::string lineAt(const std::vector<std::string>& lines, std::size_t i);
+
+} // namespace brevant::api

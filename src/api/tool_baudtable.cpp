@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "api/handlers.hpp"
+#include "api/number_reader.hpp"
+#include "api/table_text.hpp"
+
+#include "baudtable/baud_table.hpp"
+#include "serial/baud_rate.hpp"
+
+#include <algorithm>
+
+namespace brevant::api::handlers {
+
+namespace {
+
+using nlohmann::json;
+using namespace baudtable;
+
+// The baud-rate generator modes of the request's device; a device without a
+// USART has none, and no table.
+std::vector<Mode> usartModes(const Request& in)
+{
+    std::vector<Mode> modes = modesOf(in.device());
+    if (modes.empty())
+        in.refuse("device", "no-usart", {std::string(in.device().name)},
+            "--device: " + std::string(in.device().name) + " has no USART");
+    return modes;
+}
+
+json modesJson(const std::vector<Mode>& modes, bool with16)
+{
+    json list = json::array();
+    for (const Mode m : modes)
+        list.push_back(modeName(m, with16));
+    return list;
+}
+
+json cellJson(const Cell& c, bool with16)
+{
+    json j {{"mode", modeName(c.mode, with16)}, {"brg16", c.mode.brg16 ? 1 : 0},
+        {"brgh", c.mode.brgh ? 1 : 0}, {"reachable", c.reachable}};
+    if (c.reachable)
+        j.update({{"generator", c.generator}, {"calc_baud", wholeJson(c.calcBaud)},
+            {"error_percent", c.error * 100}, {"error_text", serial::errorText(c.error)}});
+    return j;
+}
+
+json bestJson(const Row& row, bool with16)
+{
+    return row.bestCell() ? cellJson(*row.bestCell(), with16) : json(nullptr);
+}
+
+// "9600,115200": whole rates above 0.
+std::vector<double> ratesOf(Request& in)
+{
+    const std::string list = in.text("baud");
+    std::vector<double> rates;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', from);
+        const std::string one
+            = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const std::optional<double> rate = readNumberText(one, NumberForm::Whole);
+        if (!rate)
+            in.refuse("baud", "not-whole", {"--baud", echoed(one)},
+                "--baud: '" + echoed(one) + "' is not a whole number");
+        if (!(*rate > 0))
+            in.refuse("baud", "rate-zero", {}, "--baud: a rate must be above 0");
+        rates.push_back(*rate);
+        if (comma == std::string::npos)
+            return rates;
+        from = comma + 1;
+    }
+}
+
+} // namespace
+
+Response baudTable(Request& in)
+{
+    const std::vector<Mode> modes = usartModes(in);
+    const double oscMHz = in.oscillator();
+    const Table table = calculate(oscMHz, modes);
+    const bool with16 = table.withBrg16();
+    json rows = json::array();
+    for (const Row& row : table.rows) {
+        json cellsJson = json::array();
+        for (const Cell& c : row.cells)
+            cellsJson.push_back(cellJson(c, with16));
+        rows.push_back(
+            {{"baud", wholeJson(row.baud)}, {"modes", cellsJson}, {"best", bestJson(row, with16)}});
+    }
+    return resultOf({{"osc_mhz", oscMHz}, {"device", std::string(in.device().name)},
+                        {"modes", modesJson(table.modes, with16)}, {"rows", rows}},
+        in.flag("csv") ? delimited(cells(table), ',', "\n") : tableText(cells(table)));
+}
+
+Response crystals(Request& in)
+{
+    const std::vector<double> rates = ratesOf(in);
+    const FinderInputs finder {
+        .rates = rates, .maxErrorPercent = in.quantity("max_error"), .modes = usartModes(in)};
+    const std::vector<Crystal> found = findCrystals(finder);
+    const bool with16 = std::any_of(finder.modes.begin(), finder.modes.end(), [](Mode m) { return m.brg16; });
+    json list = json::array();
+    for (const Crystal& c : found) {
+        json fits = json::array();
+        for (const Row& fit : c.fits)
+            fits.push_back({{"baud", wholeJson(fit.baud)}, {"best", bestJson(fit, with16)},
+                {"exact", fit.bestCell()->error == 0}});
+        list.push_back({{"mhz", c.mhz}, {"worst_error_percent", c.worstError * 100}, {"exact", c.exact},
+            {"fits", fits}});
+    }
+    json rateList = json::array();
+    for (const double rate : rates)
+        rateList.push_back(wholeJson(rate));
+    return resultOf({{"rates", rateList}, {"max_error_percent", finder.maxErrorPercent}, {"crystals", list},
+                        {"texts", {{"found", foundText(found.size(), finder)}}}},
+        tableText(cells(found, finder)) + foundText(found.size(), finder) + '\n');
+}
+
+} // namespace brevant::api::handlers
