@@ -11,10 +11,17 @@
 // PIC16F877A lacks, so it uses the PIC16F887's: the same TXSTA, RCSTA and SPBRG at the same
 // addresses, with the EUSART's registers beside them. One device's names throughout means the
 // fragment assembles as it stands for that part, and the note under the title says whose they are.
+//
+// A rate a UART will not keep still gets its code, with a warning right under the title: above
+// 2 % as the title shows the error, more than a receiver tolerates in total (the other end of the
+// line takes its share too). The error is judged at the title's two decimals, the way the windows
+// judge the shown error when they colour it red, so a title reading "+2.00 %" never warns.
 
 #include "shell/numtext.hpp"
 #include "snippets/code_title.hpp"
 #include "snippets/generate.hpp"
+
+#include <cmath>
 
 namespace brevant::snippets {
 
@@ -69,9 +76,18 @@ Generated serialCode(
     return generated(code, names, dialect);
 }
 
-std::string rateTitle(const Device& d, double oscMHz, double calcBaud, double error)
+constexpr double MostPercentAReceiverKeeps = 2;
+
+// The title, "PIC16F877A, 20 MHz: 9615 baud, +0.16 % (settings)", and the warning under it when the
+// error is more than a receiver keeps.
+Code rateCode(const Device& d, double oscMHz, double calcBaud, double error, const std::string& settings)
 {
-    return deviceAndOsc(d, oscMHz) + ": " + shell::plainText(calcBaud) + " baud, " + signedPercent(error);
+    const std::string percent = signedPercent(error);
+    Code code {deviceAndOsc(d, oscMHz) + ": " + shell::plainText(calcBaud) + " baud, " + percent + " ("
+        + settings + ")"};
+    if (std::fabs(shell::readNumber(percent)) > MostPercentAReceiverKeeps)
+        code.comment("Warning: the baud rate is off by " + percent + "; a UART link will likely fail");
+    return code;
 }
 
 } // namespace
@@ -80,8 +96,8 @@ Generated usartCode(const UsartSetup& setup, const Device& device, Dialect diale
 {
     if (!device.hasUsart())
         return moduleMissing(device, "USART", dialect);
-    Code code {rateTitle(device, setup.oscMHz, setup.calcBaud, setup.error) + " (BRGH = " + onOff(setup.brgh)
-        + ", SPBRG = " + std::to_string(setup.spbrg) + ")"};
+    Code code = rateCode(device, setup.oscMHz, setup.calcBaud, setup.error,
+        "BRGH = " + onOff(setup.brgh) + ", SPBRG = " + std::to_string(setup.spbrg));
     addGenericNote(code, device);
     return serialCode(std::move(code), device, device, {setup.brgh, false, setup.spbrg}, dialect);
 }
@@ -99,8 +115,8 @@ Generated eusartCode(const EusartSetup& setup, const Device& device, Dialect dia
     }
     const std::string generator = setup.brg16 ? "SPBRGH:SPBRG = " + std::to_string(setup.generator)
                                               : "SPBRG = " + std::to_string(setup.spbrg());
-    Code code {rateTitle(device, setup.oscMHz, setup.calcBaud, setup.error) + " (BRGH = " + onOff(setup.brgh)
-        + ", BRG16 = " + onOff(setup.brg16) + ", " + generator + ")"};
+    Code code = rateCode(device, setup.oscMHz, setup.calcBaud, setup.error,
+        "BRGH = " + onOff(setup.brgh) + ", BRG16 = " + onOff(setup.brg16) + ", " + generator);
     if (device.generic)
         code.comment(std::string(GenericEusartNote));
     const int value = setup.brg16 ? setup.generator : setup.spbrg();

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // The serial and timer code as the user copies it, for Generic PIC and chosen devices in both
-// dialects, and what a device that cannot build a set-up gets instead.
+// dialects, the warning a rate no UART keeps carries, and what a device that cannot build a set-up
+// gets instead.
 
+#include "snippets/basic_serial.hpp"
 #include "snippets/generate.hpp"
 #include "support/code_lines.hpp"
 
@@ -120,6 +122,99 @@ TEST(SerialCode, ChosenDevices)
             "/* 8 bit baudrate generator */", "BAUDCONbits.BRG16 = 0;", "SPBRG = 129;",
             "/* Enable transmit, BRGH = 0 */", "TXSTA = 0x20;",
             "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
+}
+
+struct BaudWarningRow {
+    const char* test;
+    const char* device; // "Generic" for Generic PIC
+    bool eusart;
+    bool brgh;
+    bool brg16;
+    int generator;
+    double calcBaud;
+    double error;
+    const char* title; // the first line, without its comment marks
+    const char* warning; // the line under it, or nullptr for none
+};
+
+class BaudWarning : public testing::TestWithParam<BaudWarningRow> { };
+
+snippets::Generated serialCodeOf(const BaudWarningRow& row, double error, Dialect dialect)
+{
+    const auto& d = std::string_view(row.device) == "Generic" ? generic : device(row.device);
+    return row.eusart
+        ? snippets::eusartCode(eusart(row.brgh, row.brg16, row.generator, row.calcBaud, error), d, dialect)
+        : snippets::usartCode(usart(row.brgh, row.generator, row.calcBaud, error), d, dialect);
+}
+
+// A rate off by more than 2 % as the title shows it still gets its whole code, with one line right
+// under the title that repeats the title's error; at 2.00 % and below the code has no such line.
+TEST_P(BaudWarning, LineUnderTheTitleOnlyAboveTwoPercent)
+{
+    const BaudWarningRow& row = GetParam();
+    for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
+        SCOPED_TRACE(dialect == Dialect::C ? "C" : "assembly");
+        const auto comment = [&](const std::string& text) {
+            return dialect == Dialect::C ? "/* " + text + " */\r\n" : "; " + text + "\r\n";
+        };
+        const auto exact = serialCodeOf(row, 0, dialect).code;
+        ASSERT_TRUE(exact);
+        const std::string body = exact->substr(exact->find("\r\n") + 2);
+        EXPECT_EQ(serialCodeOf(row, row.error, dialect).code,
+            comment(row.title) + (row.warning ? comment(row.warning) : "") + body);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, BaudWarning,
+    testing::Values(
+        // 300 baud at 20 MHz: SPBRG clamped at 255; the warning comes before Generic PIC's note.
+        BaudWarningRow {"UsartClampedGeneric", "Generic", false, false, false, 255, 1221, 3.07,
+            "Generic PIC, 20 MHz: 1221 baud, +307.00 % (BRGH = 0, SPBRG = 255)",
+            "Warning: the baud rate is off by +307.00 %; a UART link will likely fail"},
+        // 921600 baud at 20 MHz.
+        BaudWarningRow {"Eusart16Above", "18F4520", true, true, true, 4, 1000000, 0.0851,
+            "PIC18F4520, 20 MHz: 1000000 baud, +8.51 % (BRGH = 1, BRG16 = 1, SPBRGH:SPBRG = 4)",
+            "Warning: the baud rate is off by +8.51 %; a UART link will likely fail"},
+        // 58000 baud at 20 MHz.
+        BaudWarningRow {"UsartJustBelowMinusTwo", "16F877A", false, true, false, 21, 56818, -0.020376,
+            "PIC16F877A, 20 MHz: 56818 baud, -2.04 % (BRGH = 1, SPBRG = 21)",
+            "Warning: the baud rate is off by -2.04 %; a UART link will likely fail"},
+        // The title's 2.00 % is not above 2 %, also when the unrounded error is a hair over it.
+        BaudWarningRow {"EusartExactlyTwoGeneric", "Generic", true, true, false, 18, 65789, 0.02,
+            "Generic PIC, 20 MHz: 65789 baud, +2.00 % (BRGH = 1, BRG16 = 0, SPBRG = 18)", nullptr},
+        BaudWarningRow {"UsartShownAsMinusTwo", "16F877A", false, true, false, 21, 56863, -0.020004,
+            "PIC16F877A, 20 MHz: 56863 baud, -2.00 % (BRGH = 1, SPBRG = 21)", nullptr},
+        BaudWarningRow {"EusartNormalRate", "18F26K22", true, true, false, 129, 9615, 0.0015625,
+            "PIC18F26K22, 20 MHz: 9615 baud, +0.16 % (BRGH = 1, BRG16 = 0, SPBRG = 129)", nullptr}),
+    [](const testing::TestParamInfo<BaudWarningRow>& info) { return std::string(info.param.test); });
+
+// The PIC BASIC texts of a rate no UART keeps carry no warning: the error stays in the SPBRG
+// comment as the window shows it.
+TEST(SerialCode, BasicTextsOfABadRateHaveNoWarning)
+{
+    auto u = usart(false, 255, 1221, 3.07);
+    u.comment = {.baudText = "300", .kbaud = false, .oscText = "20", .errorText = "307.0%"};
+    EXPECT_EQ(snippets::basic::usartRegisters(u),
+        lines({"RCSTA = $90 ' Enable serial port & continuous receive",
+            "TXSTA = $20 ' Enable transmit, BRGH = 0", "SPBRG = 255 ' 300 Baud @ 20MHz, 307.0%"}));
+    EXPECT_EQ(snippets::basic::usartDefines(u),
+        lines({"DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive",
+            "DEFINE HSER_TXSTA 20h ' Enable transmit, BRGH = 0",
+            "DEFINE HSER_SPBRG 255 ' 300 Baud @ 20MHz, 307.0%",
+            "DEFINE HSER_CLROERR 1 ' Clear overflow automatically"}));
+    auto e = eusart(true, true, 4, 1000000, 0.0851);
+    e.brg16Location = "BAUDCON.3";
+    e.comment = {.baudText = "921600", .kbaud = false, .oscText = "20", .errorText = "8.51%"};
+    EXPECT_EQ(snippets::basic::eusartRegisters(e),
+        lines({"RCSTA = $90   ' Enable serial port & continuous receive",
+            "TXSTA = $24   ' Enable transmit, BRGH = 1", "SPBRG = 4     ' 921600 Baud @ 20MHz, 8.51%",
+            "SPBRGH = 0", "BAUDCON.3 = 1 ' Enable 16 bit baudrate generator"}));
+    EXPECT_EQ(snippets::basic::eusartDefines(e),
+        lines({"DEFINE HSER_RCSTA 90h ' Enable serial port & continuous receive",
+            "DEFINE HSER_TXSTA 24h ' Enable transmit, BRGH = 1",
+            "DEFINE HSER_CLROERR 1 ' Clear overflow automatically",
+            "DEFINE HSER_SPBRG 4   ' 921600 Baud @ 20MHz, 8.51%", "SPBRGH = 0",
+            "BAUDCON.3 = 1         ' Enable 16 bit baudrate generator"}));
 }
 
 TEST(TimerCode, GenericTimer0AndTimer1)

@@ -29,7 +29,8 @@ const devices::Device& device(std::string_view name) { return *devices::findDevi
 
 // One snippet of each kind the device offers, the way the windows ask for them: both BRGH settings
 // of the USART, each BRG16 mode the device has, Timer0 at 1:1 and 1:64, and the 16-bit timer at
-// 1:8 (and 1:256 on PIC18).
+// 1:8 (and 1:256 on PIC18). The USART at BRGH = 0 and the 8-bit EUSART are off by more than 2 %
+// (9200 and 9900 baud wanted), so their code carries the warning line under the title.
 struct Snippet {
     std::string kind;
     snippets::Generated code;
@@ -43,6 +44,7 @@ std::vector<Snippet> snippetsFor(const devices::Device& d, Dialect dialect)
         u.brgh = brgh;
         u.spbrg = brgh ? 129 : 32;
         u.oscMHz = 20;
+        u.error = brgh ? 0 : 0.0293;
         out.push_back({"usart", snippets::usartCode(u, d, dialect)});
     }
     for (const bool brg16 : {false, true}) {
@@ -53,6 +55,7 @@ std::vector<Snippet> snippetsFor(const devices::Device& d, Dialect dialect)
         e.brg16 = brg16;
         e.generator = brg16 ? 519 : 129;
         e.oscMHz = 20;
+        e.error = brg16 ? 0 : -0.0288;
         out.push_back({brg16 ? "eusart16" : "eusart8", snippets::eusartCode(e, d, dialect)});
     }
     for (const auto& [bits, prescaler] : {std::pair {8, 1}, {8, 64}, {16, 8}, {16, 256}}) {
