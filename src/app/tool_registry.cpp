@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/tool_registry.hpp"
 
+#include "api/tools.hpp"
+
 #include "adc/ad_window.hpp"
 #include "baudtable/baud_table_window.hpp"
 #include "comparator/comparator_window.hpp"
@@ -42,38 +44,52 @@ void linkBaudTable(QWidget* window, shell::ToolWindows& windows)
         });
 }
 
+// The window of each tool of the tool table that has one, by form name.
+struct WindowFactory {
+    std::string_view form;
+    std::function<QWidget*()> make;
+    std::function<void(QWidget* window, shell::ToolWindows& windows)> link {};
+};
+
+const std::vector<WindowFactory>& factories()
+{
+    static const std::vector<WindowFactory> list {
+        {"fTimer", [] { return new timer::TimerWindow; }},
+        {"fTimerHelper", [] { return new timer::TimerHelperWindow; }},
+        {"fUSART", [] { return new serial::UsartWindow; }},
+        {"fEUSART", [] { return new serial::EusartWindow; }},
+        {"fSerinSerout2", [] { return new serial::SerinSerout2Window; }},
+        {"fPWM", [] { return new pwm::PwmWindow; }},
+        {"fMinADTime", [] { return new adc::AdWindow; }},
+        {"fComparator", [] { return new comparator::ComparatorWindow; }},
+        {"fCustomCharacter", [] { return new lcdchar::CustomCharacterWindow; }},
+        {"fBaudTable", [] { return new baudtable::BaudTableWindow; }, linkBaudTable},
+    };
+    return list;
+}
+
 } // namespace
 
 const std::vector<Tool>& tools()
 {
-    static const std::vector<Tool> list {
-        {QStringLiteral("cTimer"), QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "Timer calc"),
-            QStringLiteral("fTimer"), QStringLiteral("timer"), [] { return new timer::TimerWindow; }},
-        {QStringLiteral("cTimerHelper"), QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "Timer helper"),
-            QStringLiteral("fTimerHelper"), QStringLiteral("timer-helper"),
-            [] { return new timer::TimerHelperWindow; }},
-        {QStringLiteral("cUSART"), QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "USART calc"),
-            QStringLiteral("fUSART"), QStringLiteral("usart"), [] { return new serial::UsartWindow; }},
-        {QStringLiteral("cEUSART"), QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "EUSART calc"),
-            QStringLiteral("fEUSART"), QStringLiteral("eusart"), [] { return new serial::EusartWindow; }},
-        {QStringLiteral("cSerinSerout2"), QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "SERIN/OUT2"),
-            QStringLiteral("fSerinSerout2"), QStringLiteral("serin-serout2"),
-            [] { return new serial::SerinSerout2Window; }},
-        {QStringLiteral("cPWM"), QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "PWM calc"),
-            QStringLiteral("fPWM"), QStringLiteral("pwm"), [] { return new pwm::PwmWindow; }},
-        {QStringLiteral("cAD"), QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "A/D Calc"),
-            QStringLiteral("fMinADTime"), QStringLiteral("ad"), [] { return new adc::AdWindow; }},
-        {QStringLiteral("Command1"), QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "Comparator Vref"),
-            QStringLiteral("fComparator"), QStringLiteral("comparator"),
-            [] { return new comparator::ComparatorWindow; }},
-        {QStringLiteral("cCustomChar"),
-            QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "LCD custom character"),
-            QStringLiteral("fCustomCharacter"), QStringLiteral("lcd-character"),
-            [] { return new lcdchar::CustomCharacterWindow; }},
-        {QStringLiteral("cBaudTable"), QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "Baud table"),
-            QStringLiteral("fBaudTable"), QStringLiteral("baud-table"),
-            [] { return new baudtable::BaudTableWindow; }, linkBaudTable},
-    };
+    static const std::vector<Tool> list = [] {
+        std::vector<Tool> rows;
+        for (const api::Tool& row : api::tools()) {
+            if (!row.hasWindow())
+                continue;
+            const auto factory = std::find_if(factories().begin(), factories().end(),
+                [&row](const WindowFactory& f) { return f.form == row.form; });
+            rows.push_back(
+                {.button = QString::fromUtf8(row.button.data(), static_cast<qsizetype>(row.button.size())),
+                    .caption = row.caption,
+                    .form = QString::fromUtf8(row.form.data(), static_cast<qsizetype>(row.form.size())),
+                    .slug = QString::fromUtf8(row.slug.data(), static_cast<qsizetype>(row.slug.size())),
+                    .make = factory->make,
+                    .link = factory->link,
+                    .command = row.command});
+        }
+        return rows;
+    }();
     return list;
 }
 

@@ -2,17 +2,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The one list of Brevant's tools. The launcher makes one button per row, in
-// this order (which is also their Tab order), and closes the open windows in
-// the order closeOrder() derives from it; the screenshot tool, the window
-// tests and the benchmarks read it too. A new calculator is its subsystem
-// folder plus one row here.
+// Brevant's tool windows: the rows of the tool table (api/tools.hpp) that have
+// a window, each with its window factory. The launcher makes one button per
+// row, in this order (which is also their Tab order), and closes the open
+// windows in the order closeOrder() derives from it; the screenshot tool, the
+// window tests and the benchmarks read it too. A new calculator is its
+// subsystem folder, its row in the tool table and its factory here.
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace brevant::shell {
@@ -29,6 +31,7 @@ struct Tool {
     std::function<QWidget*()> make; // builds the window with its start-up values
     // Connects a window just built to the tool windows it opens; most open none.
     std::function<void(QWidget* window, shell::ToolWindows& windows)> link {};
+    std::string_view command {}; // its tool request's "tool", "usart"
 };
 
 const std::vector<Tool>& tools();
