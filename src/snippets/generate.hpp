@@ -13,6 +13,7 @@
 #include "snippets/adc_setup.hpp"
 #include "snippets/code.hpp"
 #include "snippets/lcd_setup.hpp"
+#include "snippets/period_setup.hpp"
 #include "snippets/pwm_setup.hpp"
 #include "snippets/serial_setup.hpp"
 #include "snippets/timer_setup.hpp"
@@ -35,6 +36,8 @@ Generated eusartCode(
 Generated timerCode(
     const TimerSetup& setup, const devices::Device& device, Dialect dialect); // generate_timer.cpp
 Generated pwmCode(const PwmSetup& setup, const devices::Device& device, Dialect dialect); // generate_pwm.cpp
+Generated periodCode(
+    const PeriodSetup& setup, const devices::Device& device, Dialect dialect); // generate_period.cpp
 Generated adcCode(const AdcSetup& setup, const devices::Device& device, Dialect dialect); // generate_adc.cpp
 Generated vrefCode(
     const VrefSetup& setup, const devices::Device& device, Dialect dialect); // generate_vref.cpp
