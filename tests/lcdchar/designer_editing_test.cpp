@@ -402,7 +402,10 @@ private:
     }
 
     // Picks path in the next file dialog.
-    static void answerFileDialog(const QString& path, int attempts = 200)
+    // The dialog is certain to come, so the wait is long: on a loaded machine
+    // Qt's own file dialog can take seconds to open, and a dialog nobody
+    // answers would hold the test until its time-out.
+    static void answerFileDialog(const QString& path, int attempts = 6000)
     {
         QTimer::singleShot(10, [path, attempts] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

@@ -32,7 +32,7 @@ inline void useTestCodeSettings()
 
 // Runs answer on the device list once it is open. Arm it before the click
 // that opens the list.
-template <class Answer> void whenDeviceListOpens(Answer answer, int attempts = 200)
+template <class Answer> void whenDeviceListOpens(Answer answer, int attempts = 6000)
 {
     QTimer::singleShot(10, [answer, attempts] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
