@@ -6,7 +6,9 @@
 #   - a core file (a header that needs no Qt, a source whose own header needs
 #     none and which includes no Qt header itself) includes no window and no
 #     header that needs Qt;
-#   - only app/ includes the app layer (the launcher and the tool registry).
+#   - only app/ includes the app layer (the launcher and the tool registry);
+#   - only the front ends (cli/, web/) include the request layer (api/); the
+#     tool table alone (api/tools.hpp) is read by app/ too.
 # Prints every offending include and fails if there is one.
 set -euo pipefail
 src=${1:?usage: house_rules_test.sh SRC_DIR}
@@ -38,6 +40,10 @@ while IFS= read -r f; do
         esac
         case "$inc" in
         app/*) case "$f" in app/*) ;; *) report "$f" "includes the app layer ($inc)" ;; esac ;;
+        esac
+        case "$inc" in
+        api/tools.hpp) case "$f" in api/* | cli/* | web/* | app/*) ;; *) report "$f" "includes the tool table ($inc)" ;; esac ;;
+        api/*) case "$f" in api/* | cli/* | web/*) ;; *) report "$f" "includes the request layer ($inc)" ;; esac ;;
         esac
         own=${f%.cpp}.hpp
         if ! uses_qt "$f" && [ -z "${qt_header[$f]:-}" ] && [ -z "${qt_header[$own]:-}" ]; then
