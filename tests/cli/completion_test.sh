@@ -9,7 +9,8 @@ set -uo pipefail
 completion=${1:?usage: completion_test.sh COMPLETION PROGRAM}
 program=${2:?usage: completion_test.sh COMPLETION PROGRAM}
 # shellcheck source=/dev/null
-source "$completion" && declare -F _brevant_calc >/dev/null || { echo "$completion defines no _brevant_calc"; exit 1; }
+source "$completion"
+declare -F _brevant_calc >/dev/null || { echo "$completion defines no _brevant_calc"; exit 1; }
 
 fail=0
 # complete WORD...: the words of the line, the last one being completed.
@@ -41,7 +42,7 @@ for sub in $subcommands; do
     if echo "$help" | grep -q 'This tool copies no code'; then
         listed=$(echo "$listed" | grep -vx -- '--code')
     fi
-    expect "$sub --" "$(complete_line "$sub" --)" "$(echo $listed | sorted)"
+    expect "$sub --" "$(complete_line "$sub" --)" "$(echo "$listed" | sorted)"
 
     # Every option whose value is one of listed words: --code, --bits, --parity, ...
     while read -r option words; do
@@ -56,11 +57,11 @@ expect "timer --prescaler 1" "$(complete_line timer --prescaler 1)" "1 128 16 "
 
 # Device names as typed: without "PIC" in lower case, or as the table writes them.
 names=$("$program" devices 16f87 | awk 'NR > 1 {print $1}')
-lower=$(echo "$names" | sed 's/^PIC//' | tr 'A-Z' 'a-z' | sorted)
+lower=$(echo "$names" | sed 's/^PIC//' | tr '[:upper:]' '[:lower:]' | sorted)
 expect "--device 16f87" "$(complete_line usart --osc 20 --device 16f87)" "$lower"
-expect "--device PIC16F87" "$(complete_line timer --device PIC16F87)" "$(echo $names | sorted)"
+expect "--device PIC16F87" "$(complete_line timer --device PIC16F87)" "$(echo "$names" | sorted)"
 expect "--device pic16f87" "$(complete_line pwm --device pic16f87)" \
-    "$(echo "$names" | tr 'A-Z' 'a-z' | sorted)"
+    "$(echo "$names" | tr '[:upper:]' '[:lower:]' | sorted)"
 expect "--device 16F877" "$(complete_line adc --device 16F877)" "16F877 16F877A "
 
 # lcdchar's FILE: set files and folders, not other files.
@@ -69,6 +70,12 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/sets"
 touch "$scratch/bell.lcdset" "$scratch/notes.txt"
 expect "lcdchar FILE" "$(complete_line lcdchar "$scratch/")" "$scratch/bell.lcdset $scratch/sets "
+# A name with a blank is one word.
+touch "$scratch/my bell.lcdset"
+COMP_WORDS=("$program" lcdchar "$scratch/my")
+COMP_CWORD=2
+_brevant_calc
+expect "lcdchar FILE with a blank" "${#COMPREPLY[@]}:${COMPREPLY[0]:-}" "1:$scratch/my bell.lcdset"
 expect "lcdchar --part" "$(complete_line lcdchar "$scratch/bell.lcdset" --part r)" "routine "
 
 [ $fail -eq 0 ] && echo "bash completion: every case as the program lists it"
