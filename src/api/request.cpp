@@ -169,9 +169,15 @@ std::string Request::choice(std::string_view key)
     const json* v = value(key);
     if (v == nullptr)
         return std::string(option.defaultText);
-    const std::string given = v->is_number_integer() ? v->dump()
-        : v->is_string()                             ? v->get<std::string>()
-                                                     : "";
+    // A choice of numbers may come as a JSON number, 16 or 16.0.
+    std::string given;
+    if (v->is_string())
+        given = v->get<std::string>();
+    else if (v->is_number_integer())
+        given = v->dump();
+    else if (v->is_number() && v->get<double>() == std::floor(v->get<double>())
+        && std::abs(v->get<double>()) < 1e15)
+        given = std::to_string(static_cast<long long>(v->get<double>()));
     if (std::find(option.choices.begin(), option.choices.end(), given) == option.choices.end())
         refuse(key, "not-a-choice", {optionName(key), shownValue(*v), joined(option.choices)},
             optionName(key) + ": '" + shownValue(*v) + "' is not one of " + joined(option.choices));

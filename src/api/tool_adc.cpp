@@ -29,7 +29,7 @@ Response adc(Request& in)
     if (in.wantsCode())
         return codeResponse(codeOf(in, snippets::adcCode(setup, in.device(), in.dialect())));
     const adc::Texts t = adc::texts(r);
-    return resultOf({{"adcs", r.adcs}, {"divisor", r.divisor}, {"acquisition_us", r.tacqUs},
+    return resultOf({{"adcs", r.adcs}, {"divisor", r.divisor}, {"acquisition_us", wholeJson(r.tacqUs)},
                         {"acquisition_tad", r.acquisitionTad},
                         {"texts",
                             {{"clock", t.clock}, {"acquisition_tad", t.acquisitionTad},

@@ -162,7 +162,7 @@ Response serin2(Request& in)
     if (in.wantsCode()) {
         if (!r.oddParity)
             in.noCode("no-parity-define", {}, "only odd parity has a DEFINE to copy");
-        return codeResponse(std::string(snippets::basic::serin2OddParity()) + '\n');
+        return codeResponse(snippets::basic::serin2OddParity());
     }
     const serial::serin2::Texts t = serial::serin2::texts(r);
     return resultOf({{"mode", r.mode ? json(*r.mode) : json(nullptr)}, {"odd_parity", r.oddParity},
