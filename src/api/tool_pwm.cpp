@@ -45,7 +45,7 @@ Response pwm(Request& in)
     const std::vector<snippets::PwmSetup> setups = pwm::setup(period, dutyResult);
     if (in.wantsCode()) {
         if (setups.empty())
-            in.noCode("no-prescaler", {}, "no prescaler reaches this frequency");
+            in.noCode("no-prescaler", {}, "No prescaler line to set up");
         const double wanted = in.has("prescaler") ? in.whole("prescaler") : 0;
         const auto chosen = std::find_if(setups.begin(), setups.end(),
             [&](const snippets::PwmSetup& s) { return wanted == 0 || s.prescaler == wanted; });
