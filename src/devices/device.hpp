@@ -82,12 +82,14 @@ struct Timer1 {
 };
 
 // Timer2 and its period register. Parts with T2CKPS2 have the newer Timer2: ON, CKPS2..0, T2TMR,
-// T2PR and a clock source register T2CLKCON.
+// T2PR, a clock source register T2CLKCON and the hardware limit mode register T2HLT. Timer4 and
+// Timer6 have the same layout under their own names.
 struct Timer2 {
     Reg control {"T2CON"};
     Reg period {"PR2"};
     Reg counter {"TMR2"};
     Reg clock {"T2CLKCON"};
+    Reg hlt {"T2HLT"};
     std::array<Bit, 3> ckps {{{"T2CKPS0"}, {"T2CKPS1"}, {"T2CKPS2"}}};
     Bit on {"TMR2ON"};
     std::array<Bit, 4> outps {{{"TOUTPS0"}, {"TOUTPS1"}, {"TOUTPS2"}, {"TOUTPS3"}}};
@@ -96,7 +98,37 @@ struct Timer2 {
     Bit flag {"TMR2IF"};
     Reg enableReg {"PIE1"};
     Bit enable {"TMR2IE"};
+    constexpr bool newLayout() const { return ckps[2].present(); }
 };
+
+// The names a Timer4 or Timer6 the device lacks keeps; where the part has the timer, the table
+// gives every name from its header.
+inline constexpr Timer2 timer4Absent {.control = {"T4CON"},
+    .period = {"PR4"},
+    .counter = {"TMR4"},
+    .clock = {"T4CLKCON"},
+    .hlt = {"T4HLT"},
+    .ckps = {{{"T4CKPS0"}, {"T4CKPS1"}, {"T4CKPS2"}}},
+    .on = {"TMR4ON"},
+    .outps = {{{"T4OUTPS0"}, {"T4OUTPS1"}, {"T4OUTPS2"}, {"T4OUTPS3"}}},
+    .cs = {{{"T4CS0"}, {"T4CS1"}, {"T4CS2"}, {"T4CS3"}}},
+    .flagReg = {"PIR3"},
+    .flag = {"TMR4IF"},
+    .enableReg = {"PIE3"},
+    .enable = {"TMR4IE"}};
+inline constexpr Timer2 timer6Absent {.control = {"T6CON"},
+    .period = {"PR6"},
+    .counter = {"TMR6"},
+    .clock = {"T6CLKCON"},
+    .hlt = {"T6HLT"},
+    .ckps = {{{"T6CKPS0"}, {"T6CKPS1"}, {"T6CKPS2"}}},
+    .on = {"TMR6ON"},
+    .outps = {{{"T6OUTPS0"}, {"T6OUTPS1"}, {"T6OUTPS2"}, {"T6OUTPS3"}}},
+    .cs = {{{"T6CS0"}, {"T6CS1"}, {"T6CS2"}, {"T6CS3"}}},
+    .flagReg = {"PIR3"},
+    .flag = {"TMR6IF"},
+    .enableReg = {"PIE3"},
+    .enable = {"TMR6IE"}};
 
 // CCP1 in PWM mode. The classic layout has CCP1M3..0 and the duty's two low bits in CCP1CON; the
 // newer one (with Timer2's T2CKPS2) has EN, FMT, MODE3..0 and the whole duty in CCPR1H:CCPR1L.
@@ -136,6 +168,8 @@ struct Device {
     Timer0 timer0;
     Timer1 timer1;
     Timer2 timer2;
+    Timer2 timer4 = timer4Absent;
+    Timer2 timer6 = timer6Absent;
     Ccp1 ccp1;
     Adc adc;
     Cvref cvref;
@@ -147,8 +181,12 @@ struct Device {
     bool hasTimer0Bits16() const; // PIC18 Timer0 in 16-bit mode
     bool hasTimer1() const;
     bool hasTimer2() const;
+    bool hasTimer(int n) const; // Timer0, 1, 2, 4 or 6; false for any other n
+    // Timer2, Timer4 or Timer6 (n = 2, 4, 6), present or not; nullptr for any other n.
+    const Timer2* timer2Type(int n) const;
     bool hasCcp1Pwm() const;
     std::vector<int> timer2Prescalers() const; // 1:1 .. as the device's T2CKPS bits give them
+    std::vector<int> timerPrescalers(int n) const; // the same for Timer2, Timer4 or Timer6
     int adcsBitCount() const; // 0 (no such A/D clock), 2 or 3
     bool hasAcqt() const;
 };
