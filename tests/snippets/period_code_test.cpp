@@ -47,7 +47,9 @@ const PeriodSetup newerTimer2 {
     .timer = 2, .prescaler = 8, .pr2 = 124, .postscaler = 2, .oscMHz = 16, .periodUs = 500};
 const PeriodSetup newerTimer4 {
     .timer = 4, .prescaler = 128, .pr2 = 249, .postscaler = 4, .oscMHz = 16, .periodUs = 32000};
-// 64 MHz, 100 us wanted: 101 x 16 cycles.
+// 64 MHz: 4 x 200 x 8 cycles; 100 us wanted, 101 x 16 cycles.
+const PeriodSetup pic18Timer4 {
+    .timer = 4, .prescaler = 4, .pr2 = 199, .postscaler = 8, .oscMHz = 64, .periodUs = 400};
 const PeriodSetup pic18Timer6 {.timer = 6,
     .prescaler = 16,
     .pr2 = 100,
@@ -82,9 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
                             "PIR1bits.TMR2IF = 0;",
                             "/* Timer2 on */",
                             "T2CONbits.TMR2ON = 1;",
-                            "/* period flag TMR2IF (PIR1), interrupt enable TMR2IE (PIE1) with PEIE: the "
-                            "interrupt routine "
-                            "clears TMR2IF */",
+                            "/* period flag TMR2IF (PIR1), interrupt enable TMR2IE (PIE1) with PEIE: "
+                            "the interrupt routine clears TMR2IF */",
                         }},
         ExactCase {"GenericAsm", periodCode(genericOdd, generic(), Dialect::Assembly),
             {
@@ -103,9 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
                 "        bcf     PIR1, TMR2IF",
                 "; Timer2 on",
                 "        bsf     T2CON, TMR2ON",
-                "; period flag TMR2IF (PIR1), interrupt enable TMR2IE (PIE1) with PEIE: the interrupt "
-                "routine "
-                "clears TMR2IF",
+                "; period flag TMR2IF (PIR1), interrupt enable TMR2IE (PIE1) with PEIE: "
+                "the interrupt routine clears TMR2IF",
             }},
         ExactCase {"Classic16F877AC", periodCode(classicMs, device("16F877A"), Dialect::C),
             {
@@ -117,9 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
                 "PIR1bits.TMR2IF = 0;",
                 "/* Timer2 on */",
                 "T2CONbits.TMR2ON = 1;",
-                "/* period flag TMR2IF (PIR1), interrupt enable TMR2IE (PIE1) with PEIE: the interrupt "
-                "routine "
-                "clears TMR2IF */",
+                "/* period flag TMR2IF (PIR1), interrupt enable TMR2IE (PIE1) with PEIE: "
+                "the interrupt routine clears TMR2IF */",
             }},
         ExactCase {"Enhanced16F1827Timer4C", periodCode(timer4Slow, device("16F1827"), Dialect::C),
             {
@@ -131,9 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
                 "PIR3bits.TMR4IF = 0;",
                 "/* Timer4 on */",
                 "T4CONbits.TMR4ON = 1;",
-                "/* period flag TMR4IF (PIR3), interrupt enable TMR4IE (PIE3) with PEIE: the interrupt "
-                "routine "
-                "clears TMR4IF */",
+                "/* period flag TMR4IF (PIR3), interrupt enable TMR4IE (PIE3) with PEIE: "
+                "the interrupt routine clears TMR4IF */",
             }},
         ExactCase {"Enhanced16F1827Timer6Asm", periodCode(timer6Fast, device("16F1827"), Dialect::Assembly),
             {
@@ -151,9 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
                 "; Timer6 on",
                 "        banksel T6CON",
                 "        bsf     T6CON, TMR6ON",
-                "; period flag TMR6IF (PIR3), interrupt enable TMR6IE (PIE3) with PEIE: the interrupt "
-                "routine "
-                "clears TMR6IF",
+                "; period flag TMR6IF (PIR3), interrupt enable TMR6IE (PIE3) with PEIE: "
+                "the interrupt routine clears TMR6IF",
                 "        banksel 0",
             }},
         ExactCase {"NewerTimer2C", periodCode(newerTimer2, device("16F1619"), Dialect::C),
@@ -173,9 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
                 "PIR1bits.TMR2IF = 0;",
                 "/* Timer2 on */",
                 "T2CONbits.TMR2ON = 1;",
-                "/* period flag TMR2IF (PIR1), interrupt enable TMR2IE (PIE1) with PEIE: the interrupt "
-                "routine "
-                "clears TMR2IF */",
+                "/* period flag TMR2IF (PIR1), interrupt enable TMR2IE (PIE1) with PEIE: "
+                "the interrupt routine clears TMR2IF */",
             }},
         ExactCase {"NewerTimer4Asm", periodCode(newerTimer4, device("16F1619"), Dialect::Assembly),
             {
@@ -201,9 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
                 "; Timer4 on",
                 "        banksel T4CON",
                 "        bsf     T4CON, TMR4ON",
-                "; period flag TMR4IF (PIR2), interrupt enable TMR4IE (PIE2) with PEIE: the interrupt "
-                "routine "
-                "clears TMR4IF",
+                "; period flag TMR4IF (PIR2), interrupt enable TMR4IE (PIE2) with PEIE: "
+                "the interrupt routine clears TMR4IF",
                 "        banksel 0",
             }},
         ExactCase {"Pic18Timer6Asm", periodCode(pic18Timer6, device("18F45K22"), Dialect::Assembly),
@@ -220,23 +215,21 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
                 "        bcf     PIR5, TMR6IF",
                 "; Timer6 on",
                 "        bsf     T6CON, TMR6ON",
-                "; period flag TMR6IF (PIR5), interrupt enable TMR6IE (PIE5) with PEIE: the interrupt "
-                "routine "
-                "clears TMR6IF",
+                "; period flag TMR6IF (PIR5), interrupt enable TMR6IE (PIE5) with PEIE: "
+                "the interrupt routine clears TMR6IF",
             }},
-        ExactCase {"Pic18Timer2C", periodCode(classicMs, device("18F45K22"), Dialect::C),
+        ExactCase {"Pic18Timer4C", periodCode(pic18Timer4, device("18F45K22"), Dialect::C),
             {
-                "/* PIC18F45K22, 20 MHz: 1000.0 uSec period, 0.00 % (1:4, PR2 = 249, 1:5) */",
-                "/* Timer2 stopped, prescaler 1:4, postscaler 1:5 */",
-                "T2CON = 0x21;",
-                "TMR2 = 0;",
-                "PR2 = 249;",
-                "PIR1bits.TMR2IF = 0;",
-                "/* Timer2 on */",
-                "T2CONbits.TMR2ON = 1;",
-                "/* period flag TMR2IF (PIR1), interrupt enable TMR2IE (PIE1) with PEIE: the interrupt "
-                "routine "
-                "clears TMR2IF */",
+                "/* PIC18F45K22, 64 MHz: 400.0 uSec period, 0.00 % (1:4, PR4 = 199, 1:8) */",
+                "/* Timer4 stopped, prescaler 1:4, postscaler 1:8 */",
+                "T4CON = 0x39;",
+                "TMR4 = 0;",
+                "PR4 = 199;",
+                "PIR5bits.TMR4IF = 0;",
+                "/* Timer4 on */",
+                "T4CONbits.TMR4ON = 1;",
+                "/* period flag TMR4IF (PIR5), interrupt enable TMR4IE (PIE5) with PEIE: "
+                "the interrupt routine clears TMR4IF */",
             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
