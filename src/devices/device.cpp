@@ -93,9 +93,34 @@ bool Device::hasTimer1() const
         && allPresent(timer1.ckps);
 }
 
-bool Device::hasTimer2() const
+bool Device::hasTimer2() const { return hasTimer(2); }
+
+bool Device::hasTimer(int n) const
 {
-    return timer2.control.present() && timer2.period.present() && allPresent(timer2.ckps, 2);
+    switch (n) {
+    case 0:
+        return hasTimer0();
+    case 1:
+        return hasTimer1();
+    default:
+        break;
+    }
+    const Timer2* t = timer2Type(n);
+    return t != nullptr && t->control.present() && t->period.present() && allPresent(t->ckps, 2);
+}
+
+const Timer2* Device::timer2Type(int n) const
+{
+    switch (n) {
+    case 2:
+        return &timer2;
+    case 4:
+        return &timer4;
+    case 6:
+        return &timer6;
+    default:
+        return nullptr;
+    }
 }
 
 bool Device::hasCcp1Pwm() const
@@ -103,11 +128,13 @@ bool Device::hasCcp1Pwm() const
     return hasTimer2() && ccp1.control.present() && ccp1.ccprl.present() && allPresent(ccp1.mode);
 }
 
-std::vector<int> Device::timer2Prescalers() const
+std::vector<int> Device::timer2Prescalers() const { return timerPrescalers(2); }
+
+std::vector<int> Device::timerPrescalers(int n) const
 {
-    if (generic || !hasTimer2())
+    if (generic || !hasTimer(n))
         return {1, 4, 16};
-    if (timer2.ckps[2].present())
+    if (timer2Type(n)->ckps[2].present())
         return {1, 2, 4, 8, 16, 32, 64, 128};
     if (family == Family::EnhancedMidRange)
         return {1, 4, 16, 64};

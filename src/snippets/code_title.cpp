@@ -38,6 +38,18 @@ RegValue regValue(const std::vector<Bit>& bitsSet)
     return r;
 }
 
+void timerClockFosc4(Code& code, const devices::Timer2& timer, std::string_view timerName)
+{
+    code.comment(
+        std::string(timerName) + " clock Fosc/4 (" + std::string(timer.clock.name) + " resets to a pin)");
+    // T2CS3..0, or T2CS2..0 on the parts with eight clock sources: 1 is Fosc/4 on both.
+    std::vector<Bit> cs;
+    for (const Bit& b : timer.cs)
+        if (b.present())
+            cs.push_back(b);
+    code.field(timer.clock, cs.empty() ? std::vector<Bit> {timer.cs.begin(), timer.cs.end()} : cs, 0b0001);
+}
+
 Generated moduleMissing(const devices::Device& device, std::string_view module, Dialect dialect)
 {
     return {render(Code {std::string(device.name) + " has no " + std::string(module)}, device, dialect), {}};

@@ -49,6 +49,10 @@ template <std::size_t N> std::vector<Bit> onesOf(const std::array<Bit, N>& bits,
     return ones;
 }
 
+// A newer Timer2, Timer4 or Timer6 (newLayout) on the instruction clock: its clock register resets
+// to a pin, so its CS bits are set to Fosc/4, with a comment naming the timer ("Timer2").
+void timerClockFosc4(Code& code, const devices::Timer2& timer, std::string_view timerName);
+
 // The whole code of a device without the module: one comment line, "PIC16F84A has no USART".
 Generated moduleMissing(const devices::Device& device, std::string_view module, Dialect dialect);
 

@@ -38,8 +38,6 @@ std::string title(const PwmSetup& s, const Device& d, int duty, double dutyPerce
         + shell::maskText(dutyPercent, "0.0#") + " % (" + std::to_string(duty) + ")";
 }
 
-bool newTimer2(const Device& d) { return d.timer2.ckps[2].present(); }
-
 // The duty's upper 8 bits in CCPR1L, its two low bits in CCP1CON<5:4>, PWM mode CCP1M = 11xx.
 void classicCcp(Code& code, const Device& d, int duty)
 {
@@ -76,15 +74,8 @@ void newCcp(Code& code, const Device& d, int duty)
 void build(Code& code, const Device& d, int ckps, int pr2, int duty)
 {
     const auto& t = d.timer2;
-    if (newTimer2(d)) {
-        code.comment("Timer2 clock Fosc/4 (" + std::string(t.clock.name) + " resets to a pin)");
-        // T2CS3..0, or T2CS2..0 on the parts with eight clock sources: 1 is Fosc/4 on both.
-        std::vector<Bit> cs;
-        for (const Bit& b : t.cs)
-            if (b.present())
-                cs.push_back(b);
-        code.field(t.clock, cs.empty() ? std::vector<Bit> {t.cs.begin(), t.cs.end()} : cs, 0b0001);
-    }
+    if (t.newLayout())
+        timerClockFosc4(code, t, "Timer2");
     code.write(t.period, pr2, Radix::Decimal);
     if (d.ccp1.newLayout())
         newCcp(code, d, duty);
@@ -92,7 +83,7 @@ void build(Code& code, const Device& d, int ckps, int pr2, int duty)
         classicCcp(code, d, duty);
     code.comment("Timer2 prescaler 1:" + std::to_string(d.timer2Prescalers()[static_cast<std::size_t>(ckps)])
         + ", on");
-    if (newTimer2(d))
+    if (t.newLayout())
         code.field(t.control, {t.ckps.begin(), t.ckps.end()}, ckps);
     else
         code.field(t.control, {t.ckps[0], t.ckps[1]}, ckps);

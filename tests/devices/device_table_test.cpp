@@ -180,6 +180,63 @@ TEST(Timer2Facts, NewerCcp1Layout)
     EXPECT_EQ(at(d.timer2.cs[0]), "T2CS0:0");
 }
 
+// Timer4 and Timer6 in Timer2's record: present with their own names and flags where the header
+// has them, their names without addresses where it does not.
+struct TimerNRow {
+    const char* test;
+    const char* device;
+    int timer;
+    bool present;
+    std::vector<int> prescalers;
+    const char *control, *period, *hlt, *outps3, *flag, *enable;
+};
+
+class TimerNFacts : public testing::TestWithParam<TimerNRow> { };
+
+TEST_P(TimerNFacts, NamesAndFlags)
+{
+    const TimerNRow& row = GetParam();
+    const Device& d = device(row.device);
+    const Timer2& t = *d.timer2Type(row.timer);
+    EXPECT_EQ(d.hasTimer(row.timer), row.present);
+    EXPECT_EQ(d.timerPrescalers(row.timer), row.prescalers);
+    EXPECT_EQ(at(t.control), row.control);
+    EXPECT_EQ(at(t.period), row.period);
+    EXPECT_EQ(at(t.hlt), row.hlt);
+    EXPECT_EQ(at(t.outps[3]), row.outps3);
+    EXPECT_EQ(std::string(t.flagReg.name) + "." + at(t.flag), row.flag);
+    EXPECT_EQ(std::string(t.enableReg.name) + "." + at(t.enable), row.enable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TimerNFacts,
+    testing::Values(TimerNRow {"PIC16F877A_Timer2", "16F877A", 2, true, {1, 4, 16}, "T2CON@18", "PR2@146",
+                        "-", "TOUTPS3:6", "PIR1.TMR2IF:1", "PIE1.TMR2IE:1"},
+        TimerNRow {
+            "PIC16F877A_no_Timer4", "16F877A", 4, false, {1, 4, 16}, "-", "-", "-", "-", "PIR3.-", "PIE3.-"},
+        TimerNRow {
+            "Generic_no_Timer6", "Generic PIC", 6, false, {1, 4, 16}, "-", "-", "-", "-", "PIR3.-", "PIE3.-"},
+        TimerNRow {"PIC16F1827_Timer4", "16F1827", 4, true, {1, 4, 16, 64}, "T4CON@1047", "PR4@1046", "-",
+            "T4OUTPS3:6", "PIR3.TMR4IF:1", "PIE3.TMR4IE:1"},
+        TimerNRow {"PIC16F1827_Timer6", "16F1827", 6, true, {1, 4, 16, 64}, "T6CON@1054", "PR6@1053", "-",
+            "T6OUTPS3:6", "PIR3.TMR6IF:3", "PIE3.TMR6IE:3"},
+        TimerNRow {"PIC16F1619_newer_Timer2", "16F1619", 2, true, {1, 2, 4, 8, 16, 32, 64, 128}, "T2CON@28",
+            "T2PR@27", "T2HLT@29", "T2OUTPS3:3", "PIR1.TMR2IF:1", "PIE1.TMR2IE:1"},
+        TimerNRow {"PIC16F1619_newer_Timer4", "16F1619", 4, true, {1, 2, 4, 8, 16, 32, 64, 128}, "T4CON@1045",
+            "T4PR@1044", "T4HLT@1046", "T4OUTPS3:3", "PIR2.TMR4IF:1", "PIE2.TMR4IE:1"},
+        TimerNRow {"PIC18F45K22_Timer6", "18F45K22", 6, true, {1, 4, 16}, "T6CON@3914", "PR6@3915", "-",
+            "T6OUTPS3:6", "PIR5.TMR6IF:2", "PIE5.TMR6IE:2"}),
+    [](const testing::TestParamInfo<TimerNRow>& info) { return std::string(info.param.test); });
+
+TEST(TimerNFacts, OnlyTimers0To6OfTheirKinds)
+{
+    const Device& d = device("18F45K22");
+    EXPECT_TRUE(d.hasTimer(0));
+    EXPECT_TRUE(d.hasTimer(1));
+    EXPECT_FALSE(d.hasTimer(3)); // a 16-bit timer, not one of Timer2's kind
+    EXPECT_EQ(d.timer2Type(3), nullptr);
+    EXPECT_FALSE(device("16F84A").hasTimer(2));
+}
+
 // Where each A/D clock bit sits, and the acquisition time bits of PIC18's ADCON2.
 struct AdcRow {
     const char* test;

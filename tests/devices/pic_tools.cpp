@@ -210,6 +210,58 @@ std::vector<std::string> namesNotInHeader(const snippets::Code& code, const IncH
     return missing;
 }
 
+std::vector<std::pair<std::string, std::string>> namesIn(const std::string& text, snippets::Dialect dialect)
+{
+    static const std::regex cReg(R"(^(\w+) = )"), cBit(R"(^(\w+)bits\.(\w+) = )");
+    static const std::regex asmOp(R"(^\s+(\w+)\s+([A-Za-z_]\w*)(?:, (\w+))?)");
+    std::vector<std::pair<std::string, std::string>> names;
+    std::istringstream lines(text);
+    std::string line;
+    std::smatch m;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (dialect == snippets::Dialect::C) {
+            if (std::regex_search(line, m, cBit))
+                names.emplace_back(m[1], m[2]);
+            else if (std::regex_search(line, m, cReg))
+                names.emplace_back(m[1], "");
+            continue;
+        }
+        if (!std::regex_search(line, m, asmOp))
+            continue;
+        const std::string mnemonic = m[1], operand = m[2];
+        if (operand.rfind("lcd_", 0) == 0 || mnemonic == "call" || mnemonic == "goto" || mnemonic == "movlw"
+            || mnemonic == "addlw" || mnemonic == "retlw")
+            continue;
+        const bool bitOp
+            = mnemonic == "bsf" || mnemonic == "bcf" || mnemonic == "btfss" || mnemonic == "btfsc";
+        names.emplace_back(operand, bitOp ? m[3].str() : "");
+    }
+    return names;
+}
+
+std::vector<std::string> namesNotInHeader(
+    const std::string& text, snippets::Dialect dialect, const IncHeader& header)
+{
+    std::vector<std::string> missing;
+    for (const auto& [reg, bit] : namesIn(text, dialect)) {
+        const auto r = header.registers.find(reg);
+        if (r == header.registers.end()) {
+            missing.push_back(reg);
+            continue;
+        }
+        if (bit.empty())
+            continue;
+        const auto section = header.bits.find(r->second);
+        const bool found = section != header.bits.end()
+            && (section->second.count(bit) != 0 || section->second.count(bit + "_" + reg) != 0);
+        if (!found)
+            missing.push_back(reg + "." + bit);
+    }
+    return missing;
+}
+
 Assembled assemble(const devices::Device& device, const std::string& fragment, const std::string& after)
 {
     Assembled result;

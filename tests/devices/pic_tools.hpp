@@ -36,6 +36,15 @@ std::optional<IncHeader> readIncHeader(const devices::Device& device);
 // it: "TXSTA@0x098", "TXSTA.BRGH@2".
 std::vector<std::string> namesNotInHeader(const snippets::Code& code, const IncHeader& header);
 
+// The registers and bits a rendered snippet names, as (register, bit or ""): C assignments
+// (REG = ..., REGbits.BIT = ...) and the operands of the assembly's instructions, leaving out
+// labels (call, goto), literals (movlw, addlw, retlw) and the user's own names (lcd_...).
+std::vector<std::pair<std::string, std::string>> namesIn(const std::string& text, snippets::Dialect dialect);
+// Those of them the header lacks, "BAUDCON" or "TXSTA.SPEN": a bit in its register's section, by its
+// name or the <bit>_<register> form a header gives a name two registers have (PS0_OPTION_REG).
+std::vector<std::string> namesNotInHeader(
+    const std::string& text, snippets::Dialect dialect, const IncHeader& header);
+
 struct Assembled {
     bool ok = false;
     std::string messages; // gpasm's output (errors, warnings)

@@ -57,57 +57,6 @@ std::vector<Generated> everyKind(const devices::Device& d, Dialect dialect)
     };
 }
 
-// "REG" or "REG.BIT" for every register and bit the text names, from C assignments
-// (REG = ..., REGbits.BIT = ...) or from instruction operands.
-std::vector<std::pair<std::string, std::string>> namesIn(const std::string& text, Dialect dialect)
-{
-    static const std::regex cReg(R"(^(\w+) = )"), cBit(R"(^(\w+)bits\.(\w+) = )");
-    static const std::regex asmOp(R"(^\s+(\w+)\s+([A-Za-z_]\w*)(?:, (\w+))?)");
-    std::vector<std::pair<std::string, std::string>> names;
-    std::istringstream lines(text);
-    std::string line;
-    std::smatch m;
-    while (std::getline(lines, line)) {
-        if (dialect == Dialect::C) {
-            if (std::regex_search(line, m, cBit))
-                names.emplace_back(m[1], m[2]);
-            else if (std::regex_search(line, m, cReg))
-                names.emplace_back(m[1], "");
-            continue;
-        }
-        if (!std::regex_search(line, m, asmOp))
-            continue;
-        const std::string mnemonic = m[1], operand = m[2];
-        if (operand.rfind("lcd_", 0) == 0 || mnemonic == "call" || mnemonic == "goto" || mnemonic == "movlw"
-            || mnemonic == "addlw" || mnemonic == "retlw")
-            continue;
-        const bool bitOp
-            = mnemonic == "bsf" || mnemonic == "bcf" || mnemonic == "btfss" || mnemonic == "btfsc";
-        names.emplace_back(operand, bitOp ? m[3].str() : "");
-    }
-    return names;
-}
-
-std::vector<std::string> notInHeader(const std::string& text, Dialect dialect, const pt::IncHeader& header)
-{
-    std::vector<std::string> missing;
-    for (const auto& [reg, bit] : namesIn(text, dialect)) {
-        const auto r = header.registers.find(reg);
-        if (r == header.registers.end()) {
-            missing.push_back(reg);
-            continue;
-        }
-        if (bit.empty())
-            continue;
-        const auto section = header.bits.find(r->second);
-        const bool found = section != header.bits.end()
-            && (section->second.count(bit) != 0 || section->second.count(bit + "_" + reg) != 0);
-        if (!found)
-            missing.push_back(reg + "." + bit);
-    }
-    return missing;
-}
-
 // The user's side of the LCD routine: its RAM byte and two routines that leave the byte sent in
 // a register of their own, where the simulator sees it written.
 struct LcdStubs {
@@ -142,7 +91,7 @@ TEST(AllDevices, PeripheralNamesInTheHeader)
         for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
             for (const Generated& g : everyKind(d, dialect)) {
                 ASSERT_TRUE(g.code) << d.name << ": " << g.unavailable;
-                EXPECT_EQ(notInHeader(*g.code, dialect, *header), std::vector<std::string> {})
+                EXPECT_EQ(pt::namesNotInHeader(*g.code, dialect, *header), std::vector<std::string> {})
                     << d.name << "\n"
                     << *g.code;
             }

@@ -12,9 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <sstream>
-
 namespace {
 
 using namespace brevant;
@@ -72,53 +69,6 @@ std::vector<Snippet> snippetsFor(const devices::Device& d, Dialect dialect)
     return out;
 }
 
-// The register and bit names a rendered snippet writes, as "REG" or "REG.BIT".
-std::vector<std::pair<std::string, std::string>> namesIn(const std::string& text, Dialect dialect)
-{
-    static const std::regex asmLine(R"(^\s+(banksel|movwf|bsf|bcf)\s+(\w+)(?:,\s*(\w+))?\s*$)");
-    static const std::regex cRegister(R"(^(\w+) = [^;]+;$)");
-    static const std::regex cBit(R"(^(\w+)bits\.(\w+) = [01];$)");
-    std::vector<std::pair<std::string, std::string>> names;
-    std::istringstream in(text);
-    std::string line;
-    std::smatch m;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (dialect == Dialect::Assembly && std::regex_match(line, m, asmLine)) {
-            if (m[2] != "0")
-                names.emplace_back(m[2], m[3]);
-        } else if (dialect == Dialect::C && std::regex_match(line, m, cBit)) {
-            names.emplace_back(m[1], m[2]);
-        } else if (dialect == Dialect::C && std::regex_match(line, m, cRegister)) {
-            names.emplace_back(m[1], "");
-        }
-    }
-    return names;
-}
-
-// The names of the text the header lacks: "BAUDCON", "TXSTA.SPEN".
-std::vector<std::string> notInHeader(const std::string& text, Dialect dialect, const pt::IncHeader& header)
-{
-    std::vector<std::string> missing;
-    for (const auto& [reg, bit] : namesIn(text, dialect)) {
-        const auto found = header.registers.find(reg);
-        if (found == header.registers.end()) {
-            missing.push_back(reg);
-            continue;
-        }
-        if (bit.empty())
-            continue;
-        const auto section = header.bits.find(found->second);
-        // C names a bit the header calls PS0_OPTION_REG plainly in OPTION_REGbits.
-        const bool inSection = section != header.bits.end()
-            && (section->second.count(bit) != 0 || section->second.count(bit + "_" + reg) != 0);
-        if (!inSection)
-            missing.push_back(reg + "." + bit);
-    }
-    return missing;
-}
-
 // The device whose header Generic PIC's code is checked against: the PIC16F877A's names, and the
 // PIC16F887's for the EUSART.
 const devices::Device& namesOf(const devices::Device& d, const std::string& kind)
@@ -153,9 +103,10 @@ TEST(SerialTimerNames, EveryDeviceEveryKindBothDialects)
                 const auto& header = headerOf(namesOf(d, kind));
                 if (!header)
                     continue;
-                EXPECT_EQ(notInHeader(*generated.code, dialect, *header), std::vector<std::string> {})
+                EXPECT_EQ(
+                    pt::namesNotInHeader(*generated.code, dialect, *header), std::vector<std::string> {})
                     << *generated.code;
-                EXPECT_FALSE(namesIn(*generated.code, dialect).empty()
+                EXPECT_FALSE(pt::namesIn(*generated.code, dialect).empty()
                     && generated.code->find("has no") == std::string::npos)
                     << *generated.code;
                 ++checked;

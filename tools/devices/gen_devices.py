@@ -122,21 +122,28 @@ def cxx_bit(bit):
 
 
 class Fields:
-    """Designated initializers of one struct; absent registers and bits keep their defaults."""
+    """Designated initializers of one struct. Absent registers and bits keep the record's defaults,
+    or, with named_absent, are written with the default name given and no address (a record whose
+    defaults are another module's names: Timer4 in a Timer2 record)."""
 
-    def __init__(self):
+    def __init__(self, named_absent=False):
         self.items = []
+        self.named_absent = named_absent
 
-    def reg(self, member, reg):
+    def reg(self, member, reg, default=None):
         if reg:
             self.items.append(".%s = %s" % (member, cxx_reg(reg)))
+        elif self.named_absent and default:
+            self.items.append('.%s = {"%s"}' % (member, default))
 
-    def bit(self, member, bit):
+    def bit(self, member, bit, default=None):
         if bit:
             self.items.append(".%s = %s" % (member, cxx_bit(bit)))
+        elif self.named_absent and default:
+            self.items.append('.%s = {"%s"}' % (member, default))
 
     def bits(self, member, bits, defaults):
-        if any(bits):
+        if any(bits) or self.named_absent:
             parts = [cxx_bit(b) if b else '{"%s"}' % d for b, d in zip(bits, defaults)]
             self.items.append(".%s = {{%s}}" % (member, ", ".join(parts)))
 
@@ -161,14 +168,15 @@ def flag_regs(prefix):
     return [prefix] + ["%s%d" % (prefix, i) for i in range(0, 8)]
 
 
-def interrupt(h, f, flags, enables, first=()):
-    """The interrupt flag and enable bits, in INTCON or the first PIRn / PIEn that has them."""
+def interrupt(h, f, flags, enables, first=(), defaults=(None, None, None, None)):
+    """The interrupt flag and enable bits, in INTCON or the first PIRn / PIEn that has them;
+    defaults are the names (flag register, flag, enable register, enable) of a named_absent record."""
     reg, bit = h.bit_in_regs(list(first) + flag_regs("PIR"), *flags)
-    f.reg("flagReg", reg)
-    f.bit("flag", bit)
+    f.reg("flagReg", reg, defaults[0])
+    f.bit("flag", bit, defaults[1])
     reg, bit = h.bit_in_regs(list(first) + flag_regs("PIE"), *enables)
-    f.reg("enableReg", reg)
-    f.bit("enable", bit)
+    f.reg("enableReg", reg, defaults[2])
+    f.bit("enable", bit, defaults[3])
 
 
 def usart(h):
@@ -239,23 +247,31 @@ def timer1(h):
     return f.text()
 
 
-def timer2(h):
-    f = Fields()
-    ctl = h.reg("T2CON")
+def timer2_type(h, n):
+    """Timer2, Timer4 or Timer6 in a Timer2 record. Parts with T2CKPS2 have the newer layout (ON,
+    CKPS2..0, TnTMR, TnPR, TnHLT, TnCLKCON). The record's defaults are Timer2's names, so Timer4's and
+    Timer6's absent names are written out; a part without TnCON has no entry and keeps the names the
+    Device record gives the missing timer."""
+    ctl = h.reg("T%dCON" % n)
     if not ctl:
         return None
-    f.reg("control", ctl)
-    f.reg("period", h.reg("PR2", "T2PR"))
-    f.reg("counter", h.reg("TMR2", "T2TMR"))
-    clk = h.reg("T2CLKCON")
-    f.reg("clock", clk)
-    f.bits("ckps", [h.bit(ctl, "T2CKPS%d" % i, "CKPS%d" % i) for i in range(3)],
-           ["T2CKPS0", "T2CKPS1", "T2CKPS2"])
-    f.bit("on", h.bit(ctl, "TMR2ON", "T2ON", "ON"))
-    f.bits("outps", [h.bit(ctl, "TOUTPS%d" % i, "T2OUTPS%d" % i, "OUTPS%d" % i) for i in range(4)],
-           ["TOUTPS%d" % i for i in range(4)])
-    f.bits("cs", [h.bit(clk, "T2CS%d" % i, "CS%d" % i) for i in range(4)], ["T2CS%d" % i for i in range(4)])
-    interrupt(h, f, ("TMR2IF",), ("TMR2IE",))
+    f = Fields(named_absent=n != 2)
+    f.reg("control", ctl, "T%dCON" % n)
+    f.reg("period", h.reg("PR%d" % n, "T%dPR" % n), "PR%d" % n)
+    f.reg("counter", h.reg("TMR%d" % n, "T%dTMR" % n), "TMR%d" % n)
+    clk = h.reg("T%dCLKCON" % n)
+    f.reg("clock", clk, "T%dCLKCON" % n)
+    f.reg("hlt", h.reg("T%dHLT" % n), "T%dHLT" % n)
+    f.bits("ckps", [h.bit(ctl, "T%dCKPS%d" % (n, i), "CKPS%d" % i) for i in range(3)],
+           ["T%dCKPS%d" % (n, i) for i in range(3)])
+    f.bit("on", h.bit(ctl, "TMR%dON" % n, "T%dON" % n, "ON"), "TMR%dON" % n)
+    # Classic Timer2 calls its postscaler TOUTPS3..0; Timer4, Timer6 and the newer Timer2 TnOUTPS.
+    outps = [h.bit(ctl, "TOUTPS%d" % i, "T%dOUTPS%d" % (n, i), "OUTPS%d" % i) for i in range(4)]
+    f.bits("outps", outps, ["TOUTPS%d" % i if n == 2 else "T%dOUTPS%d" % (n, i) for i in range(4)])
+    f.bits("cs", [h.bit(clk, "T%dCS%d" % (n, i), "CS%d" % i) for i in range(4)],
+           ["T%dCS%d" % (n, i) for i in range(4)])
+    interrupt(h, f, ("TMR%dIF" % n,), ("TMR%dIE" % n,),
+              defaults=("PIR3", "TMR%dIF" % n, "PIE3", "TMR%dIE" % n) if n != 2 else (None,) * 4)
     return f.text()
 
 
@@ -313,7 +329,8 @@ def cvref(h):
 def device_entry(h, fam):
     parts = ['.name = "PIC%s"' % h.processor, ".family = Family::%s" % fam]
     for member, text in (("usart", usart(h)), ("timer0", timer0(h, fam)), ("timer1", timer1(h)),
-                         ("timer2", timer2(h)), ("ccp1", ccp1(h)), ("adc", adc(h)), ("cvref", cvref(h))):
+                         ("timer2", timer2_type(h, 2)), ("timer4", timer2_type(h, 4)),
+                         ("timer6", timer2_type(h, 6)), ("ccp1", ccp1(h)), ("adc", adc(h)), ("cvref", cvref(h))):
         if text:
             parts.append(".%s = %s" % (member, text))
     return "    {" + ",\n     ".join(parts) + "},\n"
