@@ -14,17 +14,20 @@
 #include "serial/serin_serout2_window.hpp"
 #include "serial/usart_window.hpp"
 #include "support/code_bar_support.hpp"
-#include "support/window_fixture.hpp"
 #include "timer/timer_helper_window.hpp"
 #include "timer/timer_window.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,48 +158,49 @@ QString failureOf(const brevant::api::Response& r)
     return r.error ? qtext(r.error->message.text) : QStringLiteral("(no error)");
 }
 
-// A window under test with its request: built, its device chosen, the row's
-// inputs entered.
-template <class W> class Case : public brevant::test::WindowFixture<W> {
-protected:
-    using brevant::test::WindowFixture<W>::window;
-
-    // Opens the window, chooses the row's device and enters its inputs; the
-    // request is the row's inputs for tool on that device.
-    json start(const char* tool, const std::vector<Step>& steps)
+// A window under test and its request: the window built and shown, the
+// row's device chosen in its bar and the row's inputs entered; the request
+// is the same inputs for the tool on that device.
+class Case {
+public:
+    Case(std::unique_ptr<QWidget> shown, const char* tool, const std::vector<Step>& steps)
+        : window_(std::move(shown))
     {
         QFETCH(QString, inputs);
         QFETCH(QString, filter);
         QFETCH(QString, device);
-        this->open();
-        brevant::test::chooseDevice(*window, filter);
+        if (!brevant::test::showActive(*window_))
+            qFatal("the window under test did not become active");
+        brevant::test::chooseDevice(*window_, filter);
         if (brevant::codebar::deviceName(brevant::codebar::CodeSettings::instance().device()) != device)
             qWarning("the device list picked another device than %s", qPrintable(device));
-        json request = json::parse(inputs.toStdString());
-        enter(*window, request, steps);
+        request = json::parse(inputs.toStdString());
+        enter(*window_, request, steps);
         request["tool"] = tool;
         request["device"] = device.toStdString();
-        return request;
     }
 
+    QWidget& window() const { return *window_; }
+    QString text(const QString& name) const { return shownIn(*window_, qPrintable(name)); }
+
     // Each shown text against the response's.
-    void compareShown(const json& request, const std::vector<Shown>& shown) const
+    void compareShown(const std::vector<Shown>& shown) const
     {
         const brevant::api::Response r = answer(request);
         QVERIFY2(r.result.has_value(), qPrintable(failureOf(r)));
         for (const Shown& s : shown)
-            QCOMPARE(shownIn(*window, s.field), qtext(r.result->at(json::json_pointer(s.pointer))));
+            QCOMPARE(shownIn(*window_, s.field), qtext(r.result->at(json::json_pointer(s.pointer))));
     }
 
     // What the code bar copies in C and in assembly against the "c" and "asm"
     // responses: the same code, or no code with the bar's reason as the
     // response's NoCode message.
-    void compareCodeBar(const json& request) const
+    void compareCodeBar() const
     {
         for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
-            brevant::test::chooseDialect(*window, dialect);
+            brevant::test::chooseDialect(*window_, dialect);
             const brevant::api::Response r = answer(request, dialect == Dialect::C ? "c" : "asm");
-            const std::optional<QString> copied = brevant::test::copiedCode(*window);
+            const std::optional<QString> copied = brevant::test::copiedCode(*window_);
             QCOMPARE(copied.has_value(), r.code.has_value());
             if (copied) {
                 QCOMPARE(*copied, qtext(*r.code));
@@ -204,15 +208,15 @@ protected:
             }
             QVERIFY(r.error.has_value());
             QCOMPARE(r.error->kind, brevant::api::FailureKind::NoCode);
-            QCOMPARE(brevant::test::codeStatus(*window), qtext(r.error->message.text));
+            QCOMPARE(brevant::test::codeStatus(*window_), qtext(r.error->message.text));
         }
     }
 
     // What a PIC BASIC copy button puts on the clipboard against the form's
     // response; a disabled or hidden button against a NoCode response.
-    void compareCopyButton(const json& request, const char* button, const char* form) const
+    void compareCopyButton(const char* button, const char* form) const
     {
-        auto* copy = window->template findChild<QPushButton*>(QString::fromLatin1(button));
+        auto* copy = window_->findChild<QPushButton*>(QString::fromLatin1(button));
         const brevant::api::Response r = answer(request, form);
         QCOMPARE(copy->isEnabled() && copy->isVisible(), r.code.has_value());
         if (!r.code) {
@@ -224,6 +228,11 @@ protected:
         brevant::test::click(copy);
         QCOMPARE(QGuiApplication::clipboard()->text(), qtext(*r.code));
     }
+
+    json request;
+
+private:
+    std::unique_ptr<QWidget> window_;
 };
 
 const std::vector<Step>& timerSteps()
@@ -287,19 +296,52 @@ const std::vector<Step>& serin2Steps()
     return steps;
 }
 
+// The timer helper's two results frames as the response's table writes
+// them: a heading row, a row for each listed prescaler, the best match.
+QString shownTable(const Case& c)
+{
+    const auto cell = [](const QStringList& lines, qsizetype i) {
+        return i < lines.size() ? lines[i].toStdString() : std::string();
+    };
+    brevant::api::Rows rows;
+    for (const char* bits : {"8", "16"}) {
+        const auto shown
+            = [&](const char* name) { return c.text(QString::fromLatin1(name) + QString::fromLatin1(bits)); };
+        const auto lines = [&](const char* column) {
+            const QString list = shown(column);
+            return list.isEmpty() ? QStringList() : list.split(u'\n');
+        };
+        const QStringList pre = lines("tPrescaler"), load = lines("tPreload"), calc = lines("tCalc"),
+                          err = lines("tERR");
+        rows.push_back({std::string(bits) + " bit", "Prescaler", "Preload", "Calc", "Err %"});
+        for (qsizetype i = 0; i < pre.size(); ++i)
+            rows.push_back({"", cell(pre, i), cell(load, i), cell(calc, i), cell(err, i)});
+        rows.push_back({"Best match", shown("tfPrescaler").toStdString(), shown("tfPreload").toStdString(),
+            "", shown("tfERR").toStdString()});
+    }
+    return qtext(brevant::api::tableText(rows));
+}
+
+const std::vector<Shown> EusartShown {{"/texts/modes/0/spbrg", "tSPBRG0"},
+    {"/texts/modes/0/calc_baud", "tCalcBaud0"}, {"/texts/modes/0/error", "tERR0"},
+    {"/texts/modes/1/spbrg", "tSPBRG1"}, {"/texts/modes/1/calc_baud", "tCalcBaud1"},
+    {"/texts/modes/1/error", "tERR1"}, {"/texts/modes/2/spbrgh", "tSPBRG16_0[1]"},
+    {"/texts/modes/2/spbrg", "tSPBRG16_0[0]"}, {"/texts/modes/2/calc_baud", "tCalcBaud16_0"},
+    {"/texts/modes/2/error", "tERR16_0"}, {"/texts/modes/3/spbrgh", "tSPBRG16_1[1]"},
+    {"/texts/modes/3/spbrg", "tSPBRG16_1[0]"}, {"/texts/modes/3/calc_baud", "tCalcBaud16_1"},
+    {"/texts/modes/3/error", "tERR16_1"}, {"/texts/final/error", "tfERR"},
+    {"/texts/final/calc_baud", "tfCalcBaud"}, {"/texts/final/spbrg", "tfSPBRG"},
+    {"/texts/final/spbrgh", "TSPBRGH"}, {"/texts/final/brgh", "tfBRGH"}, {"/texts/final/brg16", "tfBRG16"}};
+
 } // namespace
 
-class TimerRequests : public QObject, Case<brevant::timer::TimerWindow> {
+class WindowRequests : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { brevant::test::useTestCodeSettings(); }
-    void cleanup()
-    {
-        close();
-        brevant::test::useTestCodeSettings();
-    }
+    void cleanup() { brevant::test::useTestCodeSettings(); }
 
-    void windowIsTheRequest_data()
+    void timer_data()
     {
         columns();
         for (const Part& part : {Generic, F877A, F628A, F1827, F1829, F4520, F45K22}) {
@@ -313,27 +355,15 @@ private slots:
         row(R"({"osc": "18.432", "bits": "8", "prescaler": "64", "preload": "300", "reload": "0"})",
             "preload and reload repaired", F628A);
     }
-    void windowIsTheRequest()
+    void timer()
     {
-        const json request = start("timer", timerSteps());
-        compareShown(request,
-            {{"/texts/fosc", "tFosc"}, {"/texts/ticks", "tTicks"}, {"/texts/interrupt_each", "tResults"},
-                {"/texts/frequency", "tFreq"}});
-        compareCodeBar(request);
-    }
-};
-
-class TimerHelperRequests : public QObject, Case<brevant::timer::TimerHelperWindow> {
-    Q_OBJECT
-private slots:
-    void initTestCase() { brevant::test::useTestCodeSettings(); }
-    void cleanup()
-    {
-        close();
-        brevant::test::useTestCodeSettings();
+        const Case c(std::make_unique<brevant::timer::TimerWindow>(), "timer", timerSteps());
+        c.compareShown({{"/texts/fosc", "tFosc"}, {"/texts/ticks", "tTicks"},
+            {"/texts/interrupt_each", "tResults"}, {"/texts/frequency", "tFreq"}});
+        c.compareCodeBar();
     }
 
-    void windowIsTheRequest_data()
+    void timerHelper_data()
     {
         columns();
         for (const Part& part : {Generic, F877A, F628A, F1827, F1829, F4520, F45K22}) {
@@ -345,94 +375,42 @@ private slots:
         }
         row(R"({"osc": "20", "reload": "3", "hz": "50000", "timer": "8"})", "50000 Hz shown in KHz", F4520);
         row(R"({"osc": "8", "khz": "1", "timer": "16"})", "1 kHz, 16 bits", F1829);
-        row(R"({"osc": "4", "ms": "100", "timer": "8"})", "100 ms, 8 bits", F877A);
+        row(R"({"osc": "4", "ms": "100", "timer": "8"})", "100 ms, no 8-bit match", F877A);
     }
-    void windowIsTheRequest()
+    void timerHelper()
     {
-        const json request = start("timer-helper", timerHelperSteps());
-        const brevant::api::Response r = answer(request);
+        const Case c(
+            std::make_unique<brevant::timer::TimerHelperWindow>(), "timer-helper", timerHelperSteps());
+        const brevant::api::Response r = answer(c.request);
         QVERIFY2(r.result.has_value(), qPrintable(failureOf(r)));
-        QCOMPARE(qtext(r.table), shownTable());
-        compareCodeBar(request);
+        QCOMPARE(qtext(r.table), shownTable(c));
+        c.compareCodeBar();
     }
 
-private:
-    // The window's two results frames as the response's table writes them:
-    // a heading row, one row a listed prescaler, the best match.
-    QString shownTable() const
-    {
-        const auto cell = [](const QStringList& lines, qsizetype i) {
-            return i < lines.size() ? lines[i].toStdString() : std::string();
-        };
-        brevant::api::Rows rows;
-        for (const char* bits : {"8", "16"}) {
-            const auto lines = [&](const char* column) {
-                const QString shown = text(QString::fromLatin1(column) + QString::fromLatin1(bits));
-                return shown.isEmpty() ? QStringList() : shown.split(u'\n');
-            };
-            const QStringList pre = lines("tPrescaler"), load = lines("tPreload"), calc = lines("tCalc"),
-                              err = lines("tERR");
-            rows.push_back({std::string(bits) + " bit", "Prescaler", "Preload", "Calc", "Err %"});
-            for (qsizetype i = 0; i < pre.size(); ++i)
-                rows.push_back({"", cell(pre, i), cell(load, i), cell(calc, i), cell(err, i)});
-            const auto best = [&](const char* field) {
-                return text(QString::fromLatin1(field) + QString::fromLatin1(bits)).toStdString();
-            };
-            rows.push_back({"Best match", best("tfPrescaler"), best("tfPreload"), "", best("tfERR")});
-        }
-        return qtext(brevant::api::tableText(rows));
-    }
-};
-
-const std::vector<Shown> UsartShown {{"/texts/modes/0/spbrg", "tSPBRG0"},
-    {"/texts/modes/0/calc_baud", "tCalcBaud0"}, {"/texts/modes/0/error", "tERR0"},
-    {"/texts/modes/1/spbrg", "tSPBRG1"}, {"/texts/modes/1/calc_baud", "tCalcBaud1"},
-    {"/texts/modes/1/error", "tERR1"}, {"/texts/best/spbrg", "trSPBRG"},
-    {"/texts/best/calc_baud", "trCalcBaud"}, {"/texts/best/error", "trERR"},
-    {"/texts/best/brgh", "trSPBRGH"}};
-
-class UsartRequests : public QObject, Case<brevant::serial::UsartWindow> {
-    Q_OBJECT
-private slots:
-    void initTestCase() { brevant::test::useTestCodeSettings(); }
-    void cleanup()
-    {
-        close();
-        brevant::test::useTestCodeSettings();
-    }
-
-    void windowIsTheRequest_data()
+    void usart_data()
     {
         columns();
         for (const Part& part : {Generic, F877A, F628A, F1827, F1829, F4520, F45K22}) {
             row(R"({"osc": "20", "baud": "9600"})", "20 MHz 9600", part);
             row(R"({"osc": "18.432", "baud": "115,2", "kbaud": true})", "18.432 MHz 115,2 kbaud", part);
         }
-        // No USART on the part: the bar says so, the request answers NoCode.
-        row(R"({"osc": "4", "baud": "2400"})", "4 MHz 2400", F675);
+        row(R"({"osc": "4", "baud": "2400"})", "4 MHz 2400, no USART", F675);
         row(R"({"osc": "4", "baud": "300"})", "4 MHz 300, SPBRG clamped", F877A);
     }
-    void windowIsTheRequest()
+    void usart()
     {
-        const json request = start("usart", serialSteps());
-        compareShown(request, UsartShown);
-        compareCodeBar(request);
-        compareCopyButton(request, "CopyClip", "basic");
-        compareCopyButton(request, "cCopyRegister", "basic-registers");
-    }
-};
-
-class EusartRequests : public QObject, Case<brevant::serial::EusartWindow> {
-    Q_OBJECT
-private slots:
-    void initTestCase() { brevant::test::useTestCodeSettings(); }
-    void cleanup()
-    {
-        close();
-        brevant::test::useTestCodeSettings();
+        const Case c(std::make_unique<brevant::serial::UsartWindow>(), "usart", serialSteps());
+        c.compareShown({{"/texts/modes/0/spbrg", "tSPBRG0"}, {"/texts/modes/0/calc_baud", "tCalcBaud0"},
+            {"/texts/modes/0/error", "tERR0"}, {"/texts/modes/1/spbrg", "tSPBRG1"},
+            {"/texts/modes/1/calc_baud", "tCalcBaud1"}, {"/texts/modes/1/error", "tERR1"},
+            {"/texts/best/spbrg", "trSPBRG"}, {"/texts/best/calc_baud", "trCalcBaud"},
+            {"/texts/best/error", "trERR"}, {"/texts/best/brgh", "trSPBRGH"}});
+        c.compareCodeBar();
+        c.compareCopyButton("CopyClip", "basic");
+        c.compareCopyButton("cCopyRegister", "basic-registers");
     }
 
-    void windowIsTheRequest_data()
+    void eusart_data()
     {
         columns();
         for (const Part& part : {Generic, F628A, F1827, F1829, F4520, F45K22}) {
@@ -440,51 +418,43 @@ private slots:
             row(R"({"osc": "32", "baud": "115.2", "kbaud": true})", "32 MHz 115.2 kbaud", part);
         }
         // A USART-only part: the BRG16 rows stay empty, the best is of BRGH 0 and 1.
-        row(R"({"osc": "20", "baud": "9600"})", "20 MHz 9600, BRGH = 1 SPBRG = 129", F877A);
+        row(R"({"osc": "20", "baud": "9600"})", "20 MHz 9600", F877A);
         // 1200 baud at 20 MHz is beyond an 8-bit SPBRG: only BRG16 reaches it.
         row(R"({"osc": "20", "baud": "1200"})", "20 MHz 1200", F877A);
         row(R"({"osc": "20", "baud": "1200"})", "20 MHz 1200", F45K22);
         row(R"({"osc": "4", "baud": "4000", "kbaud": true})", "no mode reaches 4 Mbaud", F4520);
     }
-    void windowIsTheRequest()
+    void eusart()
     {
-        json request = start("eusart", serialSteps());
-        if (QTest::currentDataTag() == QLatin1String("20 MHz 9600, BRGH = 1 SPBRG = 129, 16F877A")) {
-            QCOMPARE(text("tfSPBRG"), QStringLiteral("129"));
-            QCOMPARE(text("tfBRGH"), QStringLiteral("1"));
-            QCOMPARE(text("tSPBRG16_0[0]"), QString());
-        }
-        compareShown(request,
-            {{"/texts/modes/0/spbrg", "tSPBRG0"}, {"/texts/modes/0/calc_baud", "tCalcBaud0"},
-                {"/texts/modes/0/error", "tERR0"}, {"/texts/modes/1/spbrg", "tSPBRG1"},
-                {"/texts/modes/1/calc_baud", "tCalcBaud1"}, {"/texts/modes/1/error", "tERR1"},
-                {"/texts/modes/2/spbrgh", "tSPBRG16_0[1]"}, {"/texts/modes/2/spbrg", "tSPBRG16_0[0]"},
-                {"/texts/modes/2/calc_baud", "tCalcBaud16_0"}, {"/texts/modes/2/error", "tERR16_0"},
-                {"/texts/modes/3/spbrgh", "tSPBRG16_1[1]"}, {"/texts/modes/3/spbrg", "tSPBRG16_1[0]"},
-                {"/texts/modes/3/calc_baud", "tCalcBaud16_1"}, {"/texts/modes/3/error", "tERR16_1"},
-                {"/texts/final/error", "tfERR"}, {"/texts/final/calc_baud", "tfCalcBaud"},
-                {"/texts/final/spbrg", "tfSPBRG"}, {"/texts/final/spbrgh", "TSPBRGH"},
-                {"/texts/final/brgh", "tfBRGH"}, {"/texts/final/brg16", "tfBRG16"}});
-        compareCodeBar(request);
+        Case c(std::make_unique<brevant::serial::EusartWindow>(), "eusart", serialSteps());
+        c.compareShown(EusartShown);
+        c.compareCodeBar();
         // The PIC BASIC texts name the BRG16 bit where the window's list shows it.
-        request["brg16_bit"]
-            = window->findChild<QComboBox*>(QStringLiteral("dropBRG16"))->currentText().toStdString();
-        compareCopyButton(request, "CopyClip", "basic");
-        compareCopyButton(request, "cCopyRegister", "basic-registers");
+        c.request["brg16_bit"]
+            = c.window().findChild<QComboBox*>(QStringLiteral("dropBRG16"))->currentText().toStdString();
+        c.compareCopyButton("CopyClip", "basic");
+        c.compareCopyButton("cCopyRegister", "basic-registers");
     }
-};
 
-class Serin2Requests : public QObject, Case<brevant::serial::SerinSerout2Window> {
-    Q_OBJECT
-private slots:
-    void initTestCase() { brevant::test::useTestCodeSettings(); }
-    void cleanup()
+    // Both sides agree on a USART-only part, and they are right: what its
+    // module has.
+    void eusartOnAUsartOnlyPart_data()
     {
-        close();
-        brevant::test::useTestCodeSettings();
+        columns();
+        row(R"({"osc": "20", "baud": "9600"})", "20 MHz 9600", F877A);
+    }
+    void eusartOnAUsartOnlyPart()
+    {
+        const Case c(std::make_unique<brevant::serial::EusartWindow>(), "eusart", serialSteps());
+        c.compareShown(EusartShown);
+        QCOMPARE(c.text("tfSPBRG"), QStringLiteral("129"));
+        QCOMPARE(c.text("tfBRGH"), QStringLiteral("1"));
+        QCOMPARE(c.text("tfBRG16"), QStringLiteral("0"));
+        for (const char* field : {"tSPBRG16_0[0]", "tSPBRG16_1[1]", "tCalcBaud16_0", "tERR16_1", "trERR16"})
+            QCOMPARE(c.text(QString::fromLatin1(field)), QString());
     }
 
-    void windowIsTheRequest_data()
+    void serin2_data()
     {
         columns();
         for (const Part& part : {Generic, F877A, F1827, F4520}) {
@@ -497,19 +467,19 @@ private slots:
         row(R"({"baud": "115200", "parity": "odd"})", "115200 odd, no mode", F45K22);
         row(R"({"baud": "0"})", "0 taken as 9600", F1829);
     }
-    void windowIsTheRequest()
+    void serin2()
     {
-        const json request = start("serin2", serin2Steps());
-        compareShown(request, {{"/texts/mode", "tMode"}});
-        compareCopyButton(request, "cCopyClip", "basic");
+        const Case c(std::make_unique<brevant::serial::SerinSerout2Window>(), "serin2", serin2Steps());
+        c.compareShown({{"/texts/mode", "tMode"}});
+        c.compareCopyButton("cCopyClip", "basic");
         // The pin is driven in software: the bar has no code and gives its
         // reason, and the request has no c or asm form to ask for.
         for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
-            brevant::test::chooseDialect(*window, dialect);
-            QVERIFY(!brevant::test::copiedCode(*window));
-            QCOMPARE(brevant::test::codeStatus(*window),
+            brevant::test::chooseDialect(c.window(), dialect);
+            QVERIFY(!brevant::test::copiedCode(c.window()));
+            QCOMPARE(brevant::test::codeStatus(c.window()),
                 QStringLiteral("SERIN2/SEROUT2 runs in software: no registers to set up"));
-            const brevant::api::Response r = answer(request, dialect == Dialect::C ? "c" : "asm");
+            const brevant::api::Response r = answer(c.request, dialect == Dialect::C ? "c" : "asm");
             QVERIFY(r.error.has_value());
             QCOMPARE(r.error->kind, brevant::api::FailureKind::Usage);
             QCOMPARE(r.error->option, std::string("code"));
@@ -517,31 +487,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    int failed = 0;
-    {
-        TimerRequests t;
-        failed |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TimerHelperRequests t;
-        failed |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        UsartRequests t;
-        failed |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        EusartRequests t;
-        failed |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        Serin2Requests t;
-        failed |= QTest::qExec(&t, argc, argv);
-    }
-    return failed;
-}
-
+QTEST_MAIN(WindowRequests)
 #include "window_requests_serial_timer_test.moc"
