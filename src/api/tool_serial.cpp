@@ -95,7 +95,7 @@ Response eusart(Request& in)
             in.refuse("brg16_bit", "brg16-bit-needed", {},
                 "--brg16-bit: the PIC BASIC texts need the BRG16 bit's place (BAUDCON.3)");
         if (!possible)
-            in.noCode("no-mode", {}, "no mode reaches this rate, so there is no set-up to copy");
+            in.noCode("no-mode", {}, "No baud rate setting to set up");
         const snippets::EusartSetup setup
             = serial::eusart::setup(t.final, location, baud, shell::plainText(osc), kbaud);
         if (in.code() == "basic")
@@ -162,7 +162,7 @@ Response serin2(Request& in)
     if (in.wantsCode()) {
         if (!r.oddParity)
             in.noCode("no-parity-define", {}, "only odd parity has a DEFINE to copy");
-        return codeResponse(snippets::basic::serin2OddParity());
+        return codeResponse(snippets::basic::serin2OddParity()); // no line break, as the window copies it
     }
     const serial::serin2::Texts t = serial::serin2::texts(r);
     return resultOf({{"mode", r.mode ? json(*r.mode) : json(nullptr)}, {"odd_parity", r.oddParity},

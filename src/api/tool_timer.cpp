@@ -97,7 +97,8 @@ Response timerHelper(Request& in)
     if (in.wantsCode()) {
         const std::optional<snippets::TimerSetup> setup = timer::helper::setup(r, counter);
         if (!setup)
-            in.noCode("no-match", {std::to_string(counter)}, "no " + std::to_string(counter) + "-bit match");
+            in.noCode("no-match", {std::to_string(counter)},
+                "No " + std::to_string(counter) + "-bit match to set up");
         return codeResponse(codeOf(in, snippets::timerCode(*setup, in.device(), in.dialect())));
     }
     const auto passJson = [](const timer::helper::Pass& pass) {

@@ -241,6 +241,10 @@ void TimerHelperWindow::DoCalc()
         .unit = unit,
         .maxPrescaler16 = rules.timer16MaxPrescaler,
     });
+    // Kept before any field shows it: each shown text asks the code bar
+    // again, which builds its code from this result.
+    MatchCount = static_cast<int>(result.bits16.matches.size());
+    last_ = result;
     const helper::Texts out = helper::texts(result);
     // The search already ran on the moved frequency, so the new unit is only
     // shown: its click would search once more for the same result.
@@ -250,8 +254,6 @@ void TimerHelperWindow::DoCalc()
     }
     showPass(results[0], out.bits8);
     showPass(results[1], out.bits16);
-    MatchCount = static_cast<int>(result.bits16.matches.size());
-    last_ = result;
 }
 
 snippets::Generated TimerHelperWindow::timerCode(
