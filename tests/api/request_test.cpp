@@ -253,6 +253,23 @@ TEST(Requests, EchoedArgumentsAreCut)
     EXPECT_EQ(echoed("16F877Q"), "16F877Q");
 }
 
+// A value nested this deep would overflow the stack of any recursive walk.
+std::string nested(std::size_t depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
+
+TEST(Requests, DeepNestingIsRefusedWithoutFollowingIt)
+{
+    for (const std::string& text : {R"({"tool": "usart", "osc": )" + nested(100000) + "}", nested(100000)}) {
+        const json wire = json::parse(respondText(text));
+        ASSERT_TRUE(wire.contains("error")) << text.substr(0, 40);
+        EXPECT_EQ(wire["error"]["kind"], "usage");
+        EXPECT_EQ(wire["error"]["id"], "too-deep");
+        EXPECT_TRUE(wire["error"]["option"].is_null());
+    }
+    // A little nesting is an ordinary wrong value.
+    const json shallow = json::parse(respondText(R"({"tool": "usart", "osc": )" + nested(8) + "}"));
+    EXPECT_EQ(shallow["error"]["id"], "not-a-number");
+}
+
 TEST(RequestText, NotJsonIsAUsageError)
 {
     // Bytes that are not UTF-8 in a text are not JSON either.
