@@ -270,6 +270,14 @@ TEST(Requests, DeepNestingIsRefusedWithoutFollowingIt)
     EXPECT_EQ(shallow["error"]["id"], "not-a-number");
 }
 
+TEST(Requests, AValueHoldingATextThatIsNotUtf8IsEchoedWithoutFault)
+{
+    const Response r = respond({{"tool", "usart"}, {"osc", {{"mhz", "20\xFF"}}}});
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(r.error->message.id, "not-a-number");
+    EXPECT_EQ(r.error->message.args.at(1), "{\"mhz\":\"20\xEF\xBF\xBD\"}");
+}
+
 TEST(RequestText, NotJsonIsAUsageError)
 {
     // Bytes that are not UTF-8 in a text are not JSON either.
