@@ -34,7 +34,8 @@ std::string joined(const auto& words)
 }
 
 // A JSON value as a message shows it: a text as it is, a number as a field
-// would hold it, anything else as JSON.
+// would hold it, anything else as JSON (a text in it that is not UTF-8 with
+// replacement characters).
 std::string shownValue(const json& v)
 {
     if (v.is_string())
@@ -43,7 +44,7 @@ std::string shownValue(const json& v)
         return v.dump();
     if (v.is_number())
         return shell::plainText(v.get<double>());
-    return echoed(v.dump());
+    return echoed(v.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 } // namespace

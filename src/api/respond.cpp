@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace brevant::api {
 
@@ -45,12 +46,37 @@ Response usage(std::string option, std::string id, std::vector<std::string> args
     return failed({FailureKind::Usage, std::move(option), {std::move(id), std::move(args), std::move(text)}});
 }
 
+// A request is one flat object; a value nested deeper than this is refused
+// before anything reads it, since writing it out (a message echoes a value)
+// recurses once for each level.
+constexpr std::size_t MaxNesting = 32;
+
+// Whether a value nests deeper than MaxNesting, counted without recursion.
+bool nestsTooDeep(const json& value)
+{
+    std::vector<std::pair<const json*, std::size_t>> pending {{&value, 1}};
+    while (!pending.empty()) {
+        const auto [v, depth] = pending.back();
+        pending.pop_back();
+        if (!v->is_structured())
+            continue;
+        if (depth > MaxNesting)
+            return true;
+        for (const json& child : *v)
+            pending.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
 json messageJson(const Message& m) { return {{"id", m.id}, {"args", m.args}, {"message", m.text}}; }
 
 } // namespace
 
 Response respond(const json& request)
 {
+    if (nestsTooDeep(request))
+        return usage("", "too-deep", {std::to_string(MaxNesting)},
+            "a request nests at most " + std::to_string(MaxNesting) + " levels deep");
     if (!request.is_object())
         return usage("", "not-an-object", {}, "a request is one JSON object");
     const auto tool = request.find("tool");
