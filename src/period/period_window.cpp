@@ -84,9 +84,11 @@ QBoxLayout* PeriodTimerWindow::buildInputs()
         timerLayout->addWidget(timer);
     timerLayout->addStretch();
 
+    // The list below sets the width; the two input frames share what it
+    // leaves, the timer choice keeps its own.
     auto* top = new QHBoxLayout;
-    top->addWidget(osc.frame);
-    top->addWidget(fWanted);
+    top->addWidget(osc.frame, 1);
+    top->addWidget(fWanted, 1);
     top->addWidget(fTimerChoice);
     return top;
 }

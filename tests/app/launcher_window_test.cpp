@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(buttons.size(), static_cast<qsizetype>(brevant::app::tools().size()));
         QCOMPARE(brevant::app::closeOrder(),
             QStringList({"fAbout", "fBaudTable", "fComparator", "fCustomCharacter", "fEUSART", "fMinADTime",
-                "fPWM", "fSerinSerout2", "fTimer", "fTimerHelper", "fUSART"}));
+                "fPWM", "fPeriodTimer", "fSerinSerout2", "fTimer", "fTimerHelper", "fUSART"}));
         forms.sort();
         QCOMPARE(brevant::app::closeOrder(), forms);
     }
