@@ -149,6 +149,10 @@
         <source>Baud table</source>
         <translation>Baudratentabelle</translation>
     </message>
+    <message>
+        <source>Period timer</source>
+        <translation>Periodentimer</translation>
+    </message>
 </context>
 <context>
     <name>brevant::baudtable::BaudTableWindow</name>
@@ -844,6 +848,161 @@ Fehler</translation>
     <message>
         <source>The delay after a character written to the LCD, in microseconds</source>
         <translation>Die Wartezeit nach einem an das LCD geschriebenen Zeichen, in Mikrosekunden</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::period::PeriodTimerWindow</name>
+    <message>
+        <source>Period timer</source>
+        <translation>Periodentimer</translation>
+    </message>
+    <message>
+        <source>OSC (MHz)</source>
+        <translation>Oszillator (MHz)</translation>
+    </message>
+    <message>
+        <source>Period/Frequency</source>
+        <translation>Periode/Frequenz</translation>
+    </message>
+    <message>
+        <source>uSec</source>
+        <translation>uSec</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation>mSec</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>KHz</source>
+        <translation>KHz</translation>
+    </message>
+    <message>
+        <source>Cycles :</source>
+        <translation>Zyklen :</translation>
+    </message>
+    <message>
+        <source>Code for</source>
+        <translation>Code für</translation>
+    </message>
+    <message>
+        <source>Timer2</source>
+        <translation>Timer2</translation>
+    </message>
+    <message>
+        <source>Timer4</source>
+        <translation>Timer4</translation>
+    </message>
+    <message>
+        <source>Timer6</source>
+        <translation>Timer6</translation>
+    </message>
+    <message>
+        <source>Possible match</source>
+        <translation>Mögliche Lösung</translation>
+    </message>
+    <message>
+        <source>Prescaler</source>
+        <translation>Vorteiler</translation>
+    </message>
+    <message>
+        <source>PR2</source>
+        <translation>PR2</translation>
+    </message>
+    <message>
+        <source>Postscaler</source>
+        <translation>Nachteiler</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Ber.</translation>
+    </message>
+    <message>
+        <source>Error %</source>
+        <translation>Fehler %</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exakt</translation>
+    </message>
+    <message>
+        <source>Best match</source>
+        <translation>Beste Lösung</translation>
+    </message>
+    <message>
+        <source>Prescaler :</source>
+        <translation>Vorteiler :</translation>
+    </message>
+    <message>
+        <source>PR2 :</source>
+        <translation>PR2 :</translation>
+    </message>
+    <message>
+        <source>Postscaler :</source>
+        <translation>Nachteiler :</translation>
+    </message>
+    <message>
+        <source>Calc :</source>
+        <translation>Ber. :</translation>
+    </message>
+    <message>
+        <source>Error % :</source>
+        <translation>Fehler % :</translation>
+    </message>
+    <message>
+        <source>The wanted interrupt period or frequency, in the unit chosen below</source>
+        <translation>Die gewünschte Interruptperiode oder Frequenz, in der unten gewählten Einheit</translation>
+    </message>
+    <message>
+        <source>The unit of the wanted period or frequency</source>
+        <translation>Die Einheit der gewünschten Periode oder Frequenz</translation>
+    </message>
+    <message>
+        <source>The wanted period in instruction cycles: period × Fosc / 4</source>
+        <translation>Die gewünschte Periode in Befehlszyklen: Periode × Fosc / 4</translation>
+    </message>
+    <message>
+        <source>Which Timer2-type timer the copied code sets up</source>
+        <translation>Welchen Timer der Art Timer2 der kopierte Code einrichtet</translation>
+    </message>
+    <message>
+        <source>Every prescaler and postscaler with the PR2 nearest the wanted period: period = 4 / Fosc × prescaler × (PR2 + 1) × postscaler; the smallest error first</source>
+        <translation>Jeder Vorteiler und Nachteiler mit dem PR2, das der gewünschten Periode am nächsten kommt: Periode = 4 / Fosc × Vorteiler × (PR2 + 1) × Nachteiler; der kleinste Fehler zuerst</translation>
+    </message>
+    <message>
+        <source>The Timer2 prescaler (T2CKPS) of the best line</source>
+        <translation>Der Timer2-Vorteiler (T2CKPS) der besten Zeile</translation>
+    </message>
+    <message>
+        <source>The period register PR2 of the best line: TMR2 counts 0 .. PR2</source>
+        <translation>Das Periodenregister PR2 der besten Zeile: TMR2 zählt 0 .. PR2</translation>
+    </message>
+    <message>
+        <source>The postscaler (T2OUTPS) of the best line: matches per interrupt</source>
+        <translation>Der Nachteiler (T2OUTPS) der besten Zeile: Übereinstimmungen je Interrupt</translation>
+    </message>
+    <message>
+        <source>The period or frequency the best line gives</source>
+        <translation>Die Periode oder Frequenz, die die beste Zeile ergibt</translation>
+    </message>
+    <message>
+        <source>The error of the best line in %: (calc − wanted) / wanted × 100, of the period</source>
+        <translation>Der Fehler der besten Zeile in %: (ber. − gewünscht) / gewünscht × 100, der Periode</translation>
+    </message>
+    <message>
+        <source>1:%1 × PR2 %2 × 1:%3</source>
+        <translation>1:%1 × PR2 %2 × 1:%3</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>No line to set up</source>
+        <translation>Keine Zeile einzurichten</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,10 @@
         <source>Baud table</source>
         <translation>Таблица скоростей</translation>
     </message>
+    <message>
+        <source>Period timer</source>
+        <translation>Таймер периода</translation>
+    </message>
 </context>
 <context>
     <name>brevant::baudtable::BaudTableWindow</name>
@@ -844,6 +848,161 @@ Error</source>
     <message>
         <source>The delay after a character written to the LCD, in microseconds</source>
         <translation>Задержка после записи символа в ЖКИ, в микросекундах</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::period::PeriodTimerWindow</name>
+    <message>
+        <source>Period timer</source>
+        <translation>Таймер периода</translation>
+    </message>
+    <message>
+        <source>OSC (MHz)</source>
+        <translation>Генератор (MHz)</translation>
+    </message>
+    <message>
+        <source>Period/Frequency</source>
+        <translation>Период/частота</translation>
+    </message>
+    <message>
+        <source>uSec</source>
+        <translation>uSec</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation>mSec</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>KHz</source>
+        <translation>KHz</translation>
+    </message>
+    <message>
+        <source>Cycles :</source>
+        <translation>Циклы :</translation>
+    </message>
+    <message>
+        <source>Code for</source>
+        <translation>Код для</translation>
+    </message>
+    <message>
+        <source>Timer2</source>
+        <translation>Timer2</translation>
+    </message>
+    <message>
+        <source>Timer4</source>
+        <translation>Timer4</translation>
+    </message>
+    <message>
+        <source>Timer6</source>
+        <translation>Timer6</translation>
+    </message>
+    <message>
+        <source>Possible match</source>
+        <translation>Возможный вариант</translation>
+    </message>
+    <message>
+        <source>Prescaler</source>
+        <translation>Предделитель</translation>
+    </message>
+    <message>
+        <source>PR2</source>
+        <translation>PR2</translation>
+    </message>
+    <message>
+        <source>Postscaler</source>
+        <translation>Постделитель</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Расч.</translation>
+    </message>
+    <message>
+        <source>Error %</source>
+        <translation>Ошибка %</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>точно</translation>
+    </message>
+    <message>
+        <source>Best match</source>
+        <translation>Лучший вариант</translation>
+    </message>
+    <message>
+        <source>Prescaler :</source>
+        <translation>Предделитель :</translation>
+    </message>
+    <message>
+        <source>PR2 :</source>
+        <translation>PR2 :</translation>
+    </message>
+    <message>
+        <source>Postscaler :</source>
+        <translation>Постделитель :</translation>
+    </message>
+    <message>
+        <source>Calc :</source>
+        <translation>Расч. :</translation>
+    </message>
+    <message>
+        <source>Error % :</source>
+        <translation>Ошибка % :</translation>
+    </message>
+    <message>
+        <source>The wanted interrupt period or frequency, in the unit chosen below</source>
+        <translation>Нужный период или частота прерываний в единице, выбранной ниже</translation>
+    </message>
+    <message>
+        <source>The unit of the wanted period or frequency</source>
+        <translation>Единица нужного периода или частоты</translation>
+    </message>
+    <message>
+        <source>The wanted period in instruction cycles: period × Fosc / 4</source>
+        <translation>Нужный период в машинных циклах: период × Fosc / 4</translation>
+    </message>
+    <message>
+        <source>Which Timer2-type timer the copied code sets up</source>
+        <translation>Какой таймер типа Timer2 настраивает копируемый код</translation>
+    </message>
+    <message>
+        <source>Every prescaler and postscaler with the PR2 nearest the wanted period: period = 4 / Fosc × prescaler × (PR2 + 1) × postscaler; the smallest error first</source>
+        <translation>Каждый предделитель и постделитель с PR2, ближайшим к нужному периоду: период = 4 / Fosc × предделитель × (PR2 + 1) × постделитель; сначала наименьшая ошибка</translation>
+    </message>
+    <message>
+        <source>The Timer2 prescaler (T2CKPS) of the best line</source>
+        <translation>Предделитель Timer2 (T2CKPS) лучшей строки</translation>
+    </message>
+    <message>
+        <source>The period register PR2 of the best line: TMR2 counts 0 .. PR2</source>
+        <translation>Регистр периода PR2 лучшей строки: TMR2 считает 0 .. PR2</translation>
+    </message>
+    <message>
+        <source>The postscaler (T2OUTPS) of the best line: matches per interrupt</source>
+        <translation>Постделитель (T2OUTPS) лучшей строки: совпадений на прерывание</translation>
+    </message>
+    <message>
+        <source>The period or frequency the best line gives</source>
+        <translation>Период или частота, которые даёт лучшая строка</translation>
+    </message>
+    <message>
+        <source>The error of the best line in %: (calc − wanted) / wanted × 100, of the period</source>
+        <translation>Ошибка лучшей строки в %: (расч. − нужное) / нужное × 100, по периоду</translation>
+    </message>
+    <message>
+        <source>1:%1 × PR2 %2 × 1:%3</source>
+        <translation>1:%1 × PR2 %2 × 1:%3</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>No line to set up</source>
+        <translation>Нет строки для настройки</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 
 #include "api/request.hpp"
 
+#include <array>
+
 namespace brevant::api::handlers {
 
 Response timer(Request& request); // tool_timer.cpp
@@ -20,6 +22,7 @@ Response cvref(Request& request); // tool_cvref.cpp
 Response lcdchar(Request& request); // tool_lcdchar.cpp
 Response baudTable(Request& request); // tool_baudtable.cpp
 Response crystals(Request& request); // tool_baudtable.cpp
+Response period(Request& request); // tool_period.cpp
 Response cyrillic(Request& request); // tool_cyrillic.cpp
 Response devices(Request& request); // tool_devices.cpp
 
@@ -40,6 +43,27 @@ inline nlohmann::json wholeJson(double value)
     if (!(value >= -Largest && value <= Largest))
         return nullptr;
     return static_cast<long long>(value);
+}
+
+// The one unit key of a request that may give its wanted value in one of
+// several (--us, --ms, --hz, --khz): the key and its unit, or the fallback
+// when the request gives none; two of them are refused as "one-unit".
+template <typename Unit> struct UnitKey {
+    std::string_view key;
+    Unit unit;
+};
+template <typename Unit, std::size_t N>
+UnitKey<Unit> unitKey(const Request& in, const std::array<UnitKey<Unit>, N>& units, UnitKey<Unit> fallback)
+{
+    int given = 0;
+    for (const UnitKey<Unit>& u : units)
+        if (in.has(u.key)) {
+            fallback = u;
+            ++given;
+        }
+    if (given > 1)
+        in.refuse(fallback.key, "one-unit", {}, "give one of --us, --ms, --hz and --khz");
+    return fallback;
 }
 
 inline Response codeResponse(std::string code)

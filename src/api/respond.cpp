@@ -18,7 +18,7 @@ using nlohmann::json;
 using Handler = Response (*)(Request&);
 
 // The handler of each command of the tool table.
-constexpr std::array<std::pair<std::string_view, Handler>, 13> Handlers {{
+constexpr std::array<std::pair<std::string_view, Handler>, 14> Handlers {{
     {"timer", handlers::timer},
     {"timer-helper", handlers::timerHelper},
     {"usart", handlers::usart},
@@ -29,6 +29,7 @@ constexpr std::array<std::pair<std::string_view, Handler>, 13> Handlers {{
     {"cvref", handlers::cvref},
     {"lcdchar", handlers::lcdchar},
     {"baud-table", handlers::baudTable},
+    {"period", handlers::period},
     {"crystals", handlers::crystals},
     {"cyrillic", handlers::cyrillic},
     {"devices", handlers::devices},

@@ -65,18 +65,9 @@ Response timerHelper(Request& in)
     const double osc = in.oscillator();
     const double reload = reloadCycles(in, timer::helper::validateReload);
     // One of the four units; the interval in microseconds when none is given.
-    constexpr std::array<std::pair<std::string_view, DelayUnit>, 4> Units {
+    constexpr std::array<UnitKey<DelayUnit>, 4> Units {
         {{"us", DelayUnit::uSec}, {"ms", DelayUnit::mSec}, {"hz", DelayUnit::Hz}, {"khz", DelayUnit::KHz}}};
-    std::string_view key = "us";
-    DelayUnit unit = DelayUnit::uSec;
-    int given = 0;
-    for (const auto& [name, u] : Units)
-        if (in.has(name)) {
-            key = name, unit = u;
-            ++given;
-        }
-    if (given > 1)
-        in.refuse(key, "one-unit", {}, "give one of --us, --ms, --hz and --khz");
+    const auto [key, unit] = unitKey(in, Units, Units[0]);
     double delay = in.quantity(key);
     if (const std::optional<std::string> repaired = timer::helper::validateDelay(delay)) {
         in.repair("delay-replaced", {std::string(key), in.shown(key), *repaired},

@@ -33,6 +33,7 @@ constexpr std::array<Words, 2> Ranges {"low", "high"};
 constexpr std::array<Words, 16> CvrSteps {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"};
 constexpr std::array<Words, 2> LcdParts {"characters", "routine"};
+constexpr std::array<Words, 3> PeriodTimers {"2", "4", "6"};
 constexpr std::array<Words, 2> Roms {"cyrillic", "a02"};
 constexpr std::array<Words, 3> KyrloFormats {"list", "c", "basic"};
 
@@ -113,6 +114,20 @@ constexpr std::array BaudTableOptions {
     Option {"csv", K::Flag, "", "", "Print the table as CSV"},
 };
 
+constexpr std::array PeriodOptions {
+    Osc4,
+    Option {"us", K::Quantity, "X", "", "The wanted period in microseconds"},
+    Option {"ms", K::Quantity, "X", "1", "The wanted period in milliseconds (the default unit)"},
+    Option {"hz", K::Quantity, "X", "", "The wanted frequency in Hz"},
+    Option {"khz", K::Quantity, "X", "", "The wanted frequency in kHz"},
+    Option {
+        "timer", K::Choice, "2|4|6", "2", "Which of Timer2, Timer4 and Timer6 --code sets up", PeriodTimers},
+    Option {"prescaler", K::Whole, "N", "",
+        "The prescaler of the listed line --code sets up (default: the best line)"},
+    Option {"postscaler", K::Whole, "N", "",
+        "The postscaler of the listed line --code sets up (default: the best line)"},
+};
+
 constexpr std::array CrystalsOptions {
     Option {"baud", K::Text, "RATE[,RATE...]", "", "The rates needed, whole baud", {}, false, true},
     Option {"max_error", K::Quantity, "PERCENT", "0.5", "The largest error in percent"},
@@ -129,7 +144,7 @@ constexpr std::array DevicesOptions {
     Option {"pattern", K::Text, "PATTERN", "", "Part of a name, or a pattern with * and ?", {}, true},
 };
 
-constexpr std::array<Tool, 13> Table {{
+constexpr std::array<Tool, 14> Table {{
     {.command = "timer",
         .description = "Timer calculator: the interrupt period and frequency of an 8-bit or 16-bit timer",
         .options = TimerOptions,
@@ -212,6 +227,15 @@ constexpr std::array<Tool, 13> Table {{
         .button = "cBaudTable",
         .caption = QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "Baud table"),
         .slug = "baud-table"},
+    {.command = "period",
+        .description
+        = "Period timer: the Timer2 prescaler, PR2 and postscaler of a wanted period or frequency",
+        .options = PeriodOptions,
+        .codeForms = NoneOrC,
+        .form = "fPeriodTimer",
+        .button = "cPeriodTimer",
+        .caption = QT_TRANSLATE_NOOP("brevant::app::LauncherWindow", "Period timer"),
+        .slug = "period-timer"},
     {.command = "crystals",
         .description = "Crystal finder: the common clocks that give every wanted rate within an error",
         .options = CrystalsOptions,

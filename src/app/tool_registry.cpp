@@ -8,6 +8,7 @@
 #include "baudtable/baud_table_window.hpp"
 #include "comparator/comparator_window.hpp"
 #include "lcdchar/custom_character_window.hpp"
+#include "period/period_window.hpp"
 #include "pwm/pwm_window.hpp"
 #include "serial/eusart_window.hpp"
 #include "serial/serin_serout2_window.hpp"
@@ -64,6 +65,7 @@ const std::vector<WindowFactory>& factories()
         {"fComparator", [] { return new comparator::ComparatorWindow; }},
         {"fCustomCharacter", [] { return new lcdchar::CustomCharacterWindow; }},
         {"fBaudTable", [] { return new baudtable::BaudTableWindow; }, linkBaudTable},
+        {"fPeriodTimer", [] { return new period::PeriodTimerWindow; }},
     };
     return list;
 }

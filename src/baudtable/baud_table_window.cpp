@@ -34,29 +34,6 @@ namespace brevant::baudtable {
 
 namespace {
 
-QTableWidget* resultTable(const QString& objectName)
-{
-    auto* table = new QTableWidget;
-    table->setObjectName(objectName);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-    table->setWordWrap(false);
-    // Tab leaves the table; the arrow keys move within it.
-    table->setTabKeyNavigation(false);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return table;
-}
-
-QTableWidgetItem* cell(const std::string& text)
-{
-    auto* item = new QTableWidgetItem(shell::qtext(text));
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
-
 // An error cell takes the amber or red of the serial windows, with the reason as its tooltip.
 void flagError(QTableWidgetItem* item, const QPalette& palette)
 {
@@ -133,7 +110,7 @@ QWidget* BaudTableWindow::buildRatePanel()
     top->addWidget(osc.frame);
     top->addLayout(about, 1);
 
-    gRates = resultTable(QStringLiteral("gRates"));
+    gRates = shell::resultTable(QStringLiteral("gRates"));
     gRates->setContextMenuPolicy(Qt::CustomContextMenu);
     gRates->installEventFilter(this);
 
@@ -195,7 +172,7 @@ QWidget* BaudTableWindow::buildFinderPanel()
     errorRow->addWidget(tMaxError);
     errorRow->addWidget(lFound, 1);
 
-    gCrystals = resultTable(QStringLiteral("gCrystals"));
+    gCrystals = shell::resultTable(QStringLiteral("gCrystals"));
     // Each fit in two lines, its error over its mode; many ticked rates scroll sideways.
     gCrystals->verticalHeader()->setDefaultSectionSize(2 * gCrystals->fontMetrics().height() + 8);
     gCrystals->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -257,7 +234,7 @@ void BaudTableWindow::CalcTable()
         const std::vector<std::string>& line = texts[r + 1];
         const Row& row = table_.rows[r];
         for (std::size_t c = 0; c < line.size(); ++c) {
-            QTableWidgetItem* item = cell(line[c]);
+            QTableWidgetItem* item = shell::tableCell(line[c]);
             const bool isMode = c >= 1 && c + 1 < line.size();
             const std::size_t mode = (c - 1) / 2;
             if (isMode && (c - 1) % 2 == 1)
@@ -295,7 +272,7 @@ void BaudTableWindow::CalcCrystals()
     for (std::size_t r = 0; r < found.size(); ++r)
         for (std::size_t c = 0; c < texts[r + 1].size(); ++c) {
             const Crystal& crystal = found[r];
-            QTableWidgetItem* item = cell(texts[r + 1][c]);
+            QTableWidgetItem* item = shell::tableCell(texts[r + 1][c]);
             if (c >= 2) {
                 const FitTexts fit = fitTexts(crystal.fits[c - 2], with16);
                 item->setText(shell::qtext(fit.error)

@@ -14,6 +14,10 @@
 // error, then the smaller prescaler, then the smaller postscaler, so the first
 // line is the best match. A line is exact when its period in instruction
 // cycles is the wanted one, counted in whole cycles.
+//
+// The window reads its fields, calls calculate() and texts() and shows the
+// lists; the code bar asks setup() for the line the user picked and hands it
+// to the C or assembly builder (snippets/generate.hpp).
 
 #include "snippets/period_setup.hpp"
 
@@ -48,14 +52,34 @@ struct Match {
 };
 
 struct Result {
-    double oscMHz = 0;
+    double oscMHz = 0; // as the oscillator rule left it
     double wantedUs = 0; // the wanted period
+    double wantedCycles = 0; // the wanted period in instruction cycles, 4 / Fosc each
     Unit unit = Unit::mSec;
     std::vector<Match> matches; // sorted as above; empty when no pair reaches the wanted period
     const Match* best() const { return matches.empty() ? nullptr : &matches.front(); }
 };
 
 Result calculate(const Inputs& in);
+
+// The shown texts. Each list holds one CR LF ended line per match, in the
+// order of the matches; the best-match texts are empty without a match.
+// Whether a line is exact is Match::exact: the window says it in words.
+struct Texts {
+    std::string wantedCycles; // "8000", "333.333"
+    std::string prescalerList; // "1:4"
+    std::string pr2List; // "249"
+    std::string postscalerList; // "1:8"
+    std::string calcList; // "1.0 mSec", in the wanted unit
+    std::string errorList; // "-0.1 %", signed
+    std::string bestPrescaler; // "1:4"
+    std::string bestPr2; // "249"
+    std::string bestPostscaler; // "1:8"
+    std::string bestCalc; // "1.0 mSec"
+    std::string bestError; // "0.0", no unit
+};
+
+Texts texts(const Result& result);
 
 // The wanted field: 0 or less (only a paste brings a "-") becomes "1";
 // nothing keeps the text.

@@ -7,9 +7,11 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTextOption>
 
 #include <algorithm>
@@ -168,6 +170,28 @@ QLabel* caption(const QString& text, const QString& objectName, QWidget* parent)
     if (!objectName.isEmpty())
         label->setObjectName(objectName);
     return label;
+}
+
+QTableWidget* resultTable(const QString& objectName, QWidget* parent)
+{
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(objectName);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setWordWrap(false);
+    table->setTabKeyNavigation(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
+}
+
+QTableWidgetItem* tableCell(const std::string& text)
+{
+    auto* item = new QTableWidgetItem(qtext(text));
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
 }
 
 void drawLikeCaption(QWidget* result)

@@ -12,6 +12,7 @@
 //   scrollBar    a horizontal scroll bar stepping by one
 //   editableList a list the user may also type into
 //   caption      a label drawn as the windows' captions and headings
+//   resultTable  a read-only table of result rows, chosen a row at a time
 
 #include "shell/entry_field.hpp"
 
@@ -24,6 +25,9 @@
 #include <QScrollBar>
 
 #include <string>
+
+class QTableWidget;
+class QTableWidgetItem;
 
 namespace brevant::shell {
 
@@ -46,6 +50,13 @@ QComboBox* editableList(const QString& objectName, const QStringList& items, QWi
 QScrollBar* scrollBar(const QString& objectName, QWidget* parent = nullptr);
 
 QLabel* caption(const QString& text, const QString& objectName = {}, QWidget* parent = nullptr);
+
+// Rows are selected whole, one at a time; Tab leaves the table and the arrow
+// keys move within it; nothing scrolls sideways.
+QTableWidget* resultTable(const QString& objectName, QWidget* parent = nullptr);
+
+// A centred cell of a result table.
+QTableWidgetItem* tableCell(const std::string& text);
 
 // Takes the frame off a result field or list and lets the frame's own
 // background show through, for results drawn exactly like their captions.

@@ -89,12 +89,18 @@ private slots:
         QCOMPARE(brevant::shell::MaxOsc, 64);
         const QLabel* picture = child<QLabel>(*launcher, QStringLiteral("Picture1"));
         QVERIFY(picture != nullptr);
-        QCOMPARE(picture->pixmap().size(), QSize(313, 241));
+        // Eleven buttons need more than the splash's own 313 x 241: it grows
+        // around them, keeping its shape.
+        const QSize splash = picture->pixmap().size();
+        QVERIFY2(splash.width() >= 313 && splash.height() > 241,
+            qPrintable(QStringLiteral("%1 x %2").arg(splash.width()).arg(splash.height())));
+        QVERIFY(qAbs(splash.width() * 241 - splash.height() * 313) <= 313);
+        QCOMPARE(picture->size(), splash);
 
         const QStringList names {"cTimer", "cTimerHelper", "cUSART", "cEUSART", "cSerinSerout2", "cPWM",
-            "cAD", "Command1", "cCustomChar", "cBaudTable"};
+            "cAD", "Command1", "cCustomChar", "cBaudTable", "cPeriodTimer"};
         const QStringList captions {"Timer calc", "Timer helper", "USART calc", "EUSART calc", "SERIN/OUT2",
-            "PWM calc", "A/D Calc", "Comparator Vref", "LCD custom character", "Baud table"};
+            "PWM calc", "A/D Calc", "Comparator Vref", "LCD custom character", "Baud table", "Period timer"};
         int lastY = -1;
         for (int i = 0; i < names.size(); ++i) {
             auto* button = child<QPushButton>(*launcher, names[i]);
@@ -351,7 +357,7 @@ private slots:
         QCOMPARE(buttons.size(), static_cast<qsizetype>(brevant::app::tools().size()));
         QCOMPARE(brevant::app::closeOrder(),
             QStringList({"fAbout", "fBaudTable", "fComparator", "fCustomCharacter", "fEUSART", "fMinADTime",
-                "fPWM", "fSerinSerout2", "fTimer", "fTimerHelper", "fUSART"}));
+                "fPWM", "fPeriodTimer", "fSerinSerout2", "fTimer", "fTimerHelper", "fUSART"}));
         forms.sort();
         QCOMPARE(brevant::app::closeOrder(), forms);
     }

@@ -15,6 +15,8 @@
 #include "lcdchar/char_designer.hpp"
 #include "lcdchar/custom_character_window.hpp"
 #include "lcdchar/lcd_settings_group.hpp"
+#include "period/period_calc.hpp"
+#include "period/period_window.hpp"
 #include "pwm/pwm_calc.hpp"
 #include "pwm/pwm_window.hpp"
 #include "serial/eusart_calc.hpp"
@@ -109,6 +111,16 @@ const std::vector<WindowRow>& windows()
                 const auto lines
                     = pwm::setup(period, pwm::calculate(pwm::DutyInputs {.slotTable = period.slotTable}));
                 return snippets::pwmCode(lines.at(1), device, dialect);
+            }},
+        {"fPeriodTimer", [] { return new period::PeriodTimerWindow; }, "16f1827", "PIC16F1827", Dialect::C,
+            [](QWidget& w) {
+                clickOption(w, "oTimer[1]"); // Timer4
+                pickChoice(w, 2); // the third line
+            },
+            [](QWidget&, const devices::Device& device, Dialect dialect) {
+                const period::Result r
+                    = period::calculate({.prescalers = devices::calculationRules(device).timer2Prescalers});
+                return snippets::periodCode(period::setup(r, r.matches.at(2), 4), device, dialect);
             }},
         {"fMinADTime", [] { return new adc::AdWindow; }, "18f4550", "PIC18F4550", Dialect::C,
             [](QWidget& w) { clickOption(w, "oADCBits[0]"); },

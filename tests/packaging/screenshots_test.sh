@@ -9,7 +9,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$tool" "$out"
 for picture in launcher help about timer timer-helper usart device-list eusart serin-serout2 pwm ad comparator \
-    lcd-character baud-table baud-table-crystals kyrlo kyrlo-european; do
+    lcd-character baud-table baud-table-crystals period-timer kyrlo kyrlo-european; do
     # A PNG file begins with 0x89 "PNG".
     [ "$(head -c 4 "$out/$picture.png" 2>/dev/null | tail -c 3)" = PNG ] || { echo "FAIL: no $picture.png" >&2; exit 1; }
 done

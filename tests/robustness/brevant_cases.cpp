@@ -17,6 +17,7 @@
 #include "lcdchar/custom_character_window.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "monkey.hpp"
+#include "period/period_calc.hpp"
 #include "pwm/pwm_calc.hpp"
 #include "pwm/pwm_window.hpp"
 #include "serial/baud_rate.hpp"
@@ -362,6 +363,35 @@ QString checkBaudTable(QWidget& w, Monkey&)
                                                   : diff + QStringLiteral("; ") + finderDiff;
 }
 
+QString checkPeriodTimer(QWidget& w, Monkey&)
+{
+    const period::Result result = period::calculate({
+        .oscMHz = number(w, name("tOSC")),
+        .wanted = number(w, name("tWanted")),
+        .unit = static_cast<period::Unit>(std::max(checkedOption(w, name("oUnit"), 0, 3), 0)),
+    });
+    const period::Texts want = period::texts(result);
+    // The list as rows: each column's line, then "exact" where it is.
+    std::vector<std::vector<std::string>> rows(result.matches.size());
+    for (const std::string* list :
+        {&want.prescalerList, &want.pr2List, &want.postscalerList, &want.calcList, &want.errorList}) {
+        std::size_t from = 0;
+        for (auto& row : rows) {
+            const std::size_t end = list->find("\r\n", from);
+            row.push_back(list->substr(from, end - from));
+            from = end + 2;
+        }
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r].push_back(result.matches[r].exact ? "exact" : "");
+    const QString diff = compareTable(w, name("tMatches"), rows);
+    const QString best = compareShown(w,
+        {{name("tWantedCycles"), want.wantedCycles}, {name("tfPrescaler"), want.bestPrescaler},
+            {name("tfPR2"), want.bestPr2}, {name("tfPostscaler"), want.bestPostscaler},
+            {name("tfCalc"), want.bestCalc}, {name("tfERR"), want.bestError}});
+    return diff.isEmpty() || best.isEmpty() ? diff + best : diff + QStringLiteral("; ") + best;
+}
+
 } // namespace
 
 // Every tool of the registry, each with the check of its window.
@@ -378,6 +408,7 @@ std::vector<WindowCase> windowCases()
         {QStringLiteral("fComparator"), checkComparator},
         {QStringLiteral("fCustomCharacter"), checkCustomCharacter},
         {QStringLiteral("fBaudTable"), checkBaudTable},
+        {QStringLiteral("fPeriodTimer"), checkPeriodTimer},
     };
     std::vector<WindowCase> cases;
     for (const app::Tool& tool : app::tools()) {

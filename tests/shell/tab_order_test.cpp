@@ -14,6 +14,7 @@
 #include "baudtable/baud_table_window.hpp"
 #include "comparator/comparator_window.hpp"
 #include "lcdchar/custom_character_window.hpp"
+#include "period/period_window.hpp"
 #include "pwm/pwm_window.hpp"
 #include "serial/eusart_window.hpp"
 #include "serial/serin_serout2_window.hpp"
@@ -42,7 +43,7 @@ const std::vector<WindowRow>& windows()
     static const std::vector<WindowRow> rows {
         {"fMain", [] { return new Launcher; },
             {"cTimer", "cTimerHelper", "cUSART", "cEUSART", "cSerinSerout2", "cPWM", "cAD", "Command1",
-                "cCustomChar", "cBaudTable"}},
+                "cCustomChar", "cBaudTable", "cPeriodTimer"}},
         {"fTimer", [] { return new timer::TimerWindow; },
             {"tOSC", "oType", "oPrescaller", "tPreLoad", "scrollpreload", "tReload", "scrollreload",
                 "cmdDevice", "cboDialect", "cmdCopyCode"}},
@@ -81,6 +82,10 @@ const std::vector<WindowRow>& windows()
         // wait behind their tab.
         {"fBaudTable", [] { return new baudtable::BaudTableWindow; },
             {"qt_tabwidget_tabbar", "tOSC", "gRates", "cCopyTable", "cSaveCsv"}},
+        {"fPeriodTimer", [] { return new period::PeriodTimerWindow; },
+            {"tOSC", "tWanted", "oUnit", "oTimer", "tWantedCycles", "tMatches", "tfPrescaler", "tfPR2",
+                "tfPostscaler", "tfCalc", "tfERR", "cmdDevice", "cboDialect", "cboCodeChoice",
+                "cmdCopyCode"}},
         {"fAbout", [] { return new shell::AboutWindow; }, {"cmdOK"}},
     };
     return rows;

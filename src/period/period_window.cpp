@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#include "period/period_window.hpp"
+
+#include "codebar/code_bar.hpp"
+#include "codebar/code_settings.hpp"
+#include "shell/form_widgets.hpp"
+#include "shell/numtext.hpp"
+#include "shell/tool_windows.hpp"
+#include "shell/window_kit.hpp"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+// The help page lives beside the window, in its own resource file.
+static void initPeriodResources() { Q_INIT_RESOURCE(period); }
+
+namespace brevant::period {
+
+using shell::EntryField;
+using shell::option;
+
+namespace {
+
+// The lines the list shows at once; a longer list scrolls.
+constexpr int VisibleLines = 12;
+
+constexpr std::array<int, 3> Timers {2, 4, 6};
+
+enum Column { PrescalerColumn, Pr2Column, PostscalerColumn, CalcColumn, ErrorColumn, ExactColumn };
+
+} // namespace
+
+PeriodTimerWindow::PeriodTimerWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    initPeriodResources();
+    setObjectName(QStringLiteral("fPeriodTimer"));
+    setWindowTitle(tr("Period timer"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildInputs());
+    buildResults(layout);
+    connectInputs();
+    loadStartValues();
+    shell::fixSizeAndCentre(this);
+}
+
+// The top row: the oscillator, the wanted period or frequency with its unit
+// and its length in instruction cycles, and the timer the code is for.
+QBoxLayout* PeriodTimerWindow::buildInputs()
+{
+    const shell::OscillatorInput osc
+        = shell::oscillatorInput(QStringLiteral("fOSC"), tr("OSC (MHz)"), QStringLiteral("tOSC"));
+    tOSC = osc.field;
+    static_cast<QBoxLayout*>(osc.frame->layout())->addStretch();
+
+    auto* fWanted = shell::frame(QStringLiteral("fWanted"), tr("Period/Frequency"));
+    tWanted = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tWanted"));
+    oUnit = shell::optionArray(this, QStringLiteral("oUnit"), {tr("uSec"), tr("mSec"), tr("Hz"), tr("KHz")});
+    auto* wantedLayout = new QGridLayout(fWanted);
+    wantedLayout->addWidget(tWanted, 0, 0, 1, 2);
+    for (int i = 0; i < 4; ++i)
+        wantedLayout->addWidget(option(oUnit, i), 1 + i % 2, i / 2); // "uSec" over "mSec", "Hz" over "KHz"
+    auto* cyclesLayout = new QGridLayout;
+    tWantedCycles = shell::captionedResult(cyclesLayout, 0, 0, tr("Cycles :"),
+        QStringLiteral("tWantedCycles"), QStringLiteral("9999999.999"), QStringLiteral("lWantedCycles"));
+    wantedLayout->addLayout(cyclesLayout, 3, 0, 1, 2);
+
+    auto* fTimerChoice = shell::frame(QStringLiteral("fTimerChoice"), tr("Code for"));
+    oTimer = shell::optionArray(this, QStringLiteral("oTimer"), {tr("Timer2"), tr("Timer4"), tr("Timer6")});
+    auto* timerLayout = new QVBoxLayout(fTimerChoice);
+    for (QAbstractButton* timer : oTimer->buttons())
+        timerLayout->addWidget(timer);
+    timerLayout->addStretch();
+
+    // The list below sets the width; the two input frames share what it
+    // leaves, the timer choice keeps its own.
+    auto* top = new QHBoxLayout;
+    top->addWidget(osc.frame, 1);
+    top->addWidget(fWanted, 1);
+    top->addWidget(fTimerChoice);
+    return top;
+}
+
+// The list of every line, the best match beside it, and the code bar.
+void PeriodTimerWindow::buildResults(QBoxLayout* layout)
+{
+    auto* fMatches = shell::frame(QStringLiteral("fMatches"), tr("Possible match"));
+    tMatches = shell::resultTable(QStringLiteral("tMatches"));
+    const QStringList headings {
+        tr("Prescaler"), tr("PR2"), tr("Postscaler"), tr("Calc"), tr("Error %"), QString()};
+    tMatches->setColumnCount(static_cast<int>(headings.size()));
+    tMatches->setHorizontalHeaderLabels(headings);
+    // Each column as wide as its heading or the longest text it shows below
+    // the oscillator limit: 1:128, PR2 255, 1:16, 16 MHz in Hz (PR2 0 at 64
+    // MHz) and an error of a PR2 0 that is a third too short.
+    const QStringList widest {QStringLiteral("1:128"), QStringLiteral("255"), QStringLiteral("1:16"),
+        QStringLiteral("16000000.0 Hz"), QStringLiteral("-33.333 %"), tr("exact")};
+    const int padding = 3 * fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    int width = 2 * tMatches->frameWidth() + tMatches->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < tMatches->columnCount(); ++c) {
+        const int w = std::max(fontMetrics().horizontalAdvance(widest[c]),
+                          tMatches->horizontalHeader()->fontMetrics().horizontalAdvance(headings[c]))
+            + padding;
+        tMatches->horizontalHeader()->resizeSection(c, w);
+        tMatches->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        width += w;
+    }
+    const int rowHeight = tMatches->verticalHeader()->defaultSectionSize();
+    tMatches->setFixedSize(width,
+        2 * tMatches->frameWidth() + tMatches->horizontalHeader()->sizeHint().height()
+            + rowHeight * VisibleLines);
+    tMatches->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* matchesLayout = new QVBoxLayout(fMatches);
+    matchesLayout->addWidget(tMatches);
+
+    auto* fBest = shell::frame(QStringLiteral("fBest"), tr("Best match"));
+    auto* bestGrid = new QGridLayout(fBest);
+    const QString sample = QStringLiteral("16000000.0 Hz");
+    tfPrescaler = shell::captionedResult(bestGrid, 0, 0, tr("Prescaler :"), QStringLiteral("tfPrescaler"),
+        sample, shell::indexedName(QStringLiteral("Text1"), 0));
+    tfPR2 = shell::captionedResult(bestGrid, 1, 0, tr("PR2 :"), QStringLiteral("tfPR2"), sample,
+        shell::indexedName(QStringLiteral("Text1"), 1));
+    tfPostscaler = shell::captionedResult(bestGrid, 2, 0, tr("Postscaler :"), QStringLiteral("tfPostscaler"),
+        sample, shell::indexedName(QStringLiteral("Text1"), 2));
+    tfCalc = shell::captionedResult(bestGrid, 3, 0, tr("Calc :"), QStringLiteral("tfCalc"), sample,
+        shell::indexedName(QStringLiteral("Text1"), 3));
+    tfERR = shell::captionedResult(bestGrid, 4, 0, tr("Error % :"), QStringLiteral("tfERR"), sample,
+        shell::indexedName(QStringLiteral("Text1"), 4));
+    bestGrid->setRowStretch(5, 1);
+
+    auto* results = new QHBoxLayout;
+    results->addWidget(fMatches);
+    results->addWidget(fBest);
+    layout->addLayout(results);
+
+    tWanted->setToolTip(tr("The wanted interrupt period or frequency, in the unit chosen below"));
+    for (QAbstractButton* unit : oUnit->buttons())
+        unit->setToolTip(tr("The unit of the wanted period or frequency"));
+    tWantedCycles->setToolTip(tr("The wanted period in instruction cycles: period × Fosc / 4"));
+    for (QAbstractButton* timer : oTimer->buttons())
+        timer->setToolTip(tr("Which Timer2-type timer the copied code sets up"));
+    tMatches->setToolTip(
+        tr("Every prescaler and postscaler with the PR2 nearest the wanted period: "
+           "period = 4 / Fosc × prescaler × (PR2 + 1) × postscaler; the smallest error first"));
+    tfPrescaler->setToolTip(tr("The Timer2 prescaler (T2CKPS) of the best line"));
+    tfPR2->setToolTip(tr("The period register PR2 of the best line: TMR2 counts 0 .. PR2"));
+    tfPostscaler->setToolTip(tr("The postscaler (T2OUTPS) of the best line: matches per interrupt"));
+    tfCalc->setToolTip(tr("The period or frequency the best line gives"));
+    tfERR->setToolTip(tr("The error of the best line in %: (calc − wanted) / wanted × 100, of the period"));
+    shell::tabStops({tWantedCycles, tfPrescaler, tfPR2, tfPostscaler, tfCalc, tfERR});
+
+    codebar::addCodeBar(layout,
+        {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
+                         int choice) { return periodCode(choice, device, dialect); },
+            .choices =
+                [this] {
+                    QStringList lines;
+                    for (const Match& m : shown.matches)
+                        lines << tr("1:%1 × PR2 %2 × 1:%3").arg(m.prescaler).arg(m.pr2).arg(m.postscaler);
+                    return lines;
+                },
+            .choiceName = tr("Line")});
+    shell::tabChain({tOSC, tWanted, option(oUnit, 0), option(oTimer, 0), tWantedCycles, tMatches, tfPrescaler,
+        tfPR2, tfPostscaler, tfCalc, tfERR});
+}
+
+void PeriodTimerWindow::connectInputs()
+{
+    shell::connectOscillator(tOSC, [this] { CalcPeriod(); });
+    connect(tWanted, &EntryField::validate, this, [this] {
+        if (const auto repaired = validateWanted(shell::numberIn(tWanted)))
+            tWanted->setText(shell::qtext(*repaired));
+        CalcPeriod();
+    });
+    connect(oUnit, &QButtonGroup::idClicked, this, &PeriodTimerWindow::CalcPeriod);
+    // Another device may have other Timer2 prescalers.
+    connect(&codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this,
+        &PeriodTimerWindow::CalcPeriod);
+}
+
+// 1 ms at 4 MHz: the usual tick, and the request's defaults.
+void PeriodTimerWindow::loadStartValues()
+{
+    tOSC->setText(QStringLiteral("4"));
+    tWanted->setText(QStringLiteral("1"));
+    option(oUnit, static_cast<int>(Unit::mSec))->setChecked(true);
+    option(oTimer, 0)->setChecked(true);
+    CalcPeriod();
+}
+
+void PeriodTimerWindow::CalcPeriod()
+{
+    shown = calculate({
+        .oscMHz = shell::numberIn(tOSC),
+        .wanted = shell::numberIn(tWanted),
+        .unit = static_cast<Unit>(oUnit->checkedId()),
+        .prescalers = devices::calculationRules(codebar::CodeSettings::instance().device()).timer2Prescalers,
+    });
+    const Texts t = texts(shown);
+    tWantedCycles->setText(shell::qtext(t.wantedCycles));
+    const std::array<const std::string*, 5> lists {
+        &t.prescalerList, &t.pr2List, &t.postscalerList, &t.calcList, &t.errorList};
+    tMatches->setRowCount(static_cast<int>(shown.matches.size()));
+    for (int c = 0; c < static_cast<int>(lists.size()); ++c) {
+        const QStringList lines
+            = shell::qtext(*lists[static_cast<std::size_t>(c)]).split(QStringLiteral("\r\n"));
+        for (int r = 0; r < tMatches->rowCount(); ++r)
+            tMatches->setItem(r, c, shell::tableCell(lines.value(r).toStdString()));
+    }
+    for (int r = 0; r < tMatches->rowCount(); ++r) {
+        auto* exact = new QTableWidgetItem(
+            shown.matches[static_cast<std::size_t>(r)].exact ? tr("exact") : QString());
+        exact->setTextAlignment(Qt::AlignCenter);
+        tMatches->setItem(r, ExactColumn, exact);
+    }
+    tfPrescaler->setText(shell::qtext(t.bestPrescaler));
+    tfPR2->setText(shell::qtext(t.bestPr2));
+    tfPostscaler->setText(shell::qtext(t.bestPostscaler));
+    tfCalc->setText(shell::qtext(t.bestCalc));
+    tfERR->setText(shell::qtext(t.bestError));
+}
+
+snippets::Generated PeriodTimerWindow::periodCode(
+    int line, const devices::Device& device, snippets::Dialect dialect) const
+{
+    if (line < 0 || line >= static_cast<int>(shown.matches.size()))
+        return {std::nullopt, tr("No line to set up").toStdString()};
+    const int timer = Timers[static_cast<std::size_t>(std::max(oTimer->checkedId(), 0))];
+    return snippets::periodCode(
+        setup(shown, shown.matches[static_cast<std::size_t>(line)], timer), device, dialect);
+}
+
+} // namespace brevant::period

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "period/period_calc.hpp"
+#include "shell/entry_field.hpp"
+#include "snippets/generate.hpp"
+
+#include <QWidget>
+
+class QBoxLayout;
+class QButtonGroup;
+class QLineEdit;
+class QTableWidget;
+
+namespace brevant::period {
+
+// fPeriodTimer: the period timer. The oscillator, the wanted period or
+// frequency with its unit and the device of the code bar all end in
+// CalcPeriod, which reads the fields, calls the core and rewrites the list of
+// prescaler × PR2 × postscaler lines and the best match. The code bar sets up
+// the line chosen in its list, for the timer chosen beside the inputs.
+class PeriodTimerWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PeriodTimerWindow(QWidget* parent = nullptr);
+
+private:
+    QBoxLayout* buildInputs();
+    void buildResults(QBoxLayout* layout);
+    void connectInputs();
+    void loadStartValues();
+
+    void CalcPeriod();
+    snippets::Generated periodCode(int line, const devices::Device& device, snippets::Dialect dialect) const;
+
+    shell::EntryField* tOSC = nullptr;
+    shell::EntryField* tWanted = nullptr;
+    QButtonGroup* oUnit = nullptr; // ids are Unit's
+    QButtonGroup* oTimer = nullptr; // 0, 1, 2: Timer2, Timer4, Timer6
+    QLineEdit* tWantedCycles = nullptr;
+    QTableWidget* tMatches = nullptr;
+    QLineEdit* tfPrescaler = nullptr;
+    QLineEdit* tfPR2 = nullptr;
+    QLineEdit* tfPostscaler = nullptr;
+    QLineEdit* tfCalc = nullptr;
+    QLineEdit* tfERR = nullptr;
+
+    Result shown; // the lines the list shows, which the code bar sets up
+};
+
+} // namespace brevant::period
