@@ -35,7 +35,7 @@ Response period(Request& in)
 
     if (in.wantsCode()) {
         if (r.matches.empty())
-            in.noCode("no-match", {}, "no prescaler and postscaler reach this period");
+            in.noCode("no-line", {}, "No line to set up");
         // The line the code sets up: the best, or the best with the given
         // prescaler and postscaler.
         const double prescaler = in.has("prescaler") ? in.whole("prescaler") : 0;
