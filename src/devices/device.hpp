@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brevant::devices {
@@ -32,11 +33,9 @@ public:
     constexpr Name() = default;
     template <std::size_t N>
     constexpr Name(const char (&text)[N])
-        : size_(static_cast<unsigned char>(N - 1))
+        : Name(text, std::make_index_sequence<N - 1> {})
     {
         static_assert(N - 1 <= Capacity, "a name of at most 15 characters");
-        for (std::size_t i = 0; i + 1 < N; ++i)
-            chars_[i] = text[i];
     }
 
     constexpr std::string_view view() const { return {chars_.data(), size_}; }
@@ -61,6 +60,15 @@ public:
     }
 
 private:
+    // The characters as one initialiser list, not a loop: compile-time evaluation of the whole
+    // table then stays within what every compiler allows by default.
+    template <std::size_t N, std::size_t... I>
+    constexpr Name(const char (&text)[N], std::index_sequence<I...>)
+        : chars_ {text[I]...}
+        , size_(static_cast<unsigned char>(N - 1))
+    {
+    }
+
     std::array<char, Capacity> chars_ {};
     unsigned char size_ = 0;
 };
