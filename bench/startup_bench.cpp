@@ -22,6 +22,12 @@
 // median of the rounds. Budgets: the launcher within 1.5 times the bare
 // window, the launcher with every tool window within 4 times, and the peak
 // memory of that within 1.6 times the bare window's.
+//
+// The command line is measured the same way against its own yardstick: rounds
+// of a C++ hello-world built as brevant-calc is (hello_world) and a run of
+// "brevant-calc usart", each started directly (no shell) with its output to
+// /dev/null, timed from the start to the end of the process. Budget:
+// brevant-calc within 1.5 times the hello-world.
 
 #include "app/launcher_window.hpp"
 #include "app/tool_registry.hpp"
@@ -39,6 +45,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -128,6 +138,28 @@ ProcessRun runChild(const std::string& self, const char* what)
     return run;
 }
 
+// One whole process of a program, started without a shell, its output to
+// /dev/null: the seconds from its start to its end.
+double runQuiet(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const Clock::time_point t = Clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
+    const double seconds = secondsSince(t);
+    posix_spawn_file_actions_destroy(&actions);
+    return seconds;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -169,23 +201,29 @@ int processesMain(const std::string& self, int rounds)
         allRatio.push_back(all.seconds / bare.seconds);
         memoryRatio.push_back(static_cast<double>(all.peakKiB) / std::max(1L, bare.peakKiB));
     }
-    // The command line needs no window: a whole run of brevant-calc usart.
-    std::vector<double> calcMs;
-    for (int i = 0; i < rounds; ++i) {
-        const Clock::time_point t = Clock::now();
-        if (FILE* pipe = popen("'" BREVANT_CALC "' usart >/dev/null", "r"))
-            pclose(pipe);
-        calcMs.push_back(secondsSince(t) * 1e3);
+    // The command line needs no window: a whole run of brevant-calc usart,
+    // paired with a hello-world. Each is a few milliseconds, so more rounds.
+    std::vector<double> helloMs, calcMs, calcRatio;
+    const int calcRounds = 20 * rounds;
+    for (int i = 0; i < calcRounds; ++i) {
+        const double hello = runQuiet({HELLO_WORLD});
+        const double calc = runQuiet({BREVANT_CALC, "usart"});
+        helloMs.push_back(hello * 1e3);
+        calcMs.push_back(calc * 1e3);
+        calcRatio.push_back(calc / hello);
     }
     const double l = median(launcherRatio), a = median(allRatio), m = median(memoryRatio);
+    const double c = median(calcRatio);
     brevant::bench::printTable({
         {"whole process, bare QWidget (median of " + std::to_string(rounds) + ")",
             format("%.1f ms", median(bareMs)), "1.00", "", ""},
         {"whole process, launcher", "", format("%.2f", l), "≤ 1.5", verdict(l <= 1.5)},
         {"whole process, launcher and every tool window", "", format("%.2f", a), "≤ 4", verdict(a <= 4)},
         {"peak memory, launcher and every tool window", "", format("%.2f", m), "≤ 1.6", verdict(m <= 1.6)},
-        {"whole process, brevant-calc usart", format("%.1f ms", median(calcMs)), "", "< 10 ms",
-            verdict(median(calcMs) < 10)},
+        {"whole process, C++ hello-world (median of " + std::to_string(calcRounds) + ")",
+            format("%.1f ms", median(helloMs)), "1.00", "", ""},
+        {"whole process, brevant-calc usart", format("%.1f ms", median(calcMs)), format("%.2f", c), "≤ 1.5",
+            verdict(c <= 1.5)},
     });
     return 0;
 }

@@ -11,28 +11,10 @@ namespace brevant::devices {
 
 namespace {
 
-constexpr std::string_view genericName = "Generic PIC";
-constexpr std::string_view genericNamesFrom = "PIC16F877A";
-
 template <std::size_t N> bool allPresent(const std::array<Bit, N>& bits, std::size_t count = N)
 {
     return std::all_of(bits.begin(), bits.begin() + static_cast<std::ptrdiff_t>(count),
         [](const Bit& b) { return b.present(); });
-}
-
-std::vector<Device> buildTable()
-{
-    const auto generated = generatedDevices();
-    std::vector<Device> table;
-    table.reserve(generated.size() + 1);
-    const auto names = std::find_if(
-        generated.begin(), generated.end(), [](const Device& d) { return d.name == genericNamesFrom; });
-    Device generic = names != generated.end() ? *names : Device {};
-    generic.name = genericName;
-    generic.generic = true;
-    table.push_back(generic);
-    table.insert(table.end(), generated.begin(), generated.end());
-    return table;
 }
 
 // Upper case without the "PIC" prefix: the key names are compared by.
@@ -155,11 +137,7 @@ bool Device::hasAcqt() const
     return std::all_of(adc.acqt.begin(), adc.acqt.end(), [](const RegBit& b) { return b.present(); });
 }
 
-std::span<const Device> allDevices()
-{
-    static const std::vector<Device> table = buildTable();
-    return table;
-}
+std::span<const Device> allDevices() { return generatedDevices(); }
 
 const Device& genericDevice() { return allDevices().front(); }
 

@@ -13,23 +13,75 @@
 // can still name it in an error ("BAUDCON is not on this device") but never writes it.
 
 #include <array>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brevant::devices {
 
 enum class Family { ClassicMidRange, EnhancedMidRange, Pic18 };
 
+// A register, bit or device name, its characters kept in the record itself: a table of records
+// holding no pointers is constant data that needs no relocation when a program starts, so the
+// loader maps it as it is and only the pages a program reads are ever loaded.
+class Name {
+public:
+    static constexpr std::size_t Capacity = 15;
+
+    constexpr Name() = default;
+    template <std::size_t N>
+    constexpr Name(const char (&text)[N])
+        : Name(text, std::make_index_sequence<N - 1> {})
+    {
+        static_assert(N - 1 <= Capacity, "a name of at most 15 characters");
+    }
+
+    constexpr std::string_view view() const { return {chars_.data(), size_}; }
+    constexpr operator std::string_view() const { return view(); }
+    constexpr const char* data() const { return chars_.data(); }
+    constexpr std::size_t size() const { return size_; }
+    constexpr bool empty() const { return size_ == 0; }
+    constexpr std::string_view substr(std::size_t from, std::size_t count = std::string_view::npos) const
+    {
+        return view().substr(from, count);
+    }
+
+    // Against a std::string_view through the standard's own operators.
+    friend constexpr bool operator==(const Name& a, const Name& b) { return a.view() == b.view(); }
+    friend constexpr bool operator==(const Name& a, const char* b) { return a.view() == b; }
+    friend constexpr bool operator<(const Name& a, const Name& b) { return a.view() < b.view(); }
+    template <class Char, class Traits>
+    friend std::basic_ostream<Char, Traits>& operator<<(
+        std::basic_ostream<Char, Traits>& out, const Name& name)
+    {
+        return out << name.view();
+    }
+
+private:
+    // The characters as one initialiser list, not a loop: compile-time evaluation of the whole
+    // table then stays within what every compiler allows by default.
+    template <std::size_t N, std::size_t... I>
+    constexpr Name(const char (&text)[N], std::index_sequence<I...>)
+        : chars_ {text[I]...}
+        , size_(static_cast<unsigned char>(N - 1))
+    {
+    }
+
+    std::array<char, Capacity> chars_ {};
+    unsigned char size_ = 0;
+};
+
 struct Reg {
-    std::string_view name;
+    Name name;
     int address = -1; // data memory address; -1 when the device has no such register
     constexpr bool present() const { return address >= 0; }
 };
 
 struct Bit {
-    std::string_view name;
+    Name name;
     int position = -1; // 0..7; -1 when the device has no such bit
     constexpr bool present() const { return position >= 0; }
 };
@@ -162,7 +214,7 @@ struct Cvref {
 };
 
 struct Device {
-    std::string_view name; // "PIC16F877A"
+    Name name; // "PIC16F877A"
     Family family = Family::ClassicMidRange;
     bool generic = false; // "Generic PIC": generic calculations, the PIC16F877A's names
     Usart usart;
@@ -208,7 +260,8 @@ struct CalculationRules {
 };
 CalculationRules calculationRules(const Device& device);
 
-// The whole table: "Generic PIC" first, then the devices by name.
+// The whole table: "Generic PIC" first, then the devices by name. It is constant data: nothing
+// is built or copied when a program starts or first asks for it.
 std::span<const Device> allDevices();
 const Device& genericDevice();
 

@@ -9,13 +9,25 @@ namespace brevant::devices {
 
 namespace {
 
-// Each entry names only what the header has; the rest keeps the record's defaults.
+// Each entry names only what the header has; the rest keeps the record's defaults. The table
+// holds no pointers (a Name keeps its characters), so it is constant data that needs no
+// relocation when a program starts and is read from the file only where it is used.
 #if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #endif
 
 // clang-format off
-const std::array<Device, 599> kDevices {{
+constexpr std::array<Device, 600> kDevices {{
+    {.name = "Generic PIC",
+     .family = Family::ClassicMidRange,
+     .generic = true,
+     .usart = {.spbrgl = {"SPBRG", 0x099}, .txsta = {"TXSTA", 0x098}, .rcsta = {"RCSTA", 0x018}, .csrc = {"CSRC", 7}, .tx9 = {"TX9", 6}, .txen = {"TXEN", 5}, .sync = {"SYNC", 4}, .brgh = {"BRGH", 2}, .trmt = {"TRMT", 1}, .spen = {"SPEN", 7}, .rx9 = {"RX9", 6}, .cren = {"CREN", 4}, .txreg = {"TXREG", 0x019}, .count = 1},
+     .timer0 = {.control = {"OPTION_REG", 0x081}, .tmrl = {"TMR0", 0x001}, .ps = {{{"PS0", 0}, {"PS1", 1}, {"PS2", 2}}}, .psa = {"PSA", 3}, .cs = {"T0CS", 5}, .se = {"T0SE", 4}, .flagReg = {"INTCON", 0x00B}, .flag = {"T0IF", 2}, .enableReg = {"INTCON", 0x00B}, .enable = {"T0IE", 5}},
+     .timer1 = {.control = {"T1CON", 0x010}, .tmrl = {"TMR1L", 0x00E}, .tmrh = {"TMR1H", 0x00F}, .ckps = {{{"T1CKPS0", 4}, {"T1CKPS1", 5}}}, .on = {"TMR1ON", 0}, .cs = {"TMR1CS", 1}, .flagReg = {"PIR1", 0x00C}, .flag = {"TMR1IF", 0}, .enableReg = {"PIE1", 0x08C}, .enable = {"TMR1IE", 0}},
+     .timer2 = {.control = {"T2CON", 0x012}, .period = {"PR2", 0x092}, .counter = {"TMR2", 0x011}, .ckps = {{{"T2CKPS0", 0}, {"T2CKPS1", 1}, {"T2CKPS2"}}}, .on = {"TMR2ON", 2}, .outps = {{{"TOUTPS0", 3}, {"TOUTPS1", 4}, {"TOUTPS2", 5}, {"TOUTPS3", 6}}}, .flagReg = {"PIR1", 0x00C}, .flag = {"TMR2IF", 1}, .enableReg = {"PIE1", 0x08C}, .enable = {"TMR2IE", 1}},
+     .ccp1 = {.control = {"CCP1CON", 0x017}, .ccprl = {"CCPR1L", 0x015}, .ccprh = {"CCPR1H", 0x016}, .mode = {{{"CCP1M0", 0}, {"CCP1M1", 1}, {"CCP1M2", 2}, {"CCP1M3", 3}}}, .dcb = {{{"CCP1Y", 4}, {"CCP1X", 5}}}},
+     .adc = {.adcs = {{{{"ADCON0", 0x01F}, {"ADCS0", 6}}, {{"ADCON0", 0x01F}, {"ADCS1", 7}}, {{"ADCON1", 0x09F}, {"ADCS2", 6}}}}},
+     .cvref = {.kind = CvrefKind::Cvrcon, .control = {"CVRCON", 0x09D}, .en = {"CVREN", 7}, .oe = {"CVROE", 6}, .rr = {"CVRR", 5}, .value = {{{"CVR0", 0}, {"CVR1", 1}, {"CVR2", 2}, {"CVR3", 3}}}}},
     {.name = "PIC10F320",
      .family = Family::ClassicMidRange,
      .timer0 = {.control = {"OPTION_REG", 0x00E}, .tmrl = {"TMR0", 0x001}, .ps = {{{"PS0", 0}, {"PS1", 1}, {"PS2", 2}}}, .psa = {"PSA", 3}, .cs = {"T0CS", 5}, .se = {"T0SE", 4}, .flagReg = {"INTCON", 0x00B}, .flag = {"TMR0IF", 2}, .enableReg = {"INTCON", 0x00B}, .enable = {"TMR0IE", 5}},

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The generated part of the table (device_table.cpp): every device of gputils' headers, by name.
+// The generated table (device_table.cpp): "Generic PIC" first, then every device of gputils'
+// headers, by name.
 
 #include "devices/device.hpp"
 

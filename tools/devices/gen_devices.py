@@ -7,7 +7,8 @@ Every classic mid-range, enhanced mid-range and PIC18 header is read; baseline p
 are left out. For each role a set-up snippet needs, the first name of the role's list that the
 header has wins (SPBRGL before SPBRG, TXSTA before TX1STA, ...), so a device with two EUSARTs gets
 the first one's names. Bits are looked up among the bits of every header section whose register
-sits at the chosen register's address.
+sits at the chosen register's address. The first row is "Generic PIC": the PIC16F877A's names,
+marked generic.
 
     gen_devices.py [--headers DIR] [--output FILE]   (FILE "-" writes to standard output)
 """
@@ -18,6 +19,8 @@ import re
 import sys
 
 DEFAULT_HEADERS = "/usr/share/gputils/header"
+# "Generic PIC", the table's first row, calculates generically and writes this part's names.
+GENERIC_NAMES_FROM = "16F877A"
 
 EQU = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\s+EQU\s+H'([0-9A-Fa-f]+)'")
 SECTION = re.compile(r"^;-+\s*(\S+)\s+Bits\s*-*")
@@ -326,8 +329,10 @@ def cvref(h):
     return None
 
 
-def device_entry(h, fam):
-    parts = ['.name = "PIC%s"' % h.processor, ".family = Family::%s" % fam]
+def device_entry(h, fam, generic=False):
+    parts = ['.name = "%s"' % ("Generic PIC" if generic else "PIC" + h.processor), ".family = Family::%s" % fam]
+    if generic:
+        parts.append(".generic = true")
     for member, text in (("usart", usart(h)), ("timer0", timer0(h, fam)), ("timer1", timer1(h)),
                          ("timer2", timer2_type(h, 2)), ("timer4", timer2_type(h, 4)),
                          ("timer6", timer2_type(h, 6)), ("ccp1", ccp1(h)), ("adc", adc(h)), ("cvref", cvref(h))):
@@ -338,6 +343,7 @@ def device_entry(h, fam):
 
 def generate(headers):
     entries = []
+    generic = None
     for filename in sorted(os.listdir(headers)):
         if not re.match(r"^p1[0268][a-z].*\.inc$", filename):
             continue
@@ -346,7 +352,12 @@ def generate(headers):
         if fam is None:
             continue
         entries.append((h.processor, device_entry(h, fam)))
+        if h.processor == GENERIC_NAMES_FROM:
+            generic = device_entry(h, fam, generic=True)
+    if generic is None:
+        sys.exit("no p%s.inc among the headers, whose names Generic PIC takes" % GENERIC_NAMES_FROM.lower())
     entries.sort()
+    entries.insert(0, ("", generic))
     out = [
         "// SPDX-FileCopyrightText: 2026 Talvik Brevant developers\n",
         "// SPDX-License-Identifier: MIT\n",
@@ -359,13 +370,15 @@ def generate(headers):
         "\n",
         "namespace {\n",
         "\n",
-        "// Each entry names only what the header has; the rest keeps the record's defaults.\n",
+        "// Each entry names only what the header has; the rest keeps the record's defaults. The table\n",
+        "// holds no pointers (a Name keeps its characters), so it is constant data that needs no\n",
+        "// relocation when a program starts and is read from the file only where it is used.\n",
         "#if defined(__GNUC__)\n",
         "#pragma GCC diagnostic ignored \"-Wmissing-field-initializers\"\n",
         "#endif\n",
         "\n",
         "// clang-format off\n",
-        "const std::array<Device, %d> kDevices {{\n" % len(entries),
+        "constexpr std::array<Device, %d> kDevices {{\n" % len(entries),
     ]
     out += [text for _, text in entries]
     out += [
