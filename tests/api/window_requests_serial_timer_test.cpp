@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
 
-// The timer and serial windows and their requests are one front end: each
+// The timer, period timer and serial windows and their requests are one front end: each
 // window is driven as a user does (keys in its fields, clicks on its options,
 // the device and the dialect picked in its code bar), the same inputs and
 // device are sent as a JSON request, and every shown result text, every code
@@ -10,6 +10,7 @@
 #include "api/respond.hpp"
 #include "api/table_text.hpp"
 #include "codebar/device_dialog.hpp"
+#include "period/period_window.hpp"
 #include "serial/eusart_window.hpp"
 #include "serial/serin_serout2_window.hpp"
 #include "serial/usart_window.hpp"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <nlohmann/json.hpp>
 
@@ -116,6 +118,8 @@ constexpr Part F1827 {"16F1827", "16f1827", "PIC16F1827"};
 constexpr Part F1829 {"16F1829", "16f1829", "PIC16F1829"};
 constexpr Part F4520 {"18F4520", "18f4520", "PIC18F4520"};
 constexpr Part F45K22 {"18F45K22", "18f45k22", "PIC18F45K22"};
+constexpr Part F84A {"16F84A", "16f84a", "PIC16F84A"};
+constexpr Part F1619 {"16F1619", "16f1619", "PIC16F1619"};
 
 // The columns every tool's table has: the inputs as a JSON object of texts,
 // and the device.
@@ -271,6 +275,41 @@ const std::vector<Step>& timerHelperSteps()
         {"timer", [](QWidget& window, const json& value) { pickCodeChoice(window, value == "16" ? 1 : 0); }},
     };
     return steps;
+}
+
+// The period timer's unit, then the wanted value taken over with Enter; the
+// timer the code is for is an option of the window.
+const std::vector<Step>& periodSteps()
+{
+    const auto unit = [](const char* key, int id) {
+        return Step {key, [id](QWidget& window, const json& value) {
+                         brevant::test::click(
+                             window.findChild<QRadioButton*>(QStringLiteral("oUnit[%1]").arg(id)));
+                         auto* field = window.findChild<QLineEdit*>(QStringLiteral("tWanted"));
+                         brevant::test::retype(field, typed(value));
+                         QTest::keyClick(field, Qt::Key_Return);
+                     }};
+    };
+    static const std::vector<Step> steps {
+        typeInto("osc", "tOSC"),
+        unit("us", 0),
+        unit("ms", 1),
+        unit("hz", 2),
+        unit("khz", 3),
+        pick("timer", "oTimer[%1]", {{"2", 0}, {"4", 1}, {"6", 2}}),
+    };
+    return steps;
+}
+
+// One column of the period timer's list, a text per line, as the
+// response's texts hold it.
+json shownColumn(const QWidget& window, int column)
+{
+    const auto* table = window.findChild<QTableWidget*>(QStringLiteral("tMatches"));
+    json lines = json::array();
+    for (int r = 0; r < table->rowCount(); ++r)
+        lines.push_back(table->item(r, column)->text().toStdString());
+    return lines;
 }
 
 const std::vector<Step>& serialSteps()
@@ -452,6 +491,42 @@ private slots:
         QCOMPARE(c.text("tfBRG16"), QStringLiteral("0"));
         for (const char* field : {"tSPBRG16_0[0]", "tSPBRG16_1[1]", "tCalcBaud16_0", "tERR16_1", "trERR16"})
             QCOMPARE(c.text(QString::fromLatin1(field)), QString());
+    }
+
+    void period_data()
+    {
+        columns();
+        for (const Part& part : {Generic, F877A, F1827, F1829, F4520, F45K22, F1619})
+            row(R"({"osc": "32", "ms": "1"})", "1 ms at 32 MHz", part);
+        row(R"({"osc": "20", "khz": "20"})", "20 kHz at 20 MHz", Generic);
+        row(R"({"osc": "18,432", "hz": "3000"})", "3000 Hz at 18,432 MHz", F628A);
+        row(R"({"osc": "4", "us": "1000000"})", "1 s at 4 MHz: no line", F877A);
+        row(R"({"osc": "32", "ms": "2", "timer": "4"})", "Timer4", F1827);
+        row(R"({"osc": "64", "us": "100", "timer": "6"})", "Timer6", F45K22);
+        row(R"({"osc": "20", "ms": "1", "timer": "4"})", "Timer4 the part lacks", F877A);
+        row(R"({"osc": "4", "ms": "1"})", "no Timer2", F84A);
+    }
+    void period()
+    {
+        Case c(std::make_unique<brevant::period::PeriodTimerWindow>(), "period", periodSteps());
+        c.compareShown({{"/texts/wanted_cycles", "tWantedCycles"}, {"/texts/best_prescaler", "tfPrescaler"},
+            {"/texts/best_pr2", "tfPR2"}, {"/texts/best_postscaler", "tfPostscaler"},
+            {"/texts/best_calc", "tfCalc"}, {"/texts/best_error", "tfERR"}});
+        const brevant::api::Response r = answer(c.request);
+        int column = 0;
+        for (const char* list :
+            {"/texts/prescalers", "/texts/pr2", "/texts/postscalers", "/texts/calc", "/texts/errors"})
+            QCOMPARE(qtext(shownColumn(c.window(), column++).dump()),
+                qtext(r.result->at(json::json_pointer(list)).dump()));
+        // The best line, then the third line of the list picked in the bar.
+        c.compareCodeBar();
+        const json& matches = r.result->at("matches");
+        if (matches.size() > 2) {
+            pickCodeChoice(c.window(), 2);
+            c.request["prescaler"] = matches[2]["prescaler"];
+            c.request["postscaler"] = matches[2]["postscaler"];
+            c.compareCodeBar();
+        }
     }
 
     void serin2_data()
