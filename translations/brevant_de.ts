@@ -278,6 +278,10 @@ Fehler</translation>
         <source>exact</source>
         <translation>exakt</translation>
     </message>
+    <message>
+        <source>%1 error</source>
+        <translation>%1 Fehler</translation>
+    </message>
 </context>
 <context>
     <name>brevant::codebar::CodeBar</name>

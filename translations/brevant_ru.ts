@@ -278,6 +278,10 @@ Error</source>
         <source>exact</source>
         <translation>точно</translation>
     </message>
+    <message>
+        <source>%1 error</source>
+        <translation>%1 ошибка</translation>
+    </message>
 </context>
 <context>
     <name>brevant::codebar::CodeBar</name>

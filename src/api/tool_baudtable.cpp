@@ -7,8 +7,6 @@
 #include "baudtable/baud_table.hpp"
 #include "serial/baud_rate.hpp"
 
-#include <algorithm>
-
 namespace brevant::api::handlers {
 
 namespace {
@@ -73,13 +71,56 @@ std::vector<double> ratesOf(Request& in)
     }
 }
 
+// The English words of brevant-calc's tables, around the core's texts.
+
+// The rate table: a heading line, then a line per rate.
+Rows tableRows(const Texts& shown)
+{
+    std::vector<std::string> headings {"Baud"};
+    for (std::size_t m = 0; m < shown.modes.size(); ++m) {
+        headings.push_back(shown.modes[m] + " " + shown.generators[m]);
+        headings.push_back(shown.modes[m] + " error");
+    }
+    headings.emplace_back("Best");
+    Rows rows {std::move(headings)};
+    rows.insert(rows.end(), shown.lines.begin(), shown.lines.end());
+    return rows;
+}
+
+// "0.16%, BRG16=0 BRGH=1", "0.0% exact, BRG16=1 BRGH=0". A listed crystal
+// reaches every rate.
+std::string fitText(const FitTexts& fit) { return fit.error + (fit.exact ? " exact" : "") + ", " + fit.mode; }
+
+// The finder's list: "MHz", "Worst error", a column per rate holding its fit.
+Rows finderRows(const FinderTexts& shown)
+{
+    std::vector<std::string> headings {"MHz", "Worst error"};
+    headings.insert(headings.end(), shown.rates.begin(), shown.rates.end());
+    Rows rows {std::move(headings)};
+    for (const CrystalTexts& c : shown.crystals) {
+        std::vector<std::string> line {c.mhz, c.worstError};
+        for (const FitTexts& fit : c.fits)
+            line.push_back(fitText(fit));
+        rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+// "5 of 31 clocks give every ticked rate within 0.5 %": a request always
+// asks for a rate.
+std::string foundText(const FinderResult& result, const FinderTexts& shown)
+{
+    return std::to_string(result.crystals.size()) + " of " + std::to_string(result.clocksTried)
+        + " clocks give every ticked rate within " + shown.maxError + " %";
+}
+
 } // namespace
 
 Response baudTable(Request& in)
 {
     const std::vector<Mode> modes = usartModes(in);
     const double oscMHz = in.oscillator();
-    const Table table = calculate(oscMHz, modes);
+    const Result table = calculate(Inputs {.oscMHz = oscMHz, .modes = modes});
     const bool with16 = table.withBrg16();
     json rows = json::array();
     for (const Row& row : table.rows) {
@@ -91,7 +132,7 @@ Response baudTable(Request& in)
     }
     return resultOf({{"osc_mhz", oscMHz}, {"device", std::string(in.device().name)},
                         {"modes", modesJson(table.modes, with16)}, {"rows", rows}},
-        in.flag("csv") ? delimited(cells(table), ',', "\n") : tableText(cells(table)));
+        in.flag("csv") ? delimited(tableRows(texts(table)), ',', "\n") : tableText(tableRows(texts(table))));
 }
 
 Response crystals(Request& in)
@@ -99,13 +140,13 @@ Response crystals(Request& in)
     const std::vector<double> rates = ratesOf(in);
     const FinderInputs finder {
         .rates = rates, .maxErrorPercent = in.quantity("max_error"), .modes = usartModes(in)};
-    const std::vector<Crystal> found = findCrystals(finder);
-    const bool with16 = std::any_of(finder.modes.begin(), finder.modes.end(), [](Mode m) { return m.brg16; });
+    const FinderResult found = calculate(finder);
+    const FinderTexts shown = texts(found);
     json list = json::array();
-    for (const Crystal& c : found) {
+    for (const Crystal& c : found.crystals) {
         json fits = json::array();
         for (const Row& fit : c.fits)
-            fits.push_back({{"baud", wholeJson(fit.baud)}, {"best", bestJson(fit, with16)},
+            fits.push_back({{"baud", wholeJson(fit.baud)}, {"best", bestJson(fit, found.withBrg16)},
                 {"exact", fit.bestCell()->error == 0}});
         list.push_back({{"mhz", c.mhz}, {"worst_error_percent", c.worstError * 100}, {"exact", c.exact},
             {"fits", fits}});
@@ -113,9 +154,10 @@ Response crystals(Request& in)
     json rateList = json::array();
     for (const double rate : rates)
         rateList.push_back(wholeJson(rate));
+    const std::string foundLine = foundText(found, shown);
     return resultOf({{"rates", rateList}, {"max_error_percent", finder.maxErrorPercent}, {"crystals", list},
-                        {"texts", {{"found", foundText(found.size(), finder)}}}},
-        tableText(cells(found, finder)) + foundText(found.size(), finder) + '\n');
+                        {"texts", {{"found", foundLine}}}},
+        tableText(finderRows(shown)) + foundLine + '\n');
 }
 
 } // namespace brevant::api::handlers

@@ -114,36 +114,34 @@ Row rowFor(double oscMHz, double baud, const std::vector<Mode>& modes)
     return row;
 }
 
-bool Table::withBrg16() const { return anyBrg16(modes); }
+bool Result::withBrg16() const { return anyBrg16(modes); }
 
-Table calculate(double oscMHz, const std::vector<Mode>& modes)
+Result calculate(const Inputs& in)
 {
-    Table t {.oscMHz = oscMHz, .modes = modes, .rows = {}};
+    Result r {.oscMHz = in.oscMHz, .modes = in.modes, .rows = {}};
     for (const double baud : StandardRates)
-        t.rows.push_back(rowFor(oscMHz, baud, modes));
-    return t;
+        r.rows.push_back(rowFor(in.oscMHz, baud, in.modes));
+    return r;
 }
 
-std::vector<std::vector<std::string>> cells(const Table& table)
+Texts texts(const Result& result)
 {
-    const bool with16 = table.withBrg16();
-    std::vector<std::string> header {"Baud"};
-    for (const Mode m : table.modes) {
-        header.push_back(modeName(m, with16) + " " + generatorName(m));
-        header.push_back(modeName(m, with16) + " error");
+    const bool with16 = result.withBrg16();
+    Texts t;
+    for (const Mode m : result.modes) {
+        t.modes.push_back(modeName(m, with16));
+        t.generators.push_back(generatorName(m));
     }
-    header.emplace_back("Best");
-    std::vector<std::vector<std::string>> out {header};
-    for (const Row& row : table.rows) {
+    for (const Row& row : result.rows) {
         std::vector<std::string> line {shell::plainText(row.baud)};
         for (const Cell& c : row.cells) {
             line.push_back(c.reachable ? shell::plainText(c.generator) : dash());
             line.push_back(c.reachable ? serial::errorText(c.error) : dash());
         }
         line.push_back(row.bestCell() ? modeName(row.bestCell()->mode, with16) : dash());
-        out.push_back(std::move(line));
+        t.lines.push_back(std::move(line));
     }
-    return out;
+    return t;
 }
 
 std::string delimited(const std::vector<std::vector<std::string>>& cells, char separator, const char* lineEnd)
@@ -157,11 +155,18 @@ std::string delimited(const std::vector<std::vector<std::string>>& cells, char s
     return text;
 }
 
-std::vector<Crystal> findCrystals(const FinderInputs& in)
+FinderResult calculate(const FinderInputs& in)
 {
-    std::vector<Crystal> found;
+    FinderResult result {.rates = in.rates,
+        .maxErrorPercent = in.maxErrorPercent,
+        .withBrg16 = anyBrg16(in.modes),
+        .clocksTried = 0,
+        .crystals = {}};
     for (const double mhz : CommonClocksMHz) {
         if (mhz > in.maxClockMHz)
+            continue;
+        ++result.clocksTried;
+        if (in.rates.empty())
             continue;
         Crystal c {.mhz = mhz, .fits = {}, .worstError = 0, .exact = true};
         for (const double baud : in.rates) {
@@ -172,25 +177,11 @@ std::vector<Crystal> findCrystals(const FinderInputs& in)
             c.exact = c.exact && error == 0;
         }
         if (c.worstError * 100 <= in.maxErrorPercent)
-            found.push_back(std::move(c));
+            result.crystals.push_back(std::move(c));
     }
-    std::stable_sort(found.begin(), found.end(),
+    std::stable_sort(result.crystals.begin(), result.crystals.end(),
         [](const Crystal& a, const Crystal& b) { return a.worstError < b.worstError; });
-    return found;
-}
-
-std::size_t clocksTried(const FinderInputs& in)
-{
-    return static_cast<std::size_t>(std::count_if(
-        CommonClocksMHz.begin(), CommonClocksMHz.end(), [&in](double mhz) { return mhz <= in.maxClockMHz; }));
-}
-
-std::string foundText(std::size_t found, const FinderInputs& in)
-{
-    if (in.rates.empty())
-        return "Tick the rates you need";
-    return std::to_string(found) + " of " + std::to_string(clocksTried(in))
-        + " clocks give every ticked rate within " + shell::plainText(in.maxErrorPercent) + " %";
+    return result;
 }
 
 FitTexts fitTexts(const Row& fit, bool withBrg16)
@@ -201,26 +192,19 @@ FitTexts fitTexts(const Row& fit, bool withBrg16)
     return {serial::errorText(best->error), modeName(best->mode, withBrg16), best->error == 0};
 }
 
-std::string fitText(const Row& fit, bool withBrg16)
+FinderTexts texts(const FinderResult& result)
 {
-    const FitTexts t = fitTexts(fit, withBrg16);
-    return fit.best ? t.error + (t.exact ? " exact" : "") + ", " + t.mode : t.error;
-}
-
-std::vector<std::vector<std::string>> cells(const std::vector<Crystal>& crystals, const FinderInputs& in)
-{
-    const bool with16 = anyBrg16(in.modes);
-    std::vector<std::string> header {"MHz", "Worst error"};
-    for (const double baud : in.rates)
-        header.push_back(shell::plainText(baud));
-    std::vector<std::vector<std::string>> out {header};
-    for (const Crystal& c : crystals) {
-        std::vector<std::string> line {shell::plainText(c.mhz), serial::errorText(c.worstError)};
+    FinderTexts t {.rates = {}, .maxError = shell::plainText(result.maxErrorPercent), .crystals = {}};
+    for (const double baud : result.rates)
+        t.rates.push_back(shell::plainText(baud));
+    for (const Crystal& c : result.crystals) {
+        CrystalTexts line {
+            .mhz = shell::plainText(c.mhz), .worstError = serial::errorText(c.worstError), .fits = {}};
         for (const Row& fit : c.fits)
-            line.push_back(fitText(fit, with16));
-        out.push_back(std::move(line));
+            line.fits.push_back(fitTexts(fit, result.withBrg16));
+        t.crystals.push_back(std::move(line));
     }
-    return out;
+    return t;
 }
 
 } // namespace brevant::baudtable

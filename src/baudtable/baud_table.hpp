@@ -11,6 +11,10 @@
 // in a loop, with their rounding and their choice of the best mode. A mode
 // whose generator value the core had to clamp (the rate is out of that
 // mode's reach) is no setting at all; it shows a dash.
+//
+// The window and brevant-calc fill Inputs (or FinderInputs), call calculate()
+// and texts(), and put the words around those texts together themselves: the
+// headings, "exact", the count of the clocks found.
 
 #include "devices/device.hpp"
 #include "shell/oscillator.hpp"
@@ -74,7 +78,13 @@ struct Row {
 // mode is among them, else the USART core.
 Row rowFor(double oscMHz, double baud, const std::vector<Mode>& modes);
 
-struct Table {
+// The rate table: one clock in the modes of a device (modesOf).
+struct Inputs {
+    double oscMHz = 20;
+    std::vector<Mode> modes;
+};
+
+struct Result {
     double oscMHz = 0;
     std::vector<Mode> modes;
     std::vector<Row> rows; // one per standard rate
@@ -82,12 +92,20 @@ struct Table {
     bool withBrg16() const;
 };
 
-Table calculate(double oscMHz, const std::vector<Mode>& modes);
+Result calculate(const Inputs& in);
 
-// The table as text cells: a header row ("Baud", then a generator and an
-// error column per mode, then "Best"), then one row per rate. A dash for a
-// mode out of reach, and for the best of a row no mode reaches.
-std::vector<std::vector<std::string>> cells(const Table& table);
+// The table's shown texts. The headings are words, which the window and the
+// command line put together; here are only the names they take: per mode its
+// name and its generator register. One line per rate: the rate, a generator
+// value and an error per mode, then the best mode; a dash for a mode out of
+// reach, and for the best of a row no mode reaches.
+struct Texts {
+    std::vector<std::string> modes; // modeName of each mode
+    std::vector<std::string> generators; // generatorName of each mode
+    std::vector<std::vector<std::string>> lines;
+};
+
+Texts texts(const Result& result);
 
 // The cells with separator between fields and lineEnd after each line.
 // Fields holding the separator, a quote or a line break are quoted as CSV
@@ -112,16 +130,17 @@ struct Crystal {
     bool exact = false; // every rate without error
 };
 
-// The common clocks up to the maximum whose worst error is within the limit,
-// the smallest worst error first (equal ones by frequency).
-std::vector<Crystal> findCrystals(const FinderInputs& in);
+struct FinderResult {
+    std::vector<double> rates; // as asked; none asked, none found
+    double maxErrorPercent = 0;
+    bool withBrg16 = false; // a 16-bit mode is among the modes
+    std::size_t clocksTried = 0; // the common clocks up to the maximum
+    // Those of them whose worst error is within the limit, the smallest worst
+    // error first (equal ones by frequency).
+    std::vector<Crystal> crystals;
+};
 
-// How many of the common clocks the finder tries: those up to the maximum.
-std::size_t clocksTried(const FinderInputs& in);
-
-// "5 of 31 clocks give every ticked rate within 0.5 %"; "Tick the rates you
-// need" without any. (The window puts the same words together with tr().)
-std::string foundText(std::size_t found, const FinderInputs& in);
+FinderResult calculate(const FinderInputs& in);
 
 // A best fit as shown: its error ("0.16%"), whether it is exact, and its
 // mode ("BRG16=0 BRGH=1"); both texts a dash when the rate is out of reach.
@@ -131,12 +150,21 @@ struct FitTexts {
     bool exact = false;
 };
 FitTexts fitTexts(const Row& fit, bool withBrg16);
-// Both in one: "0.16%, BRG16=0 BRGH=1", "0.0% exact, BRG16=1 BRGH=0"; a
-// dash when out of reach.
-std::string fitText(const Row& fit, bool withBrg16);
 
-// The finder's list as text cells: "MHz", "Worst error", then one column per
-// rate ("9600") holding its fit, one row per crystal.
-std::vector<std::vector<std::string>> cells(const std::vector<Crystal>& crystals, const FinderInputs& in);
+struct CrystalTexts {
+    std::string mhz; // "1.8432"
+    std::string worstError; // "0.0%"
+    std::vector<FitTexts> fits; // one per wanted rate
+};
+
+// The finder's shown texts; the words around them (the headings, the count
+// of the clocks found, "exact") are the window's and the command line's.
+struct FinderTexts {
+    std::vector<std::string> rates; // the column of each wanted rate: "9600"
+    std::string maxError; // the limit in percent: "0.5"
+    std::vector<CrystalTexts> crystals; // in the result's order
+};
+
+FinderTexts texts(const FinderResult& result);
 
 } // namespace brevant::baudtable

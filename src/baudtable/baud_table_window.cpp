@@ -219,19 +219,18 @@ void BaudTableWindow::setDevice(const devices::Device& device)
 
 void BaudTableWindow::CalcTable()
 {
-    table_ = calculate(shell::numberIn(tOSC), modes_);
-    const auto texts = cells(table_);
-    const bool with16 = table_.withBrg16();
+    table_ = calculate(Inputs {.oscMHz = shell::numberIn(tOSC), .modes = modes_});
+    const Texts shown = texts(table_);
     QStringList headers {tr("Baud")};
-    for (const Mode m : modes_)
-        headers << shell::qtext(modeName(m, with16) + "\n" + generatorName(m)) << tr("\nError");
+    for (std::size_t m = 0; m < shown.modes.size(); ++m)
+        headers << shell::qtext(shown.modes[m] + "\n" + shown.generators[m]) << tr("\nError");
     headers << tr("Best");
     gRates->setColumnCount(static_cast<int>(headers.size()));
     gRates->setRowCount(static_cast<int>(table_.rows.size()));
     gRates->setHorizontalHeaderLabels(headers);
     const QPalette palette = gRates->palette();
     for (std::size_t r = 0; r < table_.rows.size(); ++r) {
-        const std::vector<std::string>& line = texts[r + 1];
+        const std::vector<std::string>& line = shown.lines[r];
         const Row& row = table_.rows[r];
         for (std::size_t c = 0; c < line.size(); ++c) {
             QTableWidgetItem* item = shell::tableCell(line[c]);
@@ -253,40 +252,59 @@ void BaudTableWindow::CalcCrystals()
     for (std::size_t i = 0; i < cRate.size(); ++i)
         if (cRate[i]->isChecked())
             in.rates.push_back(StandardRates[i]);
-    const std::vector<Crystal> found = in.rates.empty() ? std::vector<Crystal> {} : findCrystals(in);
-    lFound->setText(in.rates.empty() ? tr("Tick the rates you need")
-                                     : tr("%1 of %2 clocks give every ticked rate within %3 %")
-                                           .arg(found.size())
-                                           .arg(clocksTried(in))
-                                           .arg(shell::qtext(shell::plainText(in.maxErrorPercent))));
-    const auto texts = cells(found, in);
-    const bool with16 = std::any_of(modes_.begin(), modes_.end(), [](Mode m) { return m.brg16; });
+    const FinderResult found = calculate(in);
+    const FinderTexts shown = texts(found);
+    lFound->setText(found.rates.empty() ? tr("Tick the rates you need")
+                                        : tr("%1 of %2 clocks give every ticked rate within %3 %")
+                                              .arg(found.crystals.size())
+                                              .arg(found.clocksTried)
+                                              .arg(shell::qtext(shown.maxError)));
     QStringList headers {tr("MHz"), tr("Worst error")};
-    for (std::size_t h = 2; h < texts.front().size(); ++h)
-        headers << shell::qtext(texts.front()[h]);
+    for (const std::string& rate : shown.rates)
+        headers << shell::qtext(rate);
     gCrystals->clear();
     gCrystals->setColumnCount(static_cast<int>(headers.size()));
-    gCrystals->setRowCount(static_cast<int>(found.size()));
+    gCrystals->setRowCount(static_cast<int>(shown.crystals.size()));
     gCrystals->setHorizontalHeaderLabels(headers);
     const QPalette palette = gCrystals->palette();
-    for (std::size_t r = 0; r < found.size(); ++r)
-        for (std::size_t c = 0; c < texts[r + 1].size(); ++c) {
-            const Crystal& crystal = found[r];
-            QTableWidgetItem* item = shell::tableCell(texts[r + 1][c]);
-            if (c >= 2) {
-                const FitTexts fit = fitTexts(crystal.fits[c - 2], with16);
-                item->setText(shell::qtext(fit.error)
-                    + (fit.exact ? QLatin1Char(' ') + tr("exact") : QString()) + QLatin1Char('\n')
-                    + shell::qtext(fit.mode));
-            }
+    for (std::size_t r = 0; r < shown.crystals.size(); ++r) {
+        const CrystalTexts& crystal = shown.crystals[r];
+        const auto put = [&](std::size_t c, const QString& text, bool exact) {
+            QTableWidgetItem* item = shell::tableCell({});
+            item->setText(text);
             if (c >= 1)
                 flagError(item, palette);
-            const bool exact = c == 1 ? crystal.exact : c >= 2 && crystal.fits[c - 2].bestCell()->error == 0;
             if (exact)
                 markBold(item);
             gCrystals->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        };
+        put(0, shell::qtext(crystal.mhz), false);
+        put(1, shell::qtext(crystal.worstError), found.crystals[r].exact);
+        // Each fit in two lines, its error over its mode.
+        for (std::size_t f = 0; f < crystal.fits.size(); ++f) {
+            const FitTexts& fit = crystal.fits[f];
+            put(f + 2,
+                shell::qtext(fit.error) + (fit.exact ? QLatin1Char(' ') + tr("exact") : QString())
+                    + QLatin1Char('\n') + shell::qtext(fit.mode),
+                fit.exact);
         }
+    }
     gCrystals->resizeColumnsToContents();
+}
+
+// The rate table as copied and saved: a heading line, then a line per rate.
+std::vector<std::vector<std::string>> BaudTableWindow::tableCells() const
+{
+    const Texts shown = texts(table_);
+    std::vector<std::string> headings {tr("Baud").toStdString()};
+    for (std::size_t m = 0; m < shown.modes.size(); ++m) {
+        headings.push_back(shown.modes[m] + " " + shown.generators[m]);
+        headings.push_back(tr("%1 error").arg(shell::qtext(shown.modes[m])).toStdString());
+    }
+    headings.push_back(tr("Best").toStdString());
+    std::vector<std::vector<std::string>> cells {std::move(headings)};
+    cells.insert(cells.end(), shown.lines.begin(), shown.lines.end());
+    return cells;
 }
 
 void BaudTableWindow::openRow(int row)
@@ -327,7 +345,7 @@ bool BaudTableWindow::eventFilter(QObject* watched, QEvent* event)
 
 void BaudTableWindow::copyTable()
 {
-    shell::putOnClipboard(delimited(cells(table_), '\t', shell::CrLf), cCopyTable);
+    shell::putOnClipboard(delimited(tableCells(), '\t', shell::CrLf), cCopyTable);
 }
 
 void BaudTableWindow::saveCsv()
@@ -340,7 +358,7 @@ void BaudTableWindow::saveCsv()
     // Written to a temporary file and put in place only when complete: a
     // failed save leaves no half-written table behind.
     QSaveFile file(path);
-    const QByteArray data = QByteArray::fromStdString(delimited(cells(table_), ',', shell::CrLf));
+    const QByteArray data = QByteArray::fromStdString(delimited(tableCells(), ',', shell::CrLf));
     const bool saved = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
     if (!saved) {
         QMessageBox box(QMessageBox::Warning, tr("Save as CSV"),

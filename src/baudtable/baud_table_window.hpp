@@ -51,12 +51,13 @@ private:
     void CalcCrystals();
     void openRow(int row);
     void showRowMenu(const QPoint& at);
+    std::vector<std::vector<std::string>> tableCells() const;
     void copyTable();
     void saveCsv();
 
     const devices::Device* device_ = nullptr;
     std::vector<Mode> modes_;
-    Table table_;
+    Result table_;
 
     QTabWidget* tabPanels = nullptr;
     shell::EntryField* tOSC = nullptr;

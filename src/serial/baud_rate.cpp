@@ -8,31 +8,6 @@
 
 namespace brevant::serial {
 
-BaudGroupRules usartBaudRules()
-{
-    return {.fieldName = "BaudRate",
-        .maxLength = 8,
-        .enterMovesToKBaud = false,
-        .repair = BaudRepair::ListItemThenOne,
-        .uncheckBeforeText = false};
-}
-
-BaudGroupRules eusartBaudRules()
-{
-    BaudGroupRules rules = usartBaudRules();
-    rules.maxLength = 0;
-    return rules;
-}
-
-BaudGroupRules serinSerout2BaudRules()
-{
-    return {.fieldName = "tBaud",
-        .maxLength = 0,
-        .enterMovesToKBaud = true,
-        .repair = BaudRepair::NineThousandSixHundred,
-        .uncheckBeforeText = true};
-}
-
 std::optional<std::string> repairBaudText(
     std::string_view text, std::string_view selectedItem, BaudRepair rule)
 {

@@ -5,13 +5,13 @@
 // Serial tools: the USART, EUSART and SERIN2/SEROUT2 calculators.
 //
 //   baud_rate.hpp            what the three windows share: the common rate list,
-//                            the repair of the wanted-baud text, the differences
-//                            of the baud-rate group between the windows, and the
-//                            texts of calculated rates and errors
+//                            the repair of the wanted-baud text, and the texts
+//                            of calculated rates and errors
 //   usart_calc.hpp           usart::  SPBRG for BRGH 0 and 1, the best match
 //   eusart_calc.hpp          eusart:: the four BRG16/BRGH modes, the best matches
 //   serin_serout2_calc.hpp   serin2:: the mode number of the software serial commands
-//   baud_rate_group.hpp      the baud field, "KBaud" and the rate list as one widget
+//   baud_rate_group.hpp      the baud field, "KBaud" and the rate list as one
+//                            widget, with what differs in it between the windows
 //   *_window.hpp             the three windows
 //
 // An event travels the same way in every window: the baud-rate group (or an
@@ -42,19 +42,6 @@ enum class BaudRepair {
     // Empty, or a number of 0 or less (only a paste brings a "-"), becomes "9600".
     NineThousandSixHundred,
 };
-
-// Everything in which the baud-rate group of one window differs from the others.
-struct BaudGroupRules {
-    const char* fieldName; // objectName of the baud field
-    int maxLength; // 0: no limit
-    bool enterMovesToKBaud; // Enter validates, then the focus goes to "KBaud"
-    BaudRepair repair;
-    bool uncheckBeforeText; // a list selection unchecks "KBaud" before it fills the field
-};
-
-BaudGroupRules usartBaudRules();
-BaudGroupRules eusartBaudRules();
-BaudGroupRules serinSerout2BaudRules();
 
 // The replacement of a baud field's text on validation, or nothing when the
 // text stays.

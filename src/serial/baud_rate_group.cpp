@@ -14,6 +14,31 @@ namespace brevant::serial {
 
 using shell::EntryField;
 
+BaudGroupRules usartBaudRules()
+{
+    return {.fieldName = "BaudRate",
+        .maxLength = 8,
+        .enterMovesToKBaud = false,
+        .repair = BaudRepair::ListItemThenOne,
+        .uncheckBeforeText = false};
+}
+
+BaudGroupRules eusartBaudRules()
+{
+    BaudGroupRules rules = usartBaudRules();
+    rules.maxLength = 0;
+    return rules;
+}
+
+BaudGroupRules serinSerout2BaudRules()
+{
+    return {.fieldName = "tBaud",
+        .maxLength = 0,
+        .enterMovesToKBaud = true,
+        .repair = BaudRepair::NineThousandSixHundred,
+        .uncheckBeforeText = true};
+}
+
 BaudRateGroup::BaudRateGroup(const BaudGroupRules& rules, QWidget* parent)
     : QWidget(parent)
     , rules_(rules)

@@ -17,6 +17,19 @@ class QComboBox;
 
 namespace brevant::serial {
 
+// Everything in which the baud-rate group of one window differs from the others.
+struct BaudGroupRules {
+    const char* fieldName; // objectName of the baud field
+    int maxLength; // 0: no limit
+    bool enterMovesToKBaud; // Enter validates, then the focus goes to "KBaud"
+    BaudRepair repair;
+    bool uncheckBeforeText; // a list selection unchecks "KBaud" before it fills the field
+};
+
+BaudGroupRules usartBaudRules();
+BaudGroupRules eusartBaudRules();
+BaudGroupRules serinSerout2BaudRules();
+
 class BaudRateGroup : public QWidget {
     Q_OBJECT
 public:

@@ -17,6 +17,11 @@ namespace {
 const std::vector<Mode> FourModes = modesOf(devices::genericDevice());
 const std::vector<Mode> BrghModes {{false, false}, {false, true}};
 
+Result tableAt(double oscMHz, const std::vector<Mode>& modes)
+{
+    return calculate(Inputs {.oscMHz = oscMHz, .modes = modes});
+}
+
 std::size_t eusartIndex(Mode m) { return (m.brg16 ? 2U : 0U) + (m.brgh ? 1U : 0U); }
 
 // Every cell is the EUSART core's mode for that clock and rate, and the row's
@@ -24,7 +29,7 @@ std::size_t eusartIndex(Mode m) { return (m.brg16 ? 2U : 0U) + (m.brgh ? 1U : 0U
 TEST(BaudTable, EveryCellIsTheEusartCores)
 {
     for (const double osc : {1.0, 4.0, 11.0592, 20.0, 64.0}) {
-        const Table table = calculate(osc, FourModes);
+        const Result table = tableAt(osc, FourModes);
         ASSERT_EQ(table.rows.size(), StandardRates.size());
         for (const Row& row : table.rows) {
             SCOPED_TRACE(testing::Message() << osc << " MHz, " << row.baud << " baud");
@@ -57,7 +62,7 @@ TEST(BaudTable, EveryCellIsTheEusartCores)
 TEST(BaudTable, AUsartOnlyTableIsTheUsartCores)
 {
     for (const double osc : {3.6864, 20.0, 64.0}) {
-        const Table table = calculate(osc, BrghModes);
+        const Result table = tableAt(osc, BrghModes);
         for (const Row& row : table.rows) {
             SCOPED_TRACE(testing::Message() << osc << " MHz, " << row.baud << " baud");
             const serial::usart::Result want = serial::usart::calculate({.oscMHz = osc, .baud = row.baud});
@@ -82,31 +87,30 @@ TEST(BaudTable, ModesComeFromTheDevice)
     EXPECT_TRUE(modesOfPart("16F84A").empty()); // no USART
 }
 
-// The texts: header, a known row, dashes where a mode is out of reach.
-TEST(BaudTable, CellsShowTheRowsAsText)
+// The texts: the names of the modes, a known row, dashes where a mode is out
+// of reach.
+TEST(BaudTable, TextsShowTheRows)
 {
-    const auto text = cells(calculate(20, FourModes));
-    ASSERT_EQ(text.size(), 1 + StandardRates.size());
-    EXPECT_EQ(text[0],
-        (std::vector<std::string> {"Baud", "BRG16=0 BRGH=0 SPBRG", "BRG16=0 BRGH=0 error",
-            "BRG16=0 BRGH=1 SPBRG", "BRG16=0 BRGH=1 error", "BRG16=1 BRGH=0 SPBRGH:SPBRG",
-            "BRG16=1 BRGH=0 error", "BRG16=1 BRGH=1 SPBRGH:SPBRG", "BRG16=1 BRGH=1 error", "Best"}));
-    EXPECT_EQ(text[1],
+    const Texts text = texts(tableAt(20, FourModes));
+    EXPECT_EQ(text.modes,
+        (std::vector<std::string> {"BRG16=0 BRGH=0", "BRG16=0 BRGH=1", "BRG16=1 BRGH=0", "BRG16=1 BRGH=1"}));
+    EXPECT_EQ(text.generators, (std::vector<std::string> {"SPBRG", "SPBRG", "SPBRGH:SPBRG", "SPBRGH:SPBRG"}));
+    ASSERT_EQ(text.lines.size(), StandardRates.size());
+    EXPECT_EQ(text.lines[0],
         (std::vector<std::string> {
             "300", "-", "-", "-", "-", "4166", "0.0%", "16666", "0.0%", "BRG16=1 BRGH=0"}));
     // 9600: the 16-bit modes give 9600 almost exactly (tie to BRGH = 0).
-    EXPECT_EQ(text[6],
+    EXPECT_EQ(text.lines[5],
         (std::vector<std::string> {
             "9600", "32", "-1.35%", "129", "0.16%", "129", "0.16%", "520", "-0.03%", "BRG16=1 BRGH=1"}));
     // 1 MBaud at 20 MHz: only BRGH = 1 of the 16-bit generator with 4 comes near.
-    EXPECT_EQ(text.back().front(), "1000000");
-    EXPECT_EQ(text.back().back(), "BRG16=1 BRGH=1");
+    EXPECT_EQ(text.lines.back().front(), "1000000");
+    EXPECT_EQ(text.lines.back().back(), "BRG16=1 BRGH=1");
 
-    const auto usartOnly = cells(calculate(20, BrghModes));
-    EXPECT_EQ(usartOnly[0],
-        (std::vector<std::string> {
-            "Baud", "BRGH=0 SPBRG", "BRGH=0 error", "BRGH=1 SPBRG", "BRGH=1 error", "Best"}));
-    EXPECT_EQ(usartOnly[1], (std::vector<std::string> {"300", "-", "-", "-", "-", "-"}));
+    const Texts usartOnly = texts(tableAt(20, BrghModes));
+    EXPECT_EQ(usartOnly.modes, (std::vector<std::string> {"BRGH=0", "BRGH=1"}));
+    EXPECT_EQ(usartOnly.generators, (std::vector<std::string> {"SPBRG", "SPBRG"}));
+    EXPECT_EQ(usartOnly.lines[0], (std::vector<std::string> {"300", "-", "-", "-", "-", "-"}));
 }
 
 TEST(BaudTable, DelimitedTextQuotesOnlyWhatNeedsIt)
@@ -135,7 +139,7 @@ const Crystal* crystalOf(const std::vector<Crystal>& list, double mhz)
 TEST(CrystalFinder, KnowsTheBaudRateCrystals)
 {
     const FinderInputs exactOnly {.rates = ratesUpTo(115200), .maxErrorPercent = 0, .modes = FourModes};
-    const std::vector<Crystal> exact = findCrystals(exactOnly);
+    const std::vector<Crystal> exact = calculate(exactOnly).crystals;
     for (const double mhz : {7.3728, 11.0592, 14.7456, 18.432}) {
         const Crystal* c = crystalOf(exact, mhz);
         ASSERT_NE(c, nullptr) << mhz;
@@ -146,12 +150,15 @@ TEST(CrystalFinder, KnowsTheBaudRateCrystals)
     EXPECT_TRUE(std::all_of(exact.begin(), exact.end(), [](const Crystal& c) { return c.exact; }));
 
     const std::vector<Crystal> at115200
-        = findCrystals({.rates = {115200}, .maxErrorPercent = 100, .modes = FourModes});
+        = calculate(FinderInputs {.rates = {115200}, .maxErrorPercent = 100, .modes = FourModes}).crystals;
     const Crystal* twenty = crystalOf(at115200, 20);
     ASSERT_NE(twenty, nullptr);
     EXPECT_FALSE(twenty->exact);
     EXPECT_GT(twenty->worstError, 0);
-    EXPECT_EQ(fitText(twenty->fits[0], true), "0.94%, BRG16=1 BRGH=1");
+    const FitTexts fit = fitTexts(twenty->fits[0], true);
+    EXPECT_EQ(fit.error, "0.94%");
+    EXPECT_EQ(fit.mode, "BRG16=1 BRGH=1");
+    EXPECT_FALSE(fit.exact);
 }
 
 TEST(CrystalFinder, OrdersByWorstErrorWithinTheLimit)
@@ -159,7 +166,8 @@ TEST(CrystalFinder, OrdersByWorstErrorWithinTheLimit)
     const FinderInputs in {.rates = {DefaultFinderRates.begin(), DefaultFinderRates.end()},
         .maxErrorPercent = DefaultMaxErrorPercent,
         .modes = FourModes};
-    const std::vector<Crystal> list = findCrystals(in);
+    const FinderResult result = calculate(in);
+    const std::vector<Crystal>& list = result.crystals;
     ASSERT_FALSE(list.empty());
     for (std::size_t i = 1; i < list.size(); ++i) {
         EXPECT_LE(list[i - 1].worstError, list[i].worstError);
@@ -177,25 +185,45 @@ TEST(CrystalFinder, OrdersByWorstErrorWithinTheLimit)
     }
     EXPECT_EQ(list.front().mhz, 1.8432); // the smallest exact crystal
     EXPECT_EQ(crystalOf(list, 20), nullptr); // 0.94 % at 115200
-    const auto text = cells(list, in);
-    EXPECT_EQ(text[0],
-        (std::vector<std::string> {"MHz", "Worst error", "9600", "19200", "38400", "57600", "115200"}));
-    EXPECT_EQ(text[1][0], "1.8432");
-    EXPECT_EQ(text[1][2], "0.0% exact, BRG16=1 BRGH=0");
+    const FinderTexts text = texts(result);
+    EXPECT_EQ(text.rates, (std::vector<std::string> {"9600", "19200", "38400", "57600", "115200"}));
+    EXPECT_EQ(text.maxError, "0.5");
+    ASSERT_EQ(text.crystals.size(), list.size());
+    EXPECT_EQ(text.crystals[0].mhz, "1.8432");
+    EXPECT_EQ(text.crystals[0].worstError, "0.0%");
+    ASSERT_EQ(text.crystals[0].fits.size(), in.rates.size());
+    EXPECT_EQ(text.crystals[0].fits[0].error, "0.0%");
+    EXPECT_EQ(text.crystals[0].fits[0].mode, "BRG16=1 BRGH=0");
+    EXPECT_TRUE(text.crystals[0].fits[0].exact);
 }
 
 TEST(CrystalFinder, LeavesOutClocksAboveTheMaximumAndRatesOutOfReach)
 {
     const FinderInputs in {.rates = {9600}, .maxErrorPercent = 100, .modes = FourModes, .maxClockMHz = 20};
-    for (const Crystal& c : findCrystals(in))
+    const FinderResult upTo20 = calculate(in);
+    EXPECT_EQ(upTo20.clocksTried, 24U); // 1 to 20 MHz
+    for (const Crystal& c : upTo20.crystals)
         EXPECT_LE(c.mhz, 20);
     // 1 MBaud is out of every mode's reach up to 4 MHz: never listed, whatever
     // the limit; 8 MHz gives it exactly.
     const std::vector<Crystal> fast
-        = findCrystals({.rates = {1000000}, .maxErrorPercent = 1e9, .modes = FourModes});
+        = calculate(FinderInputs {.rates = {1000000}, .maxErrorPercent = 1e9, .modes = FourModes}).crystals;
     EXPECT_EQ(crystalOf(fast, 4), nullptr);
     ASSERT_NE(crystalOf(fast, 8), nullptr);
     EXPECT_TRUE(crystalOf(fast, 8)->exact);
+}
+
+// Without a rate nothing is asked, and no clock is listed; the clocks tried
+// are still counted.
+TEST(CrystalFinder, ListsNothingWithoutARate)
+{
+    const FinderResult none
+        = calculate(FinderInputs {.rates = {}, .maxErrorPercent = 100, .modes = FourModes});
+    EXPECT_TRUE(none.crystals.empty());
+    EXPECT_EQ(none.clocksTried, CommonClocksMHz.size());
+    EXPECT_TRUE(none.withBrg16);
+    EXPECT_FALSE(
+        calculate(FinderInputs {.rates = {9600}, .maxErrorPercent = 1, .modes = BrghModes}).withBrg16);
 }
 
 } // namespace

@@ -38,6 +38,14 @@ void answerFileDialogWith(const QString& path)
 
 QString table(const std::string& core) { return QString::fromStdString(core); }
 
+// The core's lines of the table at 20 MHz in every mode.
+std::vector<std::vector<std::string>> linesAtTwenty()
+{
+    return baudtable::texts(baudtable::calculate(baudtable::Inputs {
+                                .oscMHz = 20, .modes = baudtable::modesOf(devices::genericDevice())}))
+        .lines;
+}
+
 } // namespace
 
 class BaudTableWindowTest : public QObject, test::WindowFixture<BaudTableWindow> {
@@ -82,12 +90,11 @@ private slots:
         QCOMPARE(rates()->rowCount(), 19);
         QCOMPARE(rates()->columnCount(), 10);
         // Every cell is the core's text.
-        const auto want
-            = baudtable::cells(baudtable::calculate(20, baudtable::modesOf(devices::genericDevice())));
+        const auto want = linesAtTwenty();
         for (int r = 0; r < 19; ++r)
             for (int c = 0; c < 10; ++c)
-                QCOMPARE(cellText(r, c),
-                    table(want[static_cast<std::size_t>(r) + 1][static_cast<std::size_t>(c)]));
+                QCOMPARE(
+                    cellText(r, c), table(want[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
         // Nothing scrolls: every row and column is in view.
         QVERIFY(rates()->viewport()->height() >= rates()->rowViewportPosition(18) + rates()->rowHeight(18));
         QVERIFY(rates()->viewport()->width() >= rates()->columnViewportPosition(9) + rates()->columnWidth(9));
@@ -180,11 +187,12 @@ private slots:
         QApplication::clipboard()->clear();
         test::click(find<QPushButton>(QStringLiteral("cCopyTable")));
         const QString copied = QApplication::clipboard()->text();
+        // A heading line in words, then the core's lines.
         QCOMPARE(copied,
-            table(baudtable::delimited(
-                baudtable::cells(baudtable::calculate(20, baudtable::modesOf(devices::genericDevice()))),
-                '\t', "\r\n")));
-        QVERIFY(copied.startsWith(QStringLiteral("Baud\tBRG16=0 BRGH=0 SPBRG\tBRG16=0 BRGH=0 error\t")));
+            QStringLiteral("Baud\tBRG16=0 BRGH=0 SPBRG\tBRG16=0 BRGH=0 error\tBRG16=0 BRGH=1 SPBRG\t"
+                           "BRG16=0 BRGH=1 error\tBRG16=1 BRGH=0 SPBRGH:SPBRG\tBRG16=1 BRGH=0 error\t"
+                           "BRG16=1 BRGH=1 SPBRGH:SPBRG\tBRG16=1 BRGH=1 error\tBest\r\n")
+                + table(baudtable::delimited(linesAtTwenty(), '\t', "\r\n")));
         QVERIFY(copied.contains(
             QStringLiteral("\r\n9600\t32\t-1.35%\t129\t0.16%\t129\t0.16%\t520\t-0.03%\tBRG16=1 BRGH=1\r\n")));
     }

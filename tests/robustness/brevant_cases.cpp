@@ -21,6 +21,7 @@
 #include "pwm/pwm_calc.hpp"
 #include "pwm/pwm_window.hpp"
 #include "serial/baud_rate.hpp"
+#include "serial/baud_rate_group.hpp"
 #include "serial/eusart_calc.hpp"
 #include "serial/eusart_window.hpp"
 #include "serial/serin_serout2_calc.hpp"
@@ -338,27 +339,29 @@ QString checkBaudTable(QWidget& w, Monkey&)
 {
     using namespace baudtable;
     const std::vector<Mode> modes = modesOf(devices::genericDevice());
-    auto rates = cells(calculate(number(w, name("tOSC")), modes));
-    rates.erase(rates.begin());
-    QString diff = compareTable(w, name("gRates"), rates);
+    const Texts rates = texts(calculate(Inputs {.oscMHz = number(w, name("tOSC")), .modes = modes}));
+    QString diff = compareTable(w, name("gRates"), rates.lines);
 
     FinderInputs in {.rates = {}, .maxErrorPercent = number(w, name("tMaxError")), .modes = modes};
     for (std::size_t i = 0; i < StandardRates.size(); ++i)
         if (checked(w, QStringLiteral("cRate[%1]").arg(i)))
             in.rates.push_back(StandardRates[i]);
-    const std::vector<Crystal> found = in.rates.empty() ? std::vector<Crystal> {} : findCrystals(in);
+    const FinderResult found = calculate(in);
+    const FinderTexts shown = texts(found);
     // The window shows each fit in two lines, its error over its mode.
     std::vector<std::vector<std::string>> crystals;
-    for (const Crystal& c : found) {
-        std::vector<std::string> line {shell::plainText(c.mhz), serial::errorText(c.worstError)};
-        for (const Row& fit : c.fits) {
-            const FitTexts t = fitTexts(fit, true);
+    for (const CrystalTexts& c : shown.crystals) {
+        std::vector<std::string> line {c.mhz, c.worstError};
+        for (const FitTexts& t : c.fits)
             line.push_back(t.error + (t.exact ? " exact" : "") + "\n" + t.mode);
-        }
         crystals.push_back(std::move(line));
     }
-    const QString finderDiff = compareTable(w, name("gCrystals"), crystals)
-        + compareShown(w, {{name("lFound"), foundText(found.size(), in)}});
+    const std::string count = in.rates.empty()
+        ? "Tick the rates you need"
+        : std::to_string(found.crystals.size()) + " of " + std::to_string(found.clocksTried)
+            + " clocks give every ticked rate within " + shown.maxError + " %";
+    const QString finderDiff
+        = compareTable(w, name("gCrystals"), crystals) + compareShown(w, {{name("lFound"), count}});
     return diff.isEmpty() || finderDiff.isEmpty() ? diff + finderDiff
                                                   : diff + QStringLiteral("; ") + finderDiff;
 }
