@@ -78,8 +78,12 @@ function(brevant_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets)
     add_test(NAME ${name} COMMAND ${name})
+    # A home of its own: settings, recovery copies and Qt's file dialog state
+    # of tests that run side by side never meet.
+    set(home ${CMAKE_CURRENT_BINARY_DIR}/home/${name})
+    file(MAKE_DIRECTORY ${home})
     set_tests_properties(${name} PROPERTIES LABELS "${labels}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home}")
   elseif(CMAKE_CROSSCOMPILING)
     # Each start under an emulator (wine) costs far more than a test case: one
     # CTest test per executable, every case of it in one run.

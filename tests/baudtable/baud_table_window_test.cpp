@@ -24,18 +24,6 @@ using namespace brevant;
 
 namespace {
 
-// Answers the next file dialog with path, as a user typing it and pressing Save.
-void answerFileDialogWith(const QString& path)
-{
-    QTimer::singleShot(0, [path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return answerFileDialogWith(path);
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
-
 QString table(const std::string& core) { return QString::fromStdString(core); }
 
 // The core's lines of the table at 20 MHz in every mode.
@@ -201,7 +189,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("table.csv"));
-        answerFileDialogWith(path);
+        test::answerFileDialog(path);
         test::click(find<QPushButton>(QStringLiteral("cSaveCsv")));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -215,7 +203,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("missing/table.csv"));
-        answerFileDialogWith(path);
+        test::answerFileDialog(path);
         const auto seen = test::answerNextMessageBox();
         test::click(find<QPushButton>(QStringLiteral("cSaveCsv")));
         QTRY_VERIFY(seen->shown);

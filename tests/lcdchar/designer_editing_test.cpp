@@ -194,7 +194,7 @@ private slots:
         brevant::test::retype(find<QLineEdit>(QStringLiteral("tDataUS")), QStringLiteral("45"));
         const QString saved = snapshot();
         const QString path = dir.filePath(QStringLiteral("set"));
-        answerFileDialog(path);
+        brevant::test::answerFileDialog(path);
         trigger("aSaveAs");
         QVERIFY(QFile::exists(path + QStringLiteral(".lcdset")));
 
@@ -248,7 +248,7 @@ private slots:
     void anUnwritablePathIsReported()
     {
         draw(example::bell);
-        answerFileDialog(QStringLiteral("/proc/no-such-dir/set.lcdset"));
+        brevant::test::answerFileDialog(QStringLiteral("/proc/no-such-dir/set.lcdset"));
         auto seen = answerNextMessageBox();
         trigger("aSaveAs");
         QTRY_VERIFY(seen->shown);
@@ -399,24 +399,6 @@ private:
         QVERIFY(enter.isAccepted());
         QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(window.get(), &dropped);
-    }
-
-    // Picks path in the next file dialog.
-    // The dialog is certain to come, so the wait is long: on a loaded machine
-    // Qt's own file dialog can take seconds to open, and a dialog nobody
-    // answers would hold the test until its time-out.
-    static void answerFileDialog(const QString& path, int attempts = 6000)
-    {
-        QTimer::singleShot(10, [path, attempts] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                if (attempts > 0)
-                    answerFileDialog(path, attempts - 1);
-                return;
-            }
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-        });
     }
 
     // Everything the window shows of the set and its settings.

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +63,25 @@ inline void watchForMessageBox(const std::shared_ptr<SeenBox>& seen, int attempt
         seen->text = box->text();
         seen->icon = box->icon();
         box->accept();
+    });
+}
+
+// Types path into the next file dialog's name field and accepts it, as a user
+// typing it and pressing Save or Open. The path is typed, not selected:
+// selectFile() leaves the field as it is once the field has the focus, which
+// on a loaded machine it has before this runs. Call before the action that
+// opens the dialog; the dialog is certain to come, so the wait is long.
+inline void answerFileDialog(const QString& path, int attempts = 6000)
+{
+    QTimer::singleShot(10, [path, attempts] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+                static_cast<QDialog*>(dialog)->accept();
+                return;
+            }
+        if (attempts > 0)
+            answerFileDialog(path, attempts - 1);
     });
 }
 
