@@ -191,7 +191,8 @@ private slots:
                 [&row](const brevant::app::Tool& t) { return t.form == row.form; });
             QString problem = row.problem;
             if (problem.isEmpty() && tool->button != QLatin1String(row.data->button))
-                problem = QStringLiteral("the registry gives %1 the button %2").arg(row.form, tool->button);
+                problem = QStringLiteral("the registry gives %1 the button %2, not %3")
+                              .arg(row.form, tool->button, QLatin1String(row.data->button));
             QTest::newRow(qPrintable(row.form))
                 << (row.data ? QString::fromLatin1(row.data->button) : QString()) << row.form << problem;
         }
