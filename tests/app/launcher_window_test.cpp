@@ -7,6 +7,7 @@
 #include "shell/build_settings.hpp"
 #include "shell/help_window.hpp"
 #include "shell/oscillator.hpp"
+#include "support/tool_rows.hpp"
 #include "support/ui_support.hpp"
 
 #include <QAction>
@@ -23,6 +24,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <vector>
 
 using brevant::app::LauncherWindow;
 using brevant::test::child;
@@ -157,35 +161,48 @@ private slots:
             QStringLiteral("4"));
     }
 
+    // Each tool's launcher button, by form name: the registry's row of the
+    // tool must name that button, and pressing it opens the tool's window.
     void everyButtonOpensItsWindow_data()
     {
+        struct Button {
+            const char* form;
+            const char* button;
+        };
+        static const std::vector<Button> buttons {
+            {"fTimer", "cTimer"},
+            {"fTimerHelper", "cTimerHelper"},
+            {"fUSART", "cUSART"},
+            {"fEUSART", "cEUSART"},
+            {"fSerinSerout2", "cSerinSerout2"},
+            {"fPWM", "cPWM"},
+            {"fMinADTime", "cAD"},
+            {"fComparator", "Command1"},
+            {"fCustomCharacter", "cCustomChar"},
+            {"fBaudTable", "cBaudTable"},
+            {"fPeriodTimer", "cPeriodTimer"},
+        };
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("form");
-        QTest::newRow("timer") << "cTimer"
-                               << "fTimer";
-        QTest::newRow("timer helper") << "cTimerHelper"
-                                      << "fTimerHelper";
-        QTest::newRow("usart") << "cUSART"
-                               << "fUSART";
-        QTest::newRow("eusart") << "cEUSART"
-                                << "fEUSART";
-        QTest::newRow("serin2/serout2") << "cSerinSerout2"
-                                        << "fSerinSerout2";
-        QTest::newRow("pwm") << "cPWM"
-                             << "fPWM";
-        QTest::newRow("a/d") << "cAD"
-                             << "fMinADTime";
-        QTest::newRow("comparator") << "Command1"
-                                    << "fComparator";
-        QTest::newRow("lcd") << "cCustomChar"
-                             << "fCustomCharacter";
-        QTest::newRow("baud table") << "cBaudTable"
-                                    << "fBaudTable";
+        QTest::addColumn<QString>("problem");
+        for (const brevant::test::WindowRow<Button>& row :
+            brevant::test::windowRows(buttons, "launcher button")) {
+            const auto tool = std::find_if(brevant::app::tools().begin(), brevant::app::tools().end(),
+                [&row](const brevant::app::Tool& t) { return t.form == row.form; });
+            QString problem = row.problem;
+            if (problem.isEmpty() && tool->button != QLatin1String(row.data->button))
+                problem = QStringLiteral("the registry gives %1 the button %2, not %3")
+                              .arg(row.form, tool->button, QLatin1String(row.data->button));
+            QTest::newRow(qPrintable(row.form))
+                << (row.data ? QString::fromLatin1(row.data->button) : QString()) << row.form << problem;
+        }
     }
     void everyButtonOpensItsWindow()
     {
         QFETCH(QString, button);
         QFETCH(QString, form);
+        QFETCH(QString, problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         brevant::test::click(child<QPushButton>(*launcher, button));
         QCOMPARE(openCount(form), 1);
         QVERIFY(launcher->isVisible());

@@ -5,30 +5,22 @@
 // through the bar and the window's inputs changed as a user changes them,
 // Copy code puts exactly what the tool's builder makes of the core's set-up
 // on the clipboard; where the builder gives no code, the bar shows its reason
-// and Copy code is disabled.
+// and Copy code is disabled. A tool without a code bar is listed as one.
 
 #include "adc/ad_calc.hpp"
-#include "adc/ad_window.hpp"
+#include "codebar/code_bar.hpp"
 #include "codebar/device_dialog.hpp"
-#include "comparator/comparator_window.hpp"
 #include "comparator/vref_calc.hpp"
 #include "lcdchar/char_designer.hpp"
-#include "lcdchar/custom_character_window.hpp"
 #include "lcdchar/lcd_settings_group.hpp"
 #include "period/period_calc.hpp"
-#include "period/period_window.hpp"
 #include "pwm/pwm_calc.hpp"
-#include "pwm/pwm_window.hpp"
 #include "serial/eusart_calc.hpp"
-#include "serial/eusart_window.hpp"
-#include "serial/serin_serout2_window.hpp"
 #include "serial/usart_calc.hpp"
-#include "serial/usart_window.hpp"
 #include "support/code_bar_support.hpp"
+#include "support/tool_rows.hpp"
 #include "timer/timer_calc.hpp"
 #include "timer/timer_helper.hpp"
-#include "timer/timer_helper_window.hpp"
-#include "timer/timer_window.hpp"
 
 #include <QRadioButton>
 
@@ -54,10 +46,10 @@ void clickOption(QWidget& window, const char* name)
     test::click(window.findChild<QRadioButton*>(QString::fromLatin1(name)));
 }
 
-struct WindowRow {
+// The code bar of each tool window, by form name.
+struct CodeBarCase {
     const char* form;
-    std::function<QWidget*()> make;
-    const char* filter; // typed into the device list
+    const char* filter; // typed into the device list; nullptr for a window without a code bar
     const char* device; // what Enter picks with it
     Dialect dialect;
     std::function<void(QWidget&)> act; // the user's change of the window's inputs
@@ -65,10 +57,10 @@ struct WindowRow {
     std::function<Generated(QWidget&, const devices::Device&, Dialect)> expected;
 };
 
-const std::vector<WindowRow>& windows()
+const std::vector<CodeBarCase>& cases()
 {
-    static const std::vector<WindowRow> rows {
-        {"fTimer", [] { return new timer::TimerWindow; }, "18f4550", "PIC18F4550", Dialect::Assembly,
+    static const std::vector<CodeBarCase> rows {
+        {"fTimer", "18f4550", "PIC18F4550", Dialect::Assembly,
             [](QWidget& w) {
                 clickOption(w, "oType[2]");
                 clickOption(w, "oPrescaller[3]"); // 1:8
@@ -78,19 +70,18 @@ const std::vector<WindowRow>& windows()
                     {.oscMHz = 4, .is8Bit = false, .prescaleDiv = 8, .preload = 0, .reload = 7});
                 return snippets::timerCode(timer::calculator::setup(r), device, dialect);
             }},
-        {"fTimerHelper", [] { return new timer::TimerHelperWindow; }, "16f628a", "PIC16F628A", Dialect::C,
-            [](QWidget& w) { pickChoice(w, 1); },
+        {"fTimerHelper", "16f628a", "PIC16F628A", Dialect::C, [](QWidget& w) { pickChoice(w, 1); },
             [](QWidget&, const devices::Device& device, Dialect dialect) {
                 const auto r = timer::helper::calculate({.oscMHz = 4, .reload = 7, .delay = 10});
                 const auto best16 = timer::helper::setup(r, 16);
                 return best16 ? snippets::timerCode(*best16, device, dialect) : Generated {};
             }},
-        {"fUSART", [] { return new serial::UsartWindow; }, "16f877a", "PIC16F877A", Dialect::Assembly, {},
+        {"fUSART", "16f877a", "PIC16F877A", Dialect::Assembly, {},
             [](QWidget&, const devices::Device& device, Dialect dialect) {
                 const auto r = serial::usart::calculate({.oscMHz = 20, .baud = 9600});
                 return snippets::usartCode(serial::usart::setup(r, "9600", "20"), device, dialect);
             }},
-        {"fEUSART", [] { return new serial::EusartWindow; }, "18f4550", "PIC18F4550", Dialect::C, {},
+        {"fEUSART", "18f4550", "PIC18F4550", Dialect::C, {},
             [](QWidget& w, const devices::Device& device, Dialect dialect) {
                 const auto r = serial::eusart::calculate({.oscMHz = 20, .baud = 9600});
                 const std::string location
@@ -99,12 +90,11 @@ const std::vector<WindowRow>& windows()
                     serial::eusart::setup(serial::eusart::texts(r).final, location, "9600", "20", false),
                     device, dialect);
             }},
-        {"fSerinSerout2", [] { return new serial::SerinSerout2Window; }, "16f84a", "PIC16F84A", Dialect::C,
-            {},
+        {"fSerinSerout2", "16f84a", "PIC16F84A", Dialect::C, {},
             [](QWidget&, const devices::Device&, Dialect) {
                 return Generated {std::nullopt, "SERIN2/SEROUT2 runs in software: no registers to set up"};
             }},
-        {"fPWM", [] { return new pwm::PwmWindow; }, "16f1827", "PIC16F1827", Dialect::Assembly,
+        {"fPWM", "16f1827", "PIC16F1827", Dialect::Assembly,
             [](QWidget& w) { pickChoice(w, 1); }, // the 1:16 line
             [](QWidget&, const devices::Device& device, Dialect dialect) {
                 const pwm::Result period = pwm::calculate(pwm::Inputs {});
@@ -112,7 +102,7 @@ const std::vector<WindowRow>& windows()
                     = pwm::setup(period, pwm::calculate(pwm::DutyInputs {.slotTable = period.slotTable}));
                 return snippets::pwmCode(lines.at(1), device, dialect);
             }},
-        {"fPeriodTimer", [] { return new period::PeriodTimerWindow; }, "16f1827", "PIC16F1827", Dialect::C,
+        {"fPeriodTimer", "16f1827", "PIC16F1827", Dialect::C,
             [](QWidget& w) {
                 clickOption(w, "oTimer[1]"); // Timer4
                 pickChoice(w, 2); // the third line
@@ -122,13 +112,11 @@ const std::vector<WindowRow>& windows()
                     = period::calculate({.prescalers = devices::calculationRules(device).timer2Prescalers});
                 return snippets::periodCode(period::setup(r, r.matches.at(2), 4), device, dialect);
             }},
-        {"fMinADTime", [] { return new adc::AdWindow; }, "18f4550", "PIC18F4550", Dialect::C,
-            [](QWidget& w) { clickOption(w, "oADCBits[0]"); },
+        {"fMinADTime", "18f4550", "PIC18F4550", Dialect::C, [](QWidget& w) { clickOption(w, "oADCBits[0]"); },
             [](QWidget&, const devices::Device& device, Dialect dialect) {
                 return snippets::adcCode(adc::setup(adc::calculate(adc::Inputs {}), 8), device, dialect);
             }},
-        {"fComparator", [] { return new comparator::ComparatorWindow; }, "16f628a", "PIC16F628A",
-            Dialect::Assembly,
+        {"fComparator", "16f628a", "PIC16F628A", Dialect::Assembly,
             [](QWidget& w) {
                 clickOption(w, "oVrefRange[2]");
                 pickChoice(w, 5);
@@ -137,8 +125,7 @@ const std::vector<WindowRow>& windows()
                 const auto r = comparator::calculate({.vdd = 5, .range = comparator::Range::High});
                 return snippets::vrefCode(comparator::setup(r, 5), device, dialect);
             }},
-        {"fCustomCharacter", [] { return new lcdchar::CustomCharacterWindow; }, "16f877a", "PIC16F877A",
-            Dialect::C,
+        {"fCustomCharacter", "16f877a", "PIC16F877A", Dialect::C,
             [](QWidget& w) {
                 for (int cell : {2, 7, 12})
                     QTest::mouseClick(
@@ -153,7 +140,15 @@ const std::vector<WindowRow>& windows()
                 return snippets::lcdCode(lcdchar::setup(designer, settings.wiring(), false), device, dialect,
                     snippets::LcdCodePart::LoadRoutine);
             }},
+        // A table of rates and crystals: no device set-up to give code for.
+        {"fBaudTable", nullptr, nullptr, Dialect::C, {}, {}},
     };
+    return rows;
+}
+
+const std::vector<test::WindowRow<CodeBarCase>>& windows()
+{
+    static const auto rows = test::windowRows(cases(), "code bar case");
     return rows;
 }
 
@@ -169,15 +164,20 @@ private slots:
     {
         QTest::addColumn<int>("row");
         for (int i = 0; i < static_cast<int>(windows().size()); ++i)
-            QTest::newRow(windows()[i].form) << i;
+            QTest::newRow(qPrintable(windows()[i].form)) << i;
     }
     void copyCodeGivesTheBuildersSnippet()
     {
         QFETCH(int, row);
-        const WindowRow& r = windows()[row];
-        const std::unique_ptr<QWidget> window(r.make());
+        QVERIFY2(windows()[row].problem.isEmpty(), qPrintable(windows()[row].problem));
+        const CodeBarCase& r = *windows()[row].data;
+        const std::unique_ptr<QWidget> window(windows()[row].make());
         QCOMPARE(window->objectName(), QString::fromLatin1(r.form));
         QVERIFY(test::showActive(*window));
+        if (r.filter == nullptr) {
+            QVERIFY(window->findChild<codebar::CodeBar*>() == nullptr);
+            return;
+        }
 
         test::chooseDevice(*window, QString::fromLatin1(r.filter));
         test::chooseDialect(*window, r.dialect);

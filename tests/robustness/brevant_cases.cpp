@@ -8,33 +8,25 @@
 // a result for its copy buttons, what the copy puts on the clipboard.
 
 #include "adc/ad_calc.hpp"
-#include "adc/ad_window.hpp"
-#include "app/tool_registry.hpp"
 #include "baudtable/baud_table.hpp"
 #include "case_support.hpp"
-#include "comparator/comparator_window.hpp"
 #include "comparator/vref_calc.hpp"
 #include "lcdchar/custom_character_window.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "monkey.hpp"
 #include "period/period_calc.hpp"
 #include "pwm/pwm_calc.hpp"
-#include "pwm/pwm_window.hpp"
 #include "serial/baud_rate.hpp"
 #include "serial/baud_rate_group.hpp"
 #include "serial/eusart_calc.hpp"
-#include "serial/eusart_window.hpp"
 #include "serial/serin_serout2_calc.hpp"
-#include "serial/serin_serout2_window.hpp"
 #include "serial/usart_calc.hpp"
-#include "serial/usart_window.hpp"
 #include "snippets/basic_adc.hpp"
 #include "snippets/basic_lcd.hpp"
 #include "snippets/basic_serial.hpp"
+#include "support/tool_rows.hpp"
 #include "timer/timer_calc.hpp"
 #include "timer/timer_helper.hpp"
-#include "timer/timer_helper_window.hpp"
-#include "timer/timer_window.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,7 +36,6 @@
 #include <QTest>
 
 #include <functional>
-#include <map>
 
 namespace brevant::robustness {
 
@@ -400,27 +391,26 @@ QString checkPeriodTimer(QWidget& w, Monkey&)
 // Every tool of the registry, each with the check of its window.
 std::vector<WindowCase> windowCases()
 {
-    const std::map<QString, std::function<QString(QWidget&, Monkey&)>> checks {
-        {QStringLiteral("fTimer"), checkTimer},
-        {QStringLiteral("fTimerHelper"), checkTimerHelper},
-        {QStringLiteral("fUSART"), checkUsart},
-        {QStringLiteral("fEUSART"), checkEusart},
-        {QStringLiteral("fSerinSerout2"), checkSerinSerout2},
-        {QStringLiteral("fPWM"), checkPwm},
-        {QStringLiteral("fMinADTime"), checkAd},
-        {QStringLiteral("fComparator"), checkComparator},
-        {QStringLiteral("fCustomCharacter"), checkCustomCharacter},
-        {QStringLiteral("fBaudTable"), checkBaudTable},
-        {QStringLiteral("fPeriodTimer"), checkPeriodTimer},
+    struct Check {
+        const char* form;
+        std::function<QString(QWidget&, Monkey&)> check;
+    };
+    static const std::vector<Check> checks {
+        {"fTimer", checkTimer},
+        {"fTimerHelper", checkTimerHelper},
+        {"fUSART", checkUsart},
+        {"fEUSART", checkEusart},
+        {"fSerinSerout2", checkSerinSerout2},
+        {"fPWM", checkPwm},
+        {"fMinADTime", checkAd},
+        {"fComparator", checkComparator},
+        {"fCustomCharacter", checkCustomCharacter},
+        {"fBaudTable", checkBaudTable},
+        {"fPeriodTimer", checkPeriodTimer},
     };
     std::vector<WindowCase> cases;
-    for (const app::Tool& tool : app::tools()) {
-        const auto check = checks.find(tool.form);
-        cases.push_back({tool.form, tool.make,
-            check != checks.end() ? check->second : [form = tool.form](QWidget&, Monkey&) {
-                return QStringLiteral("no check for %1").arg(form);
-            }});
-    }
+    for (const test::WindowRow<Check>& row : test::windowRows(checks, "result check"))
+        cases.push_back({row.form, row.make, row.data ? row.data->check : nullptr, row.problem});
     return cases;
 }
 

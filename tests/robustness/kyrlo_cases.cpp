@@ -44,7 +44,7 @@ std::vector<WindowCase> windowCases()
             QStandardPaths::setTestModeEnabled(true);
             return new kyrlo::KyrloWindow;
         },
-        checkKyrlo}};
+        checkKyrlo, {}}};
 }
 
 } // namespace brevant::robustness

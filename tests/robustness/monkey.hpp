@@ -32,6 +32,7 @@ struct WindowCase {
     // the field texts as they stand, else what differs. It may act first, as
     // a user would, to bring a result up to date.
     std::function<QString(QWidget& window, Monkey& monkey)> check;
+    QString problem; // empty when the row can run, else why it fails
 };
 
 // The rows of the program under test.

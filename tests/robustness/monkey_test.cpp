@@ -105,6 +105,7 @@ void MonkeyTest::everyWindow()
 {
     QFETCH(int, row);
     const WindowCase c = windowCases()[row];
+    QVERIFY2(c.problem.isEmpty(), qPrintable(c.problem));
     const int firstSeed = setting("BREVANT_MONKEY_SEED", 1);
     const int runs = setting("BREVANT_MONKEY_RUNS", 2);
     const int events = setting("BREVANT_MONKEY_EVENTS", 2500);

@@ -9,22 +9,11 @@
 // window's own; its "Copy code" (cmdCopyCode) is a stop only while the
 // window's builder gives code, so where it is disabled the cycle skips it.
 
-#include "adc/ad_window.hpp"
 #include "app/launcher_window.hpp"
-#include "baudtable/baud_table_window.hpp"
-#include "comparator/comparator_window.hpp"
-#include "lcdchar/custom_character_window.hpp"
-#include "period/period_window.hpp"
-#include "pwm/pwm_window.hpp"
-#include "serial/eusart_window.hpp"
-#include "serial/serin_serout2_window.hpp"
-#include "serial/usart_window.hpp"
 #include "shell/about_window.hpp"
+#include "support/tool_rows.hpp"
 #include "support/ui_support.hpp"
-#include "timer/timer_helper_window.hpp"
-#include "timer/timer_window.hpp"
 
-#include <functional>
 #include <memory>
 
 using namespace brevant;
@@ -32,62 +21,69 @@ using Launcher = app::LauncherWindow;
 
 namespace {
 
-struct WindowRow {
+// The Tab cycle of each window, by form name: one for every tool of the
+// registry, and for the launcher and About.
+struct TabCycle {
     const char* form;
-    std::function<QWidget*()> make;
     QStringList cycle;
 };
 
-const std::vector<WindowRow>& windows()
+const std::vector<TabCycle>& cycles()
 {
-    static const std::vector<WindowRow> rows {
-        {"fMain", [] { return new Launcher; },
+    static const std::vector<TabCycle> rows {
+        {"fMain",
             {"cTimer", "cTimerHelper", "cUSART", "cEUSART", "cSerinSerout2", "cPWM", "cAD", "Command1",
                 "cCustomChar", "cBaudTable", "cPeriodTimer"}},
-        {"fTimer", [] { return new timer::TimerWindow; },
+        {"fTimer",
             {"tOSC", "oType", "oPrescaller", "tPreLoad", "scrollpreload", "tReload", "scrollreload",
                 "cmdDevice", "cboDialect", "cmdCopyCode"}},
-        {"fTimerHelper", [] { return new timer::TimerHelperWindow; },
+        {"fTimerHelper",
             {"tOSC", "tReload", "HScroll1", "tDelay", "omSecuSec", "cmdDevice", "cboDialect", "cboCodeChoice",
                 "cmdCopyCode"}},
-        {"fPWM", [] { return new pwm::PwmWindow; },
+        {"fPWM",
             {"tOSC", "tFreq", "oHzKhz", "tDuty", "scrollduty", "tMinFreq", "tMaxFreq", "tCalc", "tPrescaler",
                 "tResolution", "trMaxPR2", "trDutyStep", "tPrescaler2", "tPR2", "tDecimal", "tCalcDuty",
                 "cmdDevice", "cboDialect", "cboCodeChoice", "cmdCopyCode"}},
-        {"fUSART", [] { return new serial::UsartWindow; },
+        {"fUSART",
             {"fOSC", "BaudRate", "cKBaud", "BaudDropList", "cCopyRegister", "CopyClip", "cmdDevice",
                 "cboDialect", "cmdCopyCode"}},
-        {"fEUSART", [] { return new serial::EusartWindow; },
+        {"fEUSART",
             {"fOSC", "BaudRate", "cKBaud", "BaudDropList", "dropBRG16", "cCopyRegister", "CopyClip",
                 "cmdDevice", "cboDialect", "cmdCopyCode"}},
         // cCopyClip stays hidden until odd parity is chosen; SERIN2/SEROUT2
         // has no register set-up, so the code bar never offers Copy code.
-        {"fSerinSerout2", [] { return new serial::SerinSerout2Window; },
+        {"fSerinSerout2",
             {"tBaud", "cKBaud", "BaudDropList", "oOutput", "oConversion", "oParity", "cmdDevice",
                 "cboDialect"}},
-        {"fMinADTime", [] { return new adc::AdWindow; },
+        {"fMinADTime",
             {"tOSC", "tImpedance", "cKohm", "tADClock", "tMinTad", "tMinTaq", "cCopyClip", "oADCBits",
                 "cmdDevice", "cboDialect", "cmdCopyCode"}},
-        {"fComparator", [] { return new comparator::ComparatorWindow; },
+        {"fComparator",
             {"tVdd", "oVrefRange", "tLabelLowRange", "tLabelHighRange", "tCVR", "tVref", "cmdDevice",
                 "cboDialect", "cboCodeChoice", "cmdCopyCode"}},
         // At the start no slot holds a character, so every tName and
         // tConstant is disabled, and BitRW is disabled while PortRW is empty.
-        {"fCustomCharacter", [] { return new lcdchar::CustomCharacterWindow; },
+        {"fCustomCharacter",
             {"PortData", "BitData", "PortRS", "BitRS", "PortE", "BitE", "PortRW", "Bits", "Lines",
                 "tCommandUS", "tDataUS", "uTleft", "uTright", "cInvertAll", "cClear", "gridCells", "oChar",
                 "cDeleteChar", "cDeletedAll", "cCopyClip", "cInclude", "cmdDevice", "cboDialect",
                 "cboCodeChoice", "cmdCopyCode"}},
         // The tab bar of the two panels first; the crystal finder's controls
         // wait behind their tab.
-        {"fBaudTable", [] { return new baudtable::BaudTableWindow; },
-            {"qt_tabwidget_tabbar", "tOSC", "gRates", "cCopyTable", "cSaveCsv"}},
-        {"fPeriodTimer", [] { return new period::PeriodTimerWindow; },
+        {"fBaudTable", {"qt_tabwidget_tabbar", "tOSC", "gRates", "cCopyTable", "cSaveCsv"}},
+        {"fPeriodTimer",
             {"tOSC", "tWanted", "oUnit", "oTimer", "tWantedCycles", "tMatches", "tfPrescaler", "tfPR2",
                 "tfPostscaler", "tfCalc", "tfERR", "cmdDevice", "cboDialect", "cboCodeChoice",
                 "cmdCopyCode"}},
-        {"fAbout", [] { return new shell::AboutWindow; }, {"cmdOK"}},
+        {"fAbout", {"cmdOK"}},
     };
+    return rows;
+}
+
+const std::vector<test::WindowRow<TabCycle>>& windows()
+{
+    static const auto rows = test::windowRows(cycles(), "Tab cycle",
+        {{"fMain", [] { return new Launcher; }}, {"fAbout", [] { return new shell::AboutWindow; }}});
     return rows;
 }
 
@@ -113,14 +109,16 @@ private slots:
     {
         QTest::addColumn<int>("row");
         for (int i = 0; i < static_cast<int>(windows().size()); ++i)
-            QTest::newRow(windows()[i].form) << i;
+            QTest::newRow(qPrintable(windows()[i].form)) << i;
     }
     void tabVisitsEveryStopInOrder()
     {
         QFETCH(int, row);
-        WindowRow w = windows()[row];
-        const std::unique_ptr<QWidget> window(w.make());
-        QCOMPARE(window->objectName(), QString::fromLatin1(w.form));
+        const test::WindowRow<TabCycle>& r = windows()[row];
+        QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
+        TabCycle w = *r.data;
+        const std::unique_ptr<QWidget> window(r.make());
+        QCOMPARE(window->objectName(), r.form);
         QVERIFY(test::showActive(*window));
         if (auto* copy = window->findChild<QWidget*>(QStringLiteral("cmdCopyCode"));
             copy && !copy->isEnabled())
