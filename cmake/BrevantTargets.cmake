@@ -20,11 +20,43 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 elseif(MSVC)
   target_compile_options(brevant_options INTERFACE /W4 /utf-8)
 endif()
+# The cores throw: WebAssembly has no exceptions unless they are asked for.
+if(EMSCRIPTEN)
+  target_compile_options(brevant_options INTERFACE -fexceptions)
+  target_link_options(brevant_options INTERFACE -fexceptions)
+endif()
 # Windows programs built with mingw-w64 run on a bare system: the C++ and GCC
 # run-times and winpthread are linked in, so no DLL has to sit beside them.
 if(MINGW)
   target_link_options(brevant_options INTERFACE -static)
 endif()
+
+# brevant_header_library(<target> PACKAGE <name> [VERSION <v>] HEADERS <entries...> [DEFINES <defs...>])
+# A library of headers only, from Debian's package: a native build finds it
+# through its CMake package, which gives <target>; a cross build (mingw-w64,
+# Emscripten) takes the build machine's copy of the named entries of
+# /usr/include through a folder of links of its own, never the whole of
+# /usr/include, as the same <target> with DEFINES.
+function(brevant_header_library target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PACKAGE;VERSION" "HEADERS;DEFINES")
+  if(TARGET ${target})
+    return()
+  endif()
+  if(NOT CMAKE_CROSSCOMPILING)
+    find_package(${arg_PACKAGE} ${arg_VERSION} REQUIRED)
+    return()
+  endif()
+  set(headers ${PROJECT_BINARY_DIR}/headers/${arg_PACKAGE})
+  file(MAKE_DIRECTORY ${headers})
+  foreach(entry IN LISTS arg_HEADERS)
+    if(NOT EXISTS ${headers}/${entry})
+      file(CREATE_LINK /usr/include/${entry} ${headers}/${entry} SYMBOLIC)
+    endif()
+  endforeach()
+  add_library(${target} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${target} INTERFACE ${headers})
+  target_compile_definitions(${target} INTERFACE ${arg_DEFINES})
+endfunction()
 
 # Without the windows (BREVANT_GUI off) a subsystem's UI part is a stand-in
 # object library that nothing builds or links, so the lines a subsystem adds

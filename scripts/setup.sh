@@ -7,7 +7,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages that building and running the programs needs (scripts/run).
 RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-              libcli11-dev nlohmann-json3-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+              libcli11-dev nlohmann-json3-dev libfmt-dev libfast-float-dev qt6-tools-dev qt6-l10n-tools
+              qt6-translations-l10n)
 # What only the tests need on top of those (scripts/test).
 TEST_PACKAGES=(clang clang-format googletest libgtest-dev libgmock-dev fonts-dejavu-core xauth xvfb
                desktop-file-utils appstream lintian dpkg-dev libclang-rt-14-dev libbenchmark-dev

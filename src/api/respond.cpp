@@ -116,6 +116,11 @@ json toJson(const Response& response)
     return {{"result", response.result.value_or(json(nullptr))}, {"repairs", repairs}};
 }
 
+std::string resultText(const Response& response)
+{
+    return response.result ? response.result->dump(2) + "\n" : std::string();
+}
+
 std::string respondText(std::string_view requestJson)
 {
     json request = json::parse(requestJson, nullptr, false);

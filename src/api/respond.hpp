@@ -24,6 +24,10 @@ Response respond(const nlohmann::json& request);
 
 nlohmann::json toJson(const Response& response);
 
+// The result document as brevant-calc --json prints it: indented by two
+// blanks, one line end after it; empty when the response has no result.
+std::string resultText(const Response& response);
+
 // The wire form both ways: a request's JSON text in, the response's JSON text
 // out (a text that is not JSON is a usage error, "bad-json").
 std::string respondText(std::string_view requestJson);

@@ -219,7 +219,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (response.code)
         out << *response.code;
     else if (parsed.json)
-        out << response.result->dump(2) << '\n';
+        out << api::resultText(response);
     else
         out << response.table;
     return 0;

@@ -87,7 +87,9 @@ unsigned CodePage::byteOf(std::string_view character)
     std::size_t outLeft = out.size();
     const std::size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
     iconv(cd, nullptr, nullptr, nullptr, nullptr); // back to the initial state after a failure
-    if (result == static_cast<std::size_t>(-1) || inLeft != 0 || outPtr != out.data() + 1)
+    // glibc refuses a character outside the code page (-1); musl (Emscripten)
+    // writes '*' for it and counts it as converted irreversibly (above 0).
+    if (result != 0 || inLeft != 0 || outPtr != out.data() + 1)
         return Replacement;
     return static_cast<unsigned char>(out[0]);
 }

@@ -168,7 +168,7 @@ snippets::LcdCharacter CharDesigner::character(int slot) const
 
 bool CharDesigner::anyDrawn() const
 {
-    return std::ranges::any_of(slots_, [](const Slot& s) { return !isEmpty(s.pattern); });
+    return std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return !isEmpty(s.pattern); });
 }
 
 std::string CharDesigner::rowLabel(int row) const { return byteLabel(rowByte(grid(), row)); }

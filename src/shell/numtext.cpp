@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "shell/numtext.hpp"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
-#include <system_error>
 
 namespace brevant::shell {
 namespace {
@@ -23,13 +24,24 @@ struct Decimal {
     bool negative = false;
 };
 
-// A finite value in scientific form with 15 significant digits, written into buf.
+// A finite value in scientific form with 15 significant digits, written into
+// buf: the value's exact binary digits rounded to nearest, ties to even, by
+// {fmt}, so every build (glibc, mingw-w64, Emscripten) writes the same digits.
 std::string_view scientific15(double value, std::array<char, 64>& buf)
 {
-    auto [end, ec]
-        = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 14);
-    (void)ec; // 64 characters always hold "-d.dddddddddddddde-308"
-    return {buf.data(), static_cast<std::size_t>(end - buf.data())};
+    // 64 characters always hold "-d.dddddddddddddde-308".
+    const auto written = fmt::format_to_n(buf.data(), buf.size(), "{:.14e}", value);
+    return {buf.data(), static_cast<std::size_t>(written.out - buf.data())};
+}
+
+// The double nearest to a decimal text of digits, at most one point and an
+// exponent, read by fast_float: correctly rounded, whatever the C locale, and
+// a text beyond the double range reads as an infinity (above) or 0 (below).
+double nearestDouble(std::string_view text)
+{
+    double value = 0.0;
+    fast_float::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 Decimal toDecimal(double value)
@@ -64,7 +76,7 @@ double readNumber(std::string_view text)
     if (i < cleaned.size() && (cleaned[i] == '-' || cleaned[i] == '+'))
         negative = cleaned[i++] == '-';
 
-    std::string number; // digits and point only, for from_chars
+    std::string number; // digits and point only
     bool point = false;
     bool anyDigit = false;
     for (; i < cleaned.size(); ++i) {
@@ -100,19 +112,7 @@ double readNumber(std::string_view text)
     if (first == std::string::npos)
         return 0.0;
 
-    std::string full = number + "e" + std::to_string(exponent);
-    double value = 0.0;
-    const auto [ptr, ec]
-        = std::from_chars(full.data(), full.data() + full.size(), value, std::chars_format::general);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        // The decimal exponent of the first significant digit tells overflow
-        // from underflow.
-        const auto pointAt = std::min(number.find('.'), number.size());
-        const long long lead = first < pointAt ? static_cast<long long>(pointAt - first) - 1
-                                               : -static_cast<long long>(first - pointAt);
-        value = lead + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    const double value = nearestDouble(number + "e" + std::to_string(exponent));
     return negative ? -value : value;
 }
 
@@ -240,14 +240,7 @@ double roundTo15Digits(double value)
     if (!std::isfinite(value))
         return value;
     std::array<char, 64> buf {};
-    const std::string_view s = scientific15(value, buf);
-    double rounded = value;
-    const auto [ptr, ec]
-        = std::from_chars(s.data(), s.data() + s.size(), rounded, std::chars_format::scientific);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range)
-        return std::copysign(std::numeric_limits<double>::infinity(), value);
-    return rounded;
+    return nearestDouble(scientific15(value, buf));
 }
 
 double roundEven(double value)

@@ -70,7 +70,7 @@ std::string block(const std::string& title, std::size_t rule, const std::string&
 
 bool drawn(const LcdCharacter& character)
 {
-    return std::ranges::any_of(character.rows, [](int row) { return row != 0; });
+    return std::any_of(character.rows.begin(), character.rows.end(), [](int row) { return row != 0; });
 }
 
 } // namespace
