@@ -150,6 +150,12 @@ void CodeBar::followWindow()
     refresh();
 }
 
+void CodeBar::setChoice(int index)
+{
+    if (cboCodeChoice != nullptr && index >= 0 && index < cboCodeChoice->count())
+        cboCodeChoice->setCurrentIndex(index);
+}
+
 void CodeBar::updateChoices()
 {
     if (cboCodeChoice == nullptr)

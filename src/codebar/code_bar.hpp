@@ -50,6 +50,9 @@ public:
 
     // Asks the window's builder again and shows what it gives.
     void refresh();
+    // Shows choice index of the window's choice list, as a pick in the list
+    // would (a window whose result list can be chosen from follows it so).
+    void setChoice(int index);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -161,7 +161,7 @@ void PeriodTimerWindow::buildResults(QBoxLayout* layout)
     tfERR->setToolTip(tr("The error of the best line in %: (calc − wanted) / wanted × 100, of the period"));
     shell::tabStops({tWantedCycles, tfPrescaler, tfPR2, tfPostscaler, tfCalc, tfERR});
 
-    codebar::addCodeBar(layout,
+    codeBar = codebar::addCodeBar(layout,
         {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
                          int choice) { return periodCode(choice, device, dialect); },
             .choices =
@@ -185,6 +185,8 @@ void PeriodTimerWindow::connectInputs()
         CalcPeriod();
     });
     connect(oUnit, &QButtonGroup::idClicked, this, &PeriodTimerWindow::CalcPeriod);
+    // A line chosen in the list is the line the code sets up.
+    connect(tMatches, &QTableWidget::currentCellChanged, this, [this](int row) { codeBar->setChoice(row); });
     // Another device may have other Timer2 prescalers.
     connect(&codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this,
         &PeriodTimerWindow::CalcPeriod);

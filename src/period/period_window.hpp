@@ -13,6 +13,10 @@ class QButtonGroup;
 class QLineEdit;
 class QTableWidget;
 
+namespace brevant::codebar {
+class CodeBar;
+}
+
 namespace brevant::period {
 
 // fPeriodTimer: the period timer. The oscillator, the wanted period or
@@ -45,6 +49,8 @@ private:
     QLineEdit* tfPostscaler = nullptr;
     QLineEdit* tfCalc = nullptr;
     QLineEdit* tfERR = nullptr;
+
+    codebar::CodeBar* codeBar = nullptr;
 
     Result shown; // the lines the list shows, which the code bar sets up
 };

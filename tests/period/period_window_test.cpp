@@ -160,6 +160,25 @@ private slots:
             QCOMPARE(brevant::test::codeStatus(*window), QString::fromStdString(want.unavailable));
     }
 
+    // A line chosen in the list, by a click or by the arrow keys, is the line
+    // the code bar sets up.
+    void aLineChosenInTheListIsTheCodeBarsLine()
+    {
+        auto* table = find<QTableWidget>("tMatches");
+        auto* choice = find<QComboBox>("cboCodeChoice");
+        const QRect third = table->visualRect(table->model()->index(2, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third.center());
+        QCOMPARE(choice->currentIndex(), 2);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(choice->currentIndex(), 3);
+        const brevant::period::Result r = brevant::period::calculate({});
+        const brevant::snippets::Generated want
+            = brevant::snippets::periodCode(brevant::period::setup(r, r.matches.at(3), 2),
+                brevant::devices::genericDevice(), brevant::codebar::CodeSettings::instance().dialect());
+        QVERIFY(want.code.has_value());
+        QCOMPARE(brevant::test::copiedCode(*window), QString::fromStdString(*want.code));
+    }
+
     void itsHelpPageIsThere()
     {
         QVERIFY(QFile::exists(brevant::shell::helpPage(QStringLiteral("period-timer"))));
