@@ -3,6 +3,7 @@
 #include "api/request.hpp"
 
 #include "api/number_reader.hpp"
+#include "api/table_text.hpp"
 #include "shell/numtext.hpp"
 #include "shell/oscillator.hpp"
 
@@ -17,21 +18,8 @@ using nlohmann::json;
 
 constexpr std::size_t EchoLimit = 60;
 
-// "max_error" is the option --max-error.
-std::string optionName(std::string_view key)
-{
-    std::string name = "--" + std::string(key);
-    std::replace(name.begin(), name.end(), '_', '-');
-    return name;
-}
-
-std::string joined(const auto& words)
-{
-    std::string list;
-    for (const auto& word : words)
-        list += (list.empty() ? "" : ", ") + std::string(word);
-    return list;
-}
+// A list in a message: "8, 16".
+std::string listed(const auto& words) { return joined(words, ", "); }
 
 // A JSON value as a message shows it: a text as it is, a number as a field
 // would hold it, anything else as JSON (a text in it that is not UTF-8 with
@@ -83,18 +71,18 @@ Request::Request(const Tool& tool, const json& body)
     if (const json* c = value("code")) {
         code_ = c->get<std::string>();
         if (std::find(tool.codeForms.begin(), tool.codeForms.end(), code_) == tool.codeForms.end())
-            refuse("code", "no-code-form", {echoed(code_), joined(tool.codeForms)},
+            refuse("code", "no-code-form", {echoed(code_), listed(tool.codeForms)},
                 "--code: this tool has no '" + echoed(code_) + "' code"
                     + (tool.codeForms.empty() ? std::string(" (it copies none)")
-                                              : " (it has: " + joined(tool.codeForms) + ")"));
+                                              : " (it has: " + listed(tool.codeForms) + ")"));
     }
     const json* named = value("device");
     const std::string name = named != nullptr ? named->get<std::string>() : "Generic PIC";
     const devices::Lookup found = devices::findDevice(name);
     if (found.device == nullptr)
-        refuse("device", "unknown-device", {echoed(name), joined(found.hints)},
+        refuse("device", "unknown-device", {echoed(name), listed(found.hints)},
             "--device: no device '" + echoed(name) + "'"
-                + (found.hints.empty() ? "" : "; nearest: " + joined(found.hints))
+                + (found.hints.empty() ? "" : "; nearest: " + listed(found.hints))
                 + " (brevant-calc devices lists them)");
     device_ = found.device;
 }
@@ -154,6 +142,14 @@ double Request::quantity(std::string_view key)
 
 double Request::whole(std::string_view key) { return quantity(key); }
 
+std::string Request::quantityText(std::string_view key)
+{
+    (void)quantity(key);
+    std::string text = shown(key);
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
 bool Request::flag(std::string_view key)
 {
     const json* v = value(key);
@@ -180,8 +176,8 @@ std::string Request::choice(std::string_view key)
         && std::abs(v->get<double>()) < 1e15)
         given = std::to_string(static_cast<long long>(v->get<double>()));
     if (std::find(option.choices.begin(), option.choices.end(), given) == option.choices.end())
-        refuse(key, "not-a-choice", {optionName(key), shownValue(*v), joined(option.choices)},
-            optionName(key) + ": '" + shownValue(*v) + "' is not one of " + joined(option.choices));
+        refuse(key, "not-a-choice", {optionName(key), shownValue(*v), listed(option.choices)},
+            optionName(key) + ": '" + shownValue(*v) + "' is not one of " + listed(option.choices));
     return given;
 }
 

@@ -86,6 +86,9 @@ public:
     // The value as a field would hold it, for messages and for rules that
     // read the text ("taken as"): a text as given, a number in plain form.
     std::string shown(std::string_view key) const;
+    // A quantity read as quantity() reads it, given back as the text its
+    // field would hold: "9,6" typed there is "9.6", as the key filter makes it.
+    std::string quantityText(std::string_view key);
 
     // The oscillator key read through the windows' oscillator rule; a repair
     // is recorded.

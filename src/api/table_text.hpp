@@ -5,6 +5,7 @@
 // The result tables brevant-calc prints: aligned columns of the shown texts.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brevant::api {
@@ -18,6 +19,18 @@ std::string tableText(const Rows& rows);
 
 // The lines of a shown list whose lines end in CR LF.
 std::vector<std::string> listLines(const std::string& list);
+
+// The words with separator between them: {"c", "asm"} and ", " is "c, asm".
+template <class Words> std::string joined(const Words& words, std::string_view separator)
+{
+    std::string list;
+    for (const auto& word : words) {
+        if (!list.empty())
+            list += separator;
+        list += word;
+    }
+    return list;
+}
 
 // Line i of a list's lines, or "" past its end.
 std::string lineAt(const std::vector<std::string>& lines, std::size_t i);

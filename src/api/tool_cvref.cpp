@@ -6,16 +6,11 @@
 #include "comparator/vref_calc.hpp"
 #include "shell/numtext.hpp"
 
-#include <algorithm>
-
 namespace brevant::api::handlers {
 
 Response cvref(Request& in)
 {
-    (void)in.quantity("vdd");
-    // The text as the Vdd field would hold it: "," typed is the point.
-    std::string vdd = in.shown("vdd");
-    std::replace(vdd.begin(), vdd.end(), ',', '.');
+    const std::string vdd = in.quantityText("vdd");
     if (!comparator::validVdd(vdd))
         in.refuse("vdd", "invalid-vdd", {vdd}, "--vdd: Invalid Vdd (" + vdd + ")");
     const std::string range = in.choice("range");

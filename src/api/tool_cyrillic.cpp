@@ -9,14 +9,6 @@ namespace brevant::api::handlers {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& characters)
-{
-    std::string text;
-    for (const std::string& c : characters)
-        text += (text.empty() ? "" : " ") + c;
-    return text;
-}
-
 kyrlo::Format formatOf(const std::string& name)
 {
     return name == "c" ? kyrlo::Format::C : name == "basic" ? kyrlo::Format::Basic : kyrlo::Format::List;
@@ -41,7 +33,7 @@ Response cyrillic(Request& in)
                         {"texts", {{"codes", codes}, {"length_hex", texts.lengthHex}}}},
         tableText({{"codes", codes},
             {"length", std::to_string(result.codes.size()) + " (" + texts.lengthHex + "h)"},
-            {"missing", joined(result.missing)}, {"approximated", joined(result.approximated)}}));
+            {"missing", joined(result.missing, " ")}, {"approximated", joined(result.approximated, " ")}}));
 }
 
 } // namespace brevant::api::handlers

@@ -85,12 +85,9 @@ Response devices(Request& in)
         if (!pattern.empty() && !matches(d.name, pattern))
             continue;
         const std::vector<std::string> m = modules(d);
-        std::string joined;
-        for (const std::string& x : m)
-            joined += (joined.empty() ? "" : ", ") + x;
         list.push_back({{"name", d.name}, {"family", familyName(d.family)}, {"generic", d.generic},
             {"modules", m}, {"timer2_prescalers", d.timer2Prescalers()}, {"adcs_bits", d.adcsBitCount()}});
-        rows.push_back({std::string(d.name), familyName(d.family), joined});
+        rows.push_back({std::string(d.name), familyName(d.family), joined(m, ", ")});
     }
     return resultOf(std::move(list), tableText(rows));
 }

@@ -10,8 +10,6 @@
 #include "shell/numtext.hpp"
 #include "snippets/basic_serial.hpp"
 
-#include <algorithm>
-
 namespace brevant::api::handlers {
 
 namespace {
@@ -22,9 +20,7 @@ using nlohmann::json;
 // field would hold it ("9,6" typed is "9.6"), then the field's rule.
 std::string baudText(Request& in, serial::BaudRepair rule)
 {
-    (void)in.quantity("baud");
-    std::string text = in.shown("baud");
-    std::replace(text.begin(), text.end(), ',', '.');
+    const std::string text = in.quantityText("baud");
     const std::string selected(serial::CommonBaudRates[serial::DefaultBaudItem]);
     const std::optional<std::string> repaired = serial::repairBaudText(text, selected, rule);
     if (repaired)

@@ -262,6 +262,13 @@ const Option* Tool::option(std::string_view key) const
     return found == options.end() ? nullptr : &*found;
 }
 
+std::string optionName(std::string_view key)
+{
+    std::string name = "--" + std::string(key);
+    std::replace(name.begin(), name.end(), '_', '-');
+    return name;
+}
+
 std::span<const Tool> tools() { return Table; }
 
 const Tool* findTool(std::string_view command)

@@ -13,6 +13,7 @@
 // request layer.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace brevant::api {
@@ -53,6 +54,9 @@ struct Tool {
     bool hasWindow() const { return !button.empty(); }
     const Option* option(std::string_view key) const;
 };
+
+// The long option of a request key: "max_error" is --max-error.
+std::string optionName(std::string_view key);
 
 // Every tool, in the order the launcher shows its buttons and --help lists them.
 std::span<const Tool> tools();

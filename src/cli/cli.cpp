@@ -3,6 +3,7 @@
 #include "cli/cli.hpp"
 
 #include "api/respond.hpp"
+#include "api/table_text.hpp"
 #include "api/tools.hpp"
 #include "shell/app_info.hpp"
 
@@ -23,14 +24,6 @@ using nlohmann::json;
 
 constexpr std::size_t MaxFileBytes = 1 << 20;
 
-// The request key "max_error" is the option --max-error.
-std::string optionName(std::string_view key)
-{
-    std::string name = "--" + std::string(key);
-    std::replace(name.begin(), name.end(), '_', '-');
-    return name;
-}
-
 std::string upper(std::string_view key)
 {
     std::string name(key);
@@ -39,12 +32,10 @@ std::string upper(std::string_view key)
     return name;
 }
 
-std::string joined(std::span<const std::string_view> words, std::string_view separator)
+// An option's name on the command line: --max-error, or FILE for a positional one.
+std::string commandLineName(const api::Option& option)
 {
-    std::string list;
-    for (const std::string_view word : words)
-        list += (list.empty() ? "" : std::string(separator)) + std::string(word);
-    return list;
+    return option.positional ? upper(option.unit) : api::optionName(option.key);
 }
 
 // A command line the program cannot take: one line naming what was wrong.
@@ -105,11 +96,10 @@ void declare(CLI::App& app, const api::Tool& tool, Parsed& parsed)
         if (!option.defaultText.empty())
             help += " (default: " + std::string(option.defaultText) + ")";
         if (option.kind == api::OptionKind::Flag) {
-            app.add_flag(optionName(key), parsed.flags[key], help);
+            app.add_flag(api::optionName(key), parsed.flags[key], help);
             continue;
         }
-        CLI::Option* added = app.add_option(
-            option.positional ? upper(option.unit) : optionName(key), parsed.values[key], help);
+        CLI::Option* added = app.add_option(commandLineName(option), parsed.values[key], help);
         if (!option.positional)
             added->type_name(std::string(option.unit));
         if (option.required)
@@ -122,7 +112,7 @@ void declare(CLI::App& app, const api::Tool& tool, Parsed& parsed)
         ->type_name("NAME");
     if (!tool.codeForms.empty())
         app.add_option("--code", parsed.code, "Print the code the window copies instead of the result")
-            ->type_name(joined(tool.codeForms, "|"));
+            ->type_name(api::joined(tool.codeForms, "|"));
     else
         app.add_option("--code", parsed.code, "This tool copies no code")->type_name("FORM");
 }
@@ -137,8 +127,7 @@ json request(const api::Tool& tool, const Parsed& parsed, const CLI::App& app)
                 body[key] = true;
             continue;
         }
-        const CLI::Option* given
-            = app.get_option_no_throw(option.positional ? upper(option.unit) : optionName(key));
+        const CLI::Option* given = app.get_option_no_throw(commandLineName(option));
         if (given == nullptr || given->count() == 0)
             continue;
         // The character set is named by its file; the request holds its text.
