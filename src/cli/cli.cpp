@@ -5,6 +5,7 @@
 #include "api/respond.hpp"
 #include "api/table_text.hpp"
 #include "api/tools.hpp"
+#include "lcdchar/character_set.hpp"
 #include "shell/app_info.hpp"
 
 #include <CLI/CLI.hpp>
@@ -21,8 +22,6 @@ namespace brevant::cli {
 namespace {
 
 using nlohmann::json;
-
-constexpr std::size_t MaxFileBytes = 1 << 20;
 
 std::string upper(std::string_view key)
 {
@@ -73,7 +72,8 @@ std::string readFile(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw Usage {api::echoed(path) + ": cannot open the file"};
-    std::string text(MaxFileBytes + 1, '\0');
+    // One byte more than a set may hold, so that the set's reader sees it is too large.
+    std::string text(lcdchar::MaxSetFileBytes + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(file.gcount()));
     return text;
