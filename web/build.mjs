@@ -8,7 +8,8 @@
 // DIR of --engine holds engine.js and engine.wasm (the Emscripten build's
 // web/ folder). Into --out go index.html, app.js (the pages, bundled), the
 // style sheet, the engine, texts.json (every caption in every language, from
-// the translation files), tools.json (the tool table, for the tests and for
+// the translation files), app.css (the style sheets the pages import),
+// tools.json (the tool table, for the tests and for
 // hosts that want it), the help pages and the service worker with the list of
 // every file it keeps for use offline.
 
@@ -100,7 +101,7 @@ await esbuild.build({
   target: "es2020",
   minify: !args.dev,
   sourcemap: args.dev ? "inline" : false,
-  external: ["./engine.js"],
+  external: ["./engine.js", "./splash.png"],
   outfile: join(out, "app.js"),
   logLevel: "warning",
 });

@@ -5,6 +5,7 @@
 // and the texts load first; the service worker keeps every file for use
 // offline.
 
+import "./style.css";
 import { loadEngine } from "./engine";
 import { Languages, currentLanguage, loadTexts, setLanguage, tr } from "./i18n";
 import { h } from "./kit/dom";
