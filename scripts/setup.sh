@@ -50,8 +50,9 @@ build_tree() {
 # tools, and Debian's Chromium for their tests.
 WEB_PACKAGES=(emscripten node-acorn nodejs npm chromium)
 
-# build_site: the engine (Emscripten, no Qt) in build-web/ and the site in
-# build-web/site/. Debian's Emscripten keeps a read-only cache of headers
+# build_site [cmake options...]: the engine (Emscripten, no Qt) in build-web/
+# and the site in build-web/site/; -DBUILD_TESTING=ON builds the cores' tests
+# for WebAssembly too. Debian's Emscripten keeps a read-only cache of headers
 # only: the system libraries (libc, libc++, embind) are built on the first
 # link into build-web/emcache, or into EM_CACHE when it is set. Its
 # JavaScript optimiser takes Debian's acorn from NODE_PATH. The pages' tools
@@ -63,7 +64,7 @@ build_site() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
     export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
     emcmake cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANT_GUI=OFF \
-        -DBUILD_TESTING=OFF >/dev/null
+        -DBUILD_TESTING=OFF "$@" >/dev/null
     cmake --build "$dir"
     # npm ci only when the lock file changed since the last install.
     if ! cmp -s "$ROOT/web/package-lock.json" "$ROOT/web/node_modules/.package-lock.json.installed" 2>/dev/null; then
