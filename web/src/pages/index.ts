@@ -6,8 +6,11 @@
 
 import type { Page } from "./page";
 import { adcPage } from "./adc";
+import { eusartPage } from "./eusart";
+import { serinSerout2Page } from "./serin_serout2";
+import { usartPage } from "./usart";
 
-export const pages: Page[] = [adcPage];
+export const pages: Page[] = [usartPage, eusartPage, serinSerout2Page, adcPage];
 
 export function pageOf(slug: string): Page | undefined {
   return pages.find((p) => p.slug === slug);
