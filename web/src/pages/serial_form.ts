@@ -27,26 +27,28 @@ export function oscillatorInput(): { frame: HTMLFieldSetElement; field: EntryFie
 // row. Each cell is named by its row caption and its heading.
 export class ResultGrid {
   readonly element: HTMLDivElement;
+  private readonly grid: HTMLDivElement;
   private readonly headingIds: string[];
 
   constructor(headings: string[]) {
     this.headingIds = headings.map(() => uniqueId("heading"));
-    this.element = h(
+    this.grid = h(
       "div",
       { class: "result-grid", style: `--columns: ${headings.length}` },
       h("span", {}),
       ...headings.map((text, i) => h("span", { class: "heading", id: this.headingIds[i] }, text)),
     );
+    this.element = h("div", { class: "grid-box" }, this.grid);
   }
 
   // A row of result fields named names, in the order of the headings.
   addRow(caption: string, names: string[]): HTMLInputElement[] {
     const captionId = uniqueId("row");
-    this.element.append(h("span", { class: "row-caption", id: captionId }, caption));
+    this.grid.append(h("span", { class: "row-caption", id: captionId }, caption));
     return names.map((name, i) => {
       const cell = result(name);
       cell.setAttribute("aria-labelledby", `${captionId} ${this.headingIds[i]}`);
-      this.element.append(cell);
+      this.grid.append(cell);
       return cell;
     });
   }
