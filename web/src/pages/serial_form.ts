@@ -23,6 +23,14 @@ export function oscillatorInput(): { frame: HTMLFieldSetElement; field: EntryFie
   return { frame: box, field };
 }
 
+// A result field as the windows have them: read-only, and out of the Tab
+// order, as the windows' results take no focus.
+export function resultField(name: string): HTMLInputElement {
+  const field = result(name);
+  field.tabIndex = -1;
+  return field;
+}
+
 // A grid of result rows: the headings over the columns, a caption before each
 // row. Each cell is named by its row caption and its heading.
 export class ResultGrid {
@@ -34,10 +42,11 @@ export class ResultGrid {
     this.headingIds = headings.map(() => uniqueId("heading"));
     this.grid = h(
       "div",
-      { class: "result-grid", style: `--columns: ${headings.length}` },
+      { class: "result-grid" },
       h("span", {}),
       ...headings.map((text, i) => h("span", { class: "heading", id: this.headingIds[i] }, text)),
     );
+    this.grid.style.setProperty("--columns", String(headings.length));
     this.element = h("div", { class: "grid-box" }, this.grid);
   }
 
@@ -46,7 +55,7 @@ export class ResultGrid {
     const captionId = uniqueId("row");
     this.grid.append(h("span", { class: "row-caption", id: captionId }, caption));
     return names.map((name, i) => {
-      const cell = result(name);
+      const cell = resultField(name);
       cell.setAttribute("aria-labelledby", `${captionId} ${this.headingIds[i]}`);
       this.grid.append(cell);
       return cell;
@@ -60,7 +69,7 @@ export class CaptionedResults {
   readonly element: HTMLDivElement = h("div", { class: "captioned-results" });
 
   add(caption: string, name: string, tip?: string): HTMLInputElement {
-    const field = result(name);
+    const field = resultField(name);
     field.id = uniqueId(name);
     if (tip !== undefined) field.title = tip;
     this.element.append(h("label", { for: field.id }, caption), field);

@@ -6,13 +6,13 @@
 // the request's mode; with odd parity the copy button for the extra DEFINE
 // appears to the right of the mode.
 
-import "./serial.css";
 import { type Request, respond } from "../engine";
 import { context } from "../i18n";
 import { CodeBar } from "../kit/codebar";
 import { copyText } from "../kit/copy";
-import { button, frame, h, option, result, row, uniqueId } from "../kit/dom";
+import { button, frame, h, option, row, uniqueId } from "../kit/dom";
 import { BaudGroup, serinSerout2BaudRules } from "./baud_group";
+import { resultField } from "./serial_form";
 import type { Page } from "./page";
 
 const t = context("brevant::serial::SerinSerout2Window");
@@ -41,7 +41,7 @@ function build(): HTMLElement {
     2: option("oParity[2]", "oParity", t("Even"), t("Even parity (mode bit 13 set)")),
   };
 
-  const tMode = result("tMode");
+  const tMode = resultField("tMode");
   tMode.id = uniqueId("tMode");
   tMode.classList.add("like-caption");
   tMode.title = t("The mode number: 1000000 / baud − 20, + 8192 for parity, + 16384 inverted, + 32768 open");
