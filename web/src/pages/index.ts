@@ -6,8 +6,10 @@
 
 import type { Page } from "./page";
 import { adcPage } from "./adc";
+import { pwmPage } from "./pwm";
+import { comparatorPage } from "./comparator";
 
-export const pages: Page[] = [adcPage];
+export const pages: Page[] = [pwmPage, adcPage, comparatorPage];
 
 export function pageOf(slug: string): Page | undefined {
   return pages.find((p) => p.slug === slug);
