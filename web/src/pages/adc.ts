@@ -4,6 +4,7 @@
 // A/D Calc: the conversion clock and the acquisition time for an oscillator
 // and a source impedance; the resolution is read by the copy button.
 
+import "./ad.css";
 import { type Request, engineCall, fieldNumber, respond } from "../engine";
 import { context } from "../i18n";
 import { CodeBar, codeDevice } from "../kit/codebar";

@@ -100,7 +100,7 @@ function build(): HTMLElement {
         frame(t("Vdd"), h("div", { class: "row" }, tVdd.input, h("span", {}, t("Volt")))),
         frame(t("Vref range"), h("div", { class: "cvref-ranges", role: "radiogroup" }, ranges[0].label, tLabelLowRange, ranges[1].label, tLabelHighRange)),
       ),
-      h("div", { class: "cvref-codes" }, h("label", { for: tCVR.id, class: "heading" }, t("CVR<3:0>")), tCVR),
+      h("fieldset", { class: "frame cvref-codes" }, h("legend", { "aria-hidden": "true" }, "\u00a0"), h("label", { for: tCVR.id, class: "heading" }, t("CVR<3:0>")), tCVR),
       frame(t("Results"), h("label", { for: tVref.id, class: "heading" }, t("Vref (Volt)")), tVref),
     ),
     bar.element,
