@@ -2,18 +2,18 @@
 // SPDX-License-Identifier: MIT
 
 // Kyrlo: a line of text turned into the character codes of an HD44780
-// display with a Cyrillic or a European (A02) character ROM. The window asks
-// for the line in an input box at each click of "ВВОД"; here the line has a
-// field of its own beside the button, and Enter in it converts as the button
-// does. The codes field, the length line and the note of the characters the
-// display lacks or shows by a look-alike are the window's; choosing the
-// other ROM converts the same line again. The ROM and the format are kept
-// from one visit to the next.
+// display with a Cyrillic or a European (A02) character ROM. Each click of
+// "ВВОД" asks for the line in an input box with an empty field, as the
+// window does; Cancel converts the empty line. The codes field, the
+// length line and the note of the characters the display lacks or shows by
+// a look-alike are the window's; choosing the other ROM converts the same
+// line again. The ROM and the format are kept from one visit to the next.
 
 import "./kyrlo.css";
 import { engineCall, respond } from "../engine";
 import { trKyrlo } from "../i18n";
 import { copyText } from "../kit/copy";
+import { inputBox } from "../kit/dialog";
 import { button, h, select, setItems } from "../kit/dom";
 import type { Page } from "./page";
 
@@ -62,10 +62,7 @@ function replacedLine(missing: string, approximated: string): string {
 
 function build(): HTMLElement {
   const lLength = h("div", { "data-name": "lLength", class: "length" }, t("Длина строки"));
-  const tText = h("input", { type: "text", "data-name": "tText", id: "kyrlo-text", class: "line", autocomplete: "off", spellcheck: "false" });
-  const cInput = button("cInput", t("ВВОД"), () => convert());
-  // The button converts what the line field holds: a case's answer goes there.
-  cInput.dataset.answer = "tText";
+  const cInput = button("cInput", t("ВВОД"), () => void convert());
   const tCodes = h("textarea", { "data-name": "tCodes", class: "codes", rows: 3, spellcheck: "false", "aria-label": t("Список") });
   tCodes.value = engineCall<string>("kyrloLetters");
   const lReplaced = h("div", { "data-name": "lReplaced", class: "replaced" });
@@ -118,8 +115,9 @@ function build(): HTMLElement {
     lReplaced.title = replaced;
   };
 
-  const convert = () => {
-    convertedText = tText.value;
+  const convert = async () => {
+    const text = await inputBox(t("Kyrlo"), t("Введите строку"));
+    convertedText = text ?? "";
     showResult();
   };
 
@@ -131,12 +129,6 @@ function build(): HTMLElement {
     void copyText(text, cCopy);
   };
 
-  tText.addEventListener("keydown", (event) => {
-    if (event.key === "Enter" && !event.isComposing) {
-      event.preventDefault();
-      convert();
-    }
-  });
   // The codes are one line, as in the window: Enter adds no line break.
   tCodes.addEventListener("keydown", (event) => {
     if (event.key === "Enter") event.preventDefault();
@@ -150,8 +142,7 @@ function build(): HTMLElement {
   return h(
     "section",
     { "data-form": "Form1", class: "tool kyrlo" },
-    h("div", { class: "entry-line" }, h("label", { for: tText.id }, t("Введите строку")), h("div", { class: "line-row" }, tText, cInput)),
-    lLength,
+    h("div", { class: "row" }, lLength, h("span", { class: "stretch" }), cInput),
     tCodes,
     lReplaced,
     h("div", { class: "row" }, cRom, h("span", { class: "stretch" }), cFormat, cCopy),
