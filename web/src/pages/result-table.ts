@@ -122,10 +122,13 @@ export class ResultTable {
       case "PageUp":
         to = at - page;
         break;
+      // Home and End go along the row; with Ctrl to the first and the last row.
       case "Home":
+        if (!event.ctrlKey) return;
         to = 0;
         break;
       case "End":
+        if (!event.ctrlKey) return;
         to = count - 1;
         break;
       case "Enter":
