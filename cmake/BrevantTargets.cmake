@@ -123,6 +123,10 @@ function(brevant_test name)
     # Each start under an emulator (wine) costs far more than a test case: one
     # CTest test per executable, every case of it in one run.
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+    if(EMSCRIPTEN)
+      # Run by Node, with the host's files (the tests' fixtures) as its own.
+      target_link_options(${name} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   else()

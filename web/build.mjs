@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// Builds the site: one folder of static files that any web server can host.
+//
+//   node build.mjs --engine DIR --out DIR
+//
+// DIR of --engine holds engine.js and engine.wasm (the Emscripten build's
+// web/ folder). Into --out go index.html, app.js (the pages, bundled), the
+// style sheet, the engine, texts.json (every caption in every language, from
+// the translation files), app.css (the style sheets the pages import),
+// tools.json (the tool table, for the tests and for
+// hosts that want it), the help pages and the service worker with the list of
+// every file it keeps for use offline.
+
+import { createHash } from "node:crypto";
+import { cpSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { dirname, join, relative, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
+import * as esbuild from "esbuild";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = resolve(here, "..");
+const { values: args } = parseArgs({
+  options: { engine: { type: "string" }, out: { type: "string" }, dev: { type: "boolean", default: false } },
+});
+if (!args.engine || !args.out) {
+  console.error("usage: node build.mjs --engine DIR --out DIR");
+  process.exit(2);
+}
+const out = resolve(args.out);
+rmSync(out, { recursive: true, force: true });
+mkdirSync(join(out, "help"), { recursive: true });
+
+// --- texts.json: the windows' texts in every language -----------------------
+// A translation file is Qt's XML: contexts of messages, each a source and its
+// translation. Brevant's sources are English (ru and de translate them);
+// Kyrlo's are Russian and its English is the translation.
+
+const entities = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
+const unescape = (text) =>
+  text.replace(/&(#x[0-9a-fA-F]+|#[0-9]+|[a-z]+);/g, (whole, name) => {
+    if (name.startsWith("#x")) return String.fromCodePoint(parseInt(name.slice(2), 16));
+    if (name.startsWith("#")) return String.fromCodePoint(parseInt(name.slice(1), 10));
+    return entities[name] ?? whole;
+  });
+
+function readTranslations(file) {
+  const xml = readFileSync(file, "utf8");
+  const contexts = {};
+  for (const context of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    const name = unescape(/<name>([\s\S]*?)<\/name>/.exec(context[1])[1]);
+    const messages = (contexts[name] ??= {});
+    for (const message of context[1].matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
+      const source = /<source>([\s\S]*?)<\/source>/.exec(message[1]);
+      const translation = /<translation([^>]*)>([\s\S]*?)<\/translation>|<translation([^>]*)\/>/.exec(message[1]);
+      if (!source) continue;
+      const attributes = translation ? (translation[1] ?? translation[3] ?? "") : "";
+      // An obsolete or unfinished text is shown in the source language.
+      const kept = translation && translation[2] !== undefined && !/type="(obsolete|vanished|unfinished)"/.test(attributes);
+      messages[unescape(source[1])] = kept ? unescape(translation[2]) : null;
+    }
+  }
+  return contexts;
+}
+
+function merge(table, language, contexts) {
+  for (const [context, messages] of Object.entries(contexts)) {
+    const target = (table[context] ??= {});
+    for (const [source, translation] of Object.entries(messages)) {
+      const entry = (target[source] ??= {});
+      if (translation !== null) entry[language] = translation;
+    }
+  }
+}
+
+const brevant = {};
+merge(brevant, "ru", readTranslations(join(root, "translations/brevant_ru.ts")));
+merge(brevant, "de", readTranslations(join(root, "translations/brevant_de.ts")));
+const kyrlo = {};
+merge(kyrlo, "en", readTranslations(join(root, "translations/kyrlo_en.ts")));
+// What only a page says (the language chooser, the page's own notes), in the
+// same form.
+const own = JSON.parse(readFileSync(join(here, "texts.json"), "utf8"));
+for (const [context, messages] of Object.entries(own))
+  for (const [source, translations] of Object.entries(messages)) (brevant[context] ??= {})[source] = translations;
+writeFileSync(join(out, "texts.json"), JSON.stringify({ brevant, kyrlo }));
+
+// --- the engine, its tool table, the pages ----------------------------------
+
+for (const file of ["engine.js", "engine.wasm"]) cpSync(join(args.engine, file), join(out, file));
+const { default: createEngine } = await import(join(out, "engine.js"));
+const engine = await createEngine({ wasmBinary: readFileSync(join(out, "engine.wasm")) });
+writeFileSync(join(out, "tools.json"), engine.tools());
+
+await esbuild.build({
+  entryPoints: [join(here, "src/main.ts")],
+  bundle: true,
+  format: "esm",
+  target: "es2020",
+  minify: !args.dev,
+  sourcemap: args.dev ? "inline" : false,
+  external: ["./engine.js", "./splash.png"],
+  outfile: join(out, "app.js"),
+  logLevel: "warning",
+});
+cpSync(join(here, "static"), out, { recursive: true });
+for (const picture of ["brevant.png", "splash.png"]) cpSync(join(root, "src/shell/resources", picture), join(out, picture));
+
+// The help pages of the windows, under help/<slug>.html.
+for (const folder of [join(root, "src/shell/resources/help"), join(root, "src/period/help"), join(root, "src/cyrillic/help")])
+  for (const page of readdirSync(folder)) if (page.endsWith(".html")) cpSync(join(folder, page), join(out, "help", page));
+
+// --- the service worker: every file, under a name that changes with them ----
+
+const files = [];
+const walk = (dir) => {
+  for (const name of readdirSync(dir)) {
+    const path = join(dir, name);
+    if (statSync(path).isDirectory()) walk(path);
+    else if (name !== "sw.js" && name !== "tools.json") files.push(relative(out, path).split("\\").join("/"));
+  }
+};
+walk(out);
+files.sort();
+const hash = createHash("sha256");
+for (const file of files) hash.update(file).update(readFileSync(join(out, file)));
+const worker = readFileSync(join(here, "src/sw.js"), "utf8")
+  .replace("__VERSION__", hash.digest("hex").slice(0, 16))
+  .replace("__FILES__", JSON.stringify(["./", ...files.filter((f) => f !== "index.html").map((f) => "./" + f)]));
+writeFileSync(join(out, "sw.js"), worker);
+
+let total = 0;
+for (const file of [...files, "sw.js"]) total += statSync(join(out, file)).size;
+console.log(`== site ${out}: ${files.length + 1} files, ${total} bytes`);

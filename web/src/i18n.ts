@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// The pages' texts: the windows' own, by their translation context and source
+// text, from texts.json (made from the translation files at build time).
+// Brevant's sources are English, Kyrlo's Russian.
+
+export type Language = "en" | "ru" | "de";
+export const Languages: { code: Language; name: string }[] = [
+  { code: "en", name: "English" },
+  { code: "ru", name: "Русский" },
+  { code: "de", name: "Deutsch" },
+];
+
+type Table = Record<string, Record<string, Partial<Record<Language, string>>>>;
+
+let brevant: Table = {};
+let kyrlo: Table = {};
+let language: Language = "en";
+
+// Every text asked for that the table lacks, "context | source": a page that
+// shows a text of its own making is a fault the tests look for.
+const missing = new Set<string>();
+declare global {
+  interface Window {
+    brevantMissingTexts?: string[];
+  }
+}
+
+const StoredLanguage = "brevant.language";
+
+export async function loadTexts(): Promise<void> {
+  const response = await fetch(new URL("./texts.json", import.meta.url));
+  const table = (await response.json()) as { brevant: Table; kyrlo: Table };
+  brevant = table.brevant;
+  kyrlo = table.kyrlo;
+  language = chosenLanguage();
+  document.documentElement.lang = language;
+}
+
+function chosenLanguage(): Language {
+  const known = (code: string | null | undefined): Language | null => {
+    const short = (code ?? "").slice(0, 2).toLowerCase();
+    return Languages.some((l) => l.code === short) ? (short as Language) : null;
+  };
+  const asked = known(new URLSearchParams(location.search).get("lang"));
+  if (asked) return asked;
+  try {
+    const stored = known(localStorage.getItem(StoredLanguage));
+    if (stored) return stored;
+  } catch {
+    // Storage may be switched off; the browser's language then decides.
+  }
+  for (const code of navigator.languages ?? [navigator.language]) {
+    const found = known(code);
+    if (found) return found;
+  }
+  return "en";
+}
+
+export function currentLanguage(): Language {
+  return language;
+}
+
+export function setLanguage(code: Language): void {
+  try {
+    localStorage.setItem(StoredLanguage, code);
+  } catch {
+    // Not kept: the page still changes.
+  }
+  const url = new URL(location.href);
+  url.searchParams.delete("lang");
+  location.replace(url.href);
+}
+
+// Qt's arg(): %1, %2 ... replaced by the arguments.
+export function fill(text: string, args: readonly (string | number)[]): string {
+  return text.replace(/%([1-9])/g, (whole, n: string) => {
+    const arg = args[Number(n) - 1];
+    return arg === undefined ? whole : String(arg);
+  });
+}
+
+function lookUp(table: Table, context: string, source: string): Partial<Record<Language, string>> | undefined {
+  const entry = table[context]?.[source];
+  if (entry === undefined) {
+    missing.add(`${context} | ${source}`);
+    window.brevantMissingTexts = [...missing];
+  }
+  return entry;
+}
+
+// A window's text of Brevant in the page's language.
+export function tr(context: string, source: string, ...args: (string | number)[]): string {
+  const entry = lookUp(brevant, context, source);
+  return fill((language !== "en" && entry?.[language]) || source, args);
+}
+
+// A text of Kyrlo (Russian sources, English translations). Kyrlo speaks
+// Russian and English; German readers get its English.
+export function trKyrlo(context: string, source: string, ...args: (string | number)[]): string {
+  const entry = lookUp(kyrlo, context, source);
+  return fill((language !== "ru" && entry?.en) || source, args);
+}
+
+// A caption without its keyboard mark: "&File" is "File".
+export function plain(caption: string): string {
+  return caption.replace(/&(.)/g, "$1");
+}
+
+// A translator of one context, as a window's tr().
+export function context(name: string): (source: string, ...args: (string | number)[]) => string {
+  return (source, ...args) => tr(name, source, ...args);
+}

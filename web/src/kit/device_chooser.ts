@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// The device list of the code bar: a filter field, the list of the table's
+// devices that match it (the engine's device look-up), OK and Cancel. The
+// arrow keys in the filter move through the list; Enter takes the marked one.
+
+import { button, h, uniqueId } from "./dom";
+import { showDialog } from "./dialog";
+import { respond } from "../engine";
+import { context, plain } from "../i18n";
+
+const t = context("brevant::codebar::DeviceDialog");
+
+function deviceNames(filter: string): string[] {
+  const response = respond(filter.trim() === "" ? { tool: "devices" } : { tool: "devices", pattern: filter.trim() });
+  return ((response.result ?? []) as { name: string }[]).map((d) => d.name);
+}
+
+export function chooseDevice(current: string): Promise<string | null> {
+  const filterId = uniqueId("tDeviceFilter");
+  const filter = h("input", { type: "search", id: filterId, "data-name": "tDeviceFilter", autocomplete: "off", spellcheck: "false" });
+  const list = h("select", { "data-name": "lstDevices", size: 14, "aria-label": t("Devices") });
+  const ok = button("cmdDeviceOK", "OK", () => dialog.close("ok"));
+  const cancel = button("cmdDeviceCancel", "Cancel", () => dialog.close(""));
+  const dialog = h(
+    "dialog",
+    { class: "device-chooser", "data-name": "fDevice", "aria-labelledby": "device-title" },
+    h("h2", { id: "device-title" }, t("Device")),
+    h("div", { class: "labelled" }, h("label", { for: filterId }, plain(t("&Filter:"))), filter),
+    list,
+    h("div", { class: "buttons" }, ok, cancel),
+  );
+
+  const show = () => {
+    const marked = list.value || current;
+    const names = deviceNames(filter.value);
+    list.replaceChildren(...names.map((name) => h("option", { value: name }, name)));
+    const kept = names.indexOf(marked);
+    list.selectedIndex = kept >= 0 ? kept : names.length > 0 ? 0 : -1;
+    ok.disabled = list.selectedIndex < 0;
+    list.options[list.selectedIndex]?.scrollIntoView({ block: "nearest" });
+  };
+  filter.addEventListener("input", show);
+  filter.addEventListener("keydown", (event) => {
+    if (["ArrowDown", "ArrowUp", "PageDown", "PageUp"].includes(event.key)) {
+      event.preventDefault();
+      list.focus();
+      const step = event.key === "ArrowDown" ? 1 : event.key === "ArrowUp" ? -1 : event.key === "PageDown" ? 10 : -10;
+      list.selectedIndex = Math.min(Math.max(list.selectedIndex + step, 0), list.options.length - 1);
+    } else if (event.key === "Enter") {
+      event.preventDefault();
+      if (!ok.disabled) dialog.close("ok");
+    }
+  });
+  list.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") {
+      event.preventDefault();
+      if (!ok.disabled) dialog.close("ok");
+    }
+  });
+  list.addEventListener("dblclick", () => {
+    if (!ok.disabled) dialog.close("ok");
+  });
+  list.addEventListener("change", () => (ok.disabled = list.selectedIndex < 0));
+  show();
+  return showDialog(dialog, filter).then((answer) => (answer === "ok" && list.value ? list.value : null));
+}

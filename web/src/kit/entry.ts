@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// The numeric entry field of every page, as the windows' one:
+//
+// Typing goes through the engine's entry rule: a whole-number field takes
+// digits, a decimal field also one "." (a typed "," is taken as it); other
+// characters are dropped. A paste is not filtered: validation reads the number
+// it begins with. Enter validates at once and never reaches the text; so does
+// moving the focus to another control of the same page. While a validation
+// runs (a message box may be open) the field does not validate again.
+
+import { h } from "./dom";
+import { type FieldKind, typed } from "../engine";
+
+export type Validation = () => void | Promise<void>;
+
+export class EntryField {
+  readonly input: HTMLInputElement;
+  private validating = false;
+  private leavingByEnter = false;
+  private handlers: Validation[] = [];
+  private enterNext: HTMLElement | null = null;
+
+  constructor(
+    name: string,
+    readonly kind: FieldKind,
+    label?: string,
+  ) {
+    this.input = h("input", {
+      type: "text",
+      "data-name": name,
+      inputmode: kind === "whole" ? "numeric" : "decimal",
+      autocomplete: "off",
+      spellcheck: "false",
+      "aria-label": label,
+      class: "entry",
+    });
+    this.input.addEventListener("beforeinput", (event) => this.filter(event));
+    this.input.addEventListener("keydown", (event) => {
+      if (event.key === "Enter" && !event.isComposing) {
+        event.preventDefault();
+        void this.enter();
+      }
+    });
+    this.input.addEventListener("focusout", (event) => {
+      const to = event.relatedTarget as HTMLElement | null;
+      const page = this.input.closest("section");
+      if (this.leavingByEnter) {
+        this.leavingByEnter = false;
+        return;
+      }
+      if (to && page && page.contains(to) && !to.closest("dialog")) void this.runValidation();
+    });
+  }
+
+  get text(): string {
+    return this.input.value;
+  }
+
+  set text(value: string) {
+    this.input.value = value;
+  }
+
+  onValidate(handler: Validation): void {
+    this.handlers.push(handler);
+  }
+
+  // After Enter has validated, the focus goes on to next.
+  setEnterMovesFocusTo(next: HTMLElement): void {
+    this.enterNext = next;
+  }
+
+  async runValidation(): Promise<void> {
+    if (this.validating) return;
+    this.validating = true;
+    try {
+      for (const handler of this.handlers) await handler();
+    } finally {
+      this.validating = false;
+    }
+  }
+
+  private async enter(): Promise<void> {
+    await this.runValidation();
+    if (this.enterNext && document.activeElement === this.input) {
+      this.leavingByEnter = true;
+      this.enterNext.focus();
+      this.leavingByEnter = false;
+    }
+  }
+
+  private filter(event: InputEvent): void {
+    if (event.inputType !== "insertText" && event.inputType !== "insertCompositionText") return;
+    const data = event.data ?? "";
+    if (data === "") return;
+    const start = this.input.selectionStart ?? this.input.value.length;
+    const end = this.input.selectionEnd ?? start;
+    let outside = this.input.value.slice(0, start) + this.input.value.slice(end);
+    let put = "";
+    for (const ch of data) {
+      const accepted = typed(this.kind, outside, ch);
+      if (accepted === "") continue;
+      put += accepted;
+      outside += accepted;
+    }
+    if (put === data) return;
+    event.preventDefault();
+    if (put === "") return;
+    this.input.setRangeText(put, start, end, "end");
+    this.input.dispatchEvent(new Event("input", { bubbles: true }));
+  }
+}
