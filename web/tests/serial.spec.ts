@@ -97,3 +97,38 @@ for (const f of flags) {
     await expect(field).toHaveAttribute("title", flag.reason === "" ? f.tip : `${f.tip}. ${flag.reason}`);
   });
 }
+
+// Another page (the baud table) opens a rate as #/usart?osc=...&baud=...: the
+// page types both into its fields and validates them, the oscillator first.
+const opened = [
+  { slug: "usart", osc: "4", baud: "115200", names: ["tSPBRG0", "tERR0", "trSPBRG", "trERR", "trSPBRGH"] },
+  { slug: "eusart", osc: "100", baud: "19200", names: ["tSPBRG16_1[0]", "tSPBRG16_1[1]", "tfERR", "tfSPBRG", "TSPBRGH", "tfBRG16"] },
+];
+for (const o of opened) {
+  test(`${o.slug} opened with ${o.osc} MHz and ${o.baud} baud`, async ({ page }) => {
+    const errors = watchErrors(page);
+    const section = await openPage(page, `${o.slug}?osc=${o.osc}&baud=${o.baud}`);
+    const limited = Number(o.osc) > 64;
+    if (limited) {
+      const box = page.locator('dialog[data-name="messageBox"][open]');
+      await expect(box.locator('[data-name="messageText"]')).toHaveText("As now maximum allowed is 64 MHz");
+      await page.keyboard.press("Enter");
+    }
+    await expect(named(section, "fOSC")).toHaveValue(limited ? "64" : o.osc);
+    await expect(named(section, "BaudRate")).toHaveValue(o.baud);
+    const texts = (await respond(page, { tool: o.slug, osc: o.osc, baud: o.baud })).result.texts;
+    const shown: Record<string, string> =
+      o.slug === "usart"
+        ? { tSPBRG0: texts.modes[0].spbrg, tERR0: texts.modes[0].error, trSPBRG: texts.best.spbrg, trERR: texts.best.error, trSPBRGH: texts.best.brgh }
+        : {
+            "tSPBRG16_1[0]": texts.modes[3].spbrg,
+            "tSPBRG16_1[1]": texts.modes[3].spbrgh,
+            tfERR: texts.final.error,
+            tfSPBRG: texts.final.spbrg,
+            TSPBRGH: texts.final.spbrgh,
+            tfBRG16: texts.final.brg16,
+          };
+    for (const name of o.names) await expect(named(section, name), name).toHaveValue(shown[name]);
+    expect(errors).toEqual([]);
+  });
+}

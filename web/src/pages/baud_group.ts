@@ -80,6 +80,14 @@ export class BaudGroup {
     return fieldNumber(this.field.text);
   }
 
+  // A rate in baud typed into the field with "KBaud" cleared, then
+  // validated as Enter does: another page's way of handing over a rate.
+  async enterRate(baud: string): Promise<void> {
+    this.kbaudBox.checked = false;
+    this.field.text = baud;
+    await this.field.runValidation();
+  }
+
   // Selects a list item as the user would, running the selection's steps.
   selectItem(index: number): void {
     this.list.selectedIndex = index;
@@ -99,4 +107,23 @@ export class BaudGroup {
     if (repaired !== "") this.field.text = repaired;
     this.recalculate();
   }
+}
+
+// What a page was opened with, after the "?" of its address: the baud table
+// opens a rate as #/usart?osc=20&baud=19200.
+export function openedWith(): URLSearchParams {
+  return new URLSearchParams(location.hash.replace(/^[^?]*\??/, ""));
+}
+
+// The oscillator and the rate a page was opened with, typed into its fields
+// and validated in that order, as the window takes them from another tool.
+export async function enterOpenedRate(osc: EntryField, baud: BaudGroup): Promise<void> {
+  const given = openedWith();
+  const oscText = given.get("osc");
+  const baudText = given.get("baud");
+  if (oscText !== null) {
+    osc.text = oscText;
+    await osc.runValidation();
+  }
+  if (baudText !== null) await baud.enterRate(baudText);
 }

@@ -17,7 +17,7 @@ import { copyText } from "../kit/copy";
 import { frame, h, row, uniqueId } from "../kit/dom";
 import { EditableList } from "../kit/editable_list";
 import { connectOscillator } from "../kit/oscillator";
-import { BaudGroup, eusartBaudRules } from "./baud_group";
+import { BaudGroup, enterOpenedRate, eusartBaudRules } from "./baud_group";
 import { BrghPair, CaptionedResults, ResultGrid, copyButtons, flagError, oscillatorInput } from "./serial_form";
 import type { Page } from "./page";
 
@@ -191,6 +191,7 @@ function build(): HTMLElement {
   fOSC.text = "20";
   baud.selectItem(baud.startItem);
   calculate();
+  void enterOpenedRate(fOSC, baud);
   return section;
 }
 

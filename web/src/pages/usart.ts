@@ -12,7 +12,7 @@ import { CodeBar } from "../kit/codebar";
 import { copyText } from "../kit/copy";
 import { frame, h, row } from "../kit/dom";
 import { connectOscillator } from "../kit/oscillator";
-import { BaudGroup, usartBaudRules } from "./baud_group";
+import { BaudGroup, enterOpenedRate, usartBaudRules } from "./baud_group";
 import { BrghPair, copyButtons, oscillatorInput } from "./serial_form";
 import type { Page } from "./page";
 
@@ -63,6 +63,7 @@ function build(): HTMLElement {
   fOSC.text = "20";
   baud.selectItem(baud.startItem);
   calculate();
+  void enterOpenedRate(fOSC, baud);
   return section;
 }
 
