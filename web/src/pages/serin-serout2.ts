@@ -10,7 +10,7 @@ import { type Request, respond } from "../engine";
 import { context } from "../i18n";
 import { CodeBar } from "../kit/codebar";
 import { copyText } from "../kit/copy";
-import { button, frame, h, option, row, uniqueId } from "../kit/dom";
+import { button, frame, h, option, uniqueId } from "../kit/dom";
 import { BaudGroup, serinSerout2BaudRules } from "./baud_group";
 import { resultField } from "./serial_form";
 import type { Page } from "./page";
@@ -89,7 +89,9 @@ function build(): HTMLElement {
     "section",
     { "data-form": "fSerinSerout2", class: "tool serial serin-serout2" },
     baud.element,
-    row(
+    h(
+      "div",
+      { class: "row option-frames" },
       optionFrame(t("Output"), [oOutput[1], oOutput[2]]),
       optionFrame(t("Conversion"), [oConversion[1], oConversion[2]]),
       optionFrame(t("Parity"), [oParity[1], oParity[2], oParity[0]]),
