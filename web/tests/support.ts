@@ -88,6 +88,11 @@ export async function shownState(control: Locator): Promise<Shown> {
         shown.maximum = Number(el.max);
       } else shown.text = el.value;
       shown.enabled = !el.disabled;
+      // An editable list: its items are the options of the list box it controls.
+      if (el.getAttribute("role") === "combobox") {
+        const box = document.getElementById(el.getAttribute("aria-controls") ?? "");
+        shown.items = [...(box?.querySelectorAll('[role="option"]') ?? [])].map((o) => o.textContent ?? "");
+      }
     } else if (el instanceof HTMLTextAreaElement) {
       shown.text = el.value;
       shown.enabled = !el.disabled;
@@ -214,6 +219,12 @@ export async function runSteps(page: Page, section: Locator, steps: Step[]): Pro
       const role = await control.getAttribute("role");
       if (role === "tablist") await control.locator('[role="tab"]').nth(step.index ?? 0).click();
       else if ((await control.evaluate((el) => el.tagName)) === "TABLE") await control.locator("tbody tr").nth(step.index ?? 0).click();
+      else if (role === "combobox") {
+        // An editable list: dropped down from its field, and the item clicked.
+        await control.click();
+        await control.press("Alt+ArrowDown");
+        await section.page().locator(`[id="${await control.getAttribute("aria-controls")}"] [role="option"]`).nth(step.index ?? 0).click();
+      }
       else await control.selectOption({ index: step.index ?? 0 });
     } else if (step.slide !== undefined) {
       await named(section, step.slide).evaluate((el: HTMLInputElement, value: number) => {

@@ -6,8 +6,9 @@
 
 import type { Page } from "./page";
 import { adcPage } from "./adc";
+import { lcdcharPage } from "./lcdchar";
 
-export const pages: Page[] = [adcPage];
+export const pages: Page[] = [adcPage, lcdcharPage];
 
 export function pageOf(slug: string): Page | undefined {
   return pages.find((p) => p.slug === slug);
