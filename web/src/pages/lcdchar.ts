@@ -280,7 +280,7 @@ function build(): HTMLElement {
   const gridPad = h("div", { class: "grid-pad" }, grid, h("div", { class: "row-bytes" }, ...lLine));
 
   // --- the preview strip ----------------------------------------------------
-  const lcdText = (name: string, tip: string) => h("input", { type: "text", "data-name": name, readOnly: true, tabindex: "-1", maxlength: 2, class: `lcd-glass ${name}`, title: tip });
+  const lcdText = (name: string, tip: string) => h("input", { type: "text", "data-name": name, readOnly: true, tabindex: "-1", maxlength: 2, class: `lcd-glass ${name}`, title: tip, "aria-label": tip });
   const tLeft = lcdText("tLeft", t("The lead text as the LCD shows it"));
   const tRight = lcdText("tRight", t("The follow text as the LCD shows it"));
   const preview = pixelBlock("Preview", "lcd-dots");
@@ -301,6 +301,12 @@ function build(): HTMLElement {
     const label = h("label", { class: "choice slot-option", title: t("Character %1 of the LCD's CGRAM: the designer draws into it", k), style: `grid-row: ${k + 2}; grid-column: 1` }, input, " ", String(k));
     input.addEventListener("change", () => {
       if (input.checked) select(k);
+    });
+    // The arrow keys stop at the first and the last slot, as in the window.
+    input.addEventListener("keydown", (event) => {
+      const back = event.key === "ArrowUp" || event.key === "ArrowLeft";
+      const on = event.key === "ArrowDown" || event.key === "ArrowRight";
+      if ((back && k === 0) || (on && k === Slots - 1)) event.preventDefault();
     });
     slotTable.append(label);
     return input;
