@@ -48,19 +48,25 @@ build_tree() {
 # What the browser build needs on top of the run packages: Emscripten (with
 # Debian's acorn for its JavaScript optimiser), Node.js and npm for the pages'
 # tools, and Debian's Chromium for their tests.
-WEB_PACKAGES=(emscripten node-acorn nodejs npm chromium)
+WEB_PACKAGES=(emscripten node-acorn chromium)
+# A Node.js from elsewhere (nodesource's brings its own npm) is kept: Debian's
+# npm would conflict with it.
+command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
+command -v npm >/dev/null || WEB_PACKAGES+=(npm)
 
 # build_site [cmake options...]: the engine (Emscripten, no Qt) in build-web/
 # and the site in build-web/site/; -DBUILD_TESTING=ON builds the cores' tests
 # for WebAssembly too. Debian's Emscripten keeps a read-only cache of headers
 # only: the system libraries (libc, libc++, embind) are built on the first
-# link into build-web/emcache, or into EM_CACHE when it is set. Its
+# link into the user's cache (~/.cache/brevant/emscripten, as Emscripten
+# keeps its own), or into EM_CACHE when it is set; they depend on nothing of
+# the project, so every tree and every clone shares them. Its
 # JavaScript optimiser takes Debian's acorn from NODE_PATH. The pages' tools
 # (esbuild, TypeScript, Playwright) come from npm, as package-lock.json pins
 # them; Playwright's own browser download is not used.
 build_site() {
     local dir=$ROOT/build-web
-    export EM_CACHE="${EM_CACHE:-$dir/emcache}" EM_FROZEN_CACHE=
+    export EM_CACHE="${EM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brevant/emscripten}" EM_FROZEN_CACHE=
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
     export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
     emcmake cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANT_GUI=OFF \

@@ -6,9 +6,13 @@
 
 import type { Page } from "./page";
 import { adcPage } from "./adc";
+import { pwmPage } from "./pwm";
+import { comparatorPage } from "./comparator";
 import { lcdcharPage } from "./lcdchar";
+import { baudTablePage } from "./baud-table";
+import { kyrloPage } from "./kyrlo";
 
-export const pages: Page[] = [adcPage, lcdcharPage];
+export const pages: Page[] = [pwmPage, adcPage, comparatorPage, lcdcharPage, baudTablePage, kyrloPage];
 
 export function pageOf(slug: string): Page | undefined {
   return pages.find((p) => p.slug === slug);
