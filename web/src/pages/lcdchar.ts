@@ -218,9 +218,11 @@ function menuBar(menus: { name: string; caption: string; items: (MenuItem | null
     element.append(h("div", { class: "menu", "data-name": menu.name }, title, list));
   });
   // A click anywhere else, or the focus leaving the bar, closes the menu.
-  document.addEventListener("pointerdown", (event) => {
-    if (!element.contains(event.target as Node)) close();
-  });
+  const outside = (event: PointerEvent) => {
+    if (!element.isConnected) document.removeEventListener("pointerdown", outside);
+    else if (!element.contains(event.target as Node)) close();
+  };
+  document.addEventListener("pointerdown", outside);
   element.addEventListener("focusout", (event) => {
     if (!element.contains(event.relatedTarget as Node | null)) close();
   });
@@ -647,7 +649,7 @@ function build(): HTMLElement {
       h("h2", { id: "lcdchar-import-title" }, t("Import code")),
       h("p", {}, t("Paste the code here and press OK.")),
       area,
-      h("div", { class: "buttons" }, button("cmdImportOK", "OK", () => dialog.close("ok")), button("cmdImportCancel", "Cancel", () => dialog.close(""))),
+      h("div", { class: "buttons" }, button("cmdImportOK", "OK", () => dialog.close("ok")), button("cmdImportCancel", tr("QPlatformTheme", "Cancel"), () => dialog.close(""))),
     );
     return (await showDialog(dialog, area)) === "ok" ? area.value : null;
   }
