@@ -156,6 +156,28 @@ test("an import of LCDOUT code fills the empty slots as one undo step", async ({
   await expect(field("tChar[1]")).toHaveValue(faceData);
 });
 
+test("where the browser keeps the clipboard to itself, the code is pasted into a box", async ({ page }) => {
+  await page.evaluate(() => {
+    navigator.clipboard.readText = () => Promise.reject(new DOMException("refused", "NotAllowedError"));
+  });
+  await menu(page, "aImportClipboard");
+  const box = page.locator('dialog[data-name="fImportCode"][open]');
+  await expect(box.locator("h2")).toHaveText("Import code");
+  await box.locator("textarea").fill("LCDOUT $FE, $68, $00, $0A, $00, $11, $0E, $00, $00, $00 ' face");
+  await box.locator('[data-name="cmdImportOK"]').click();
+  await expect(box).toHaveCount(0);
+  await expect(field("tChar[5]")).toHaveValue(faceData);
+  await expect(field("tName[5]")).toHaveValue("face");
+  await expect(field("oChar[5]")).toBeChecked();
+
+  // Cancel imports nothing.
+  await menu(page, "aImportClipboard");
+  await box.locator("textarea").fill("$1F, $1F, $1F, $1F, $1F, $1F, $1F, $1F");
+  await box.locator('[data-name="cmdImportCancel"]').click();
+  await expect(box).toHaveCount(0);
+  await expect(field("tChar[0]")).toHaveValue("");
+});
+
 test("code that is not whole characters is reported and imports nothing", async ({ page }) => {
   await draw(bell);
   const before = await snapshot();
