@@ -10,6 +10,9 @@
 //
 // The field carries the list's name (data-name) and role "combobox"; its
 // items are the options of the listbox it names in aria-controls.
+//
+// onPicked() hears the picks only; onChange() every change of the text,
+// typed, picked or set by code (the window's editTextChanged).
 
 import "./editable_list.css";
 import { h, uniqueId } from "./dom";
@@ -22,6 +25,7 @@ export class EditableList {
   private current = -1;
   private highlighted = -1;
   private readonly handlers: ((index: number) => void)[] = [];
+  private readonly changed: (() => void)[] = [];
 
   constructor(
     name: string,
@@ -64,6 +68,7 @@ export class EditableList {
         this.pick(i);
       });
     });
+    this.input.addEventListener("input", () => this.fire());
     this.input.addEventListener("keydown", (event) => this.key(event));
     this.input.addEventListener("blur", () => this.close());
   }
@@ -72,8 +77,14 @@ export class EditableList {
     return this.input.value;
   }
 
+  // Shows text as the window's list does when code sets it: the matching item
+  // becomes the current one.
   set text(value: string) {
+    this.current = this.items.indexOf(value);
+    this.showCurrent();
+    if (this.input.value === value) return;
     this.input.value = value;
+    this.fire();
   }
 
   // The item last picked or set, -1 for none.
@@ -85,8 +96,14 @@ export class EditableList {
   setCurrentIndex(index: number): void {
     if (index < 0 || index >= this.items.length) return;
     this.current = index;
+    this.showCurrent();
+    if (this.input.value === this.items[index]) return;
     this.input.value = this.items[index];
-    this.options.forEach((option, i) => option.setAttribute("aria-selected", String(i === index)));
+    this.fire();
+  }
+
+  private showCurrent(): void {
+    this.options.forEach((option, i) => option.setAttribute("aria-selected", String(i === this.current)));
   }
 
   set disabled(disabled: boolean) {
@@ -101,6 +118,14 @@ export class EditableList {
 
   onPicked(handler: (index: number) => void): void {
     this.handlers.push(handler);
+  }
+
+  onChange(handler: () => void): void {
+    this.changed.push(handler);
+  }
+
+  private fire(): void {
+    for (const handler of this.changed) handler();
   }
 
   private pick(index: number): void {
