@@ -5,9 +5,12 @@
 // in its order; a row whose page is here opens it.
 
 import type { Page } from "./page";
+import { timerPage } from "./timer";
+import { timerHelperPage } from "./timer_helper";
 import { adcPage } from "./adc";
+import { periodPage } from "./period";
 
-export const pages: Page[] = [adcPage];
+export const pages: Page[] = [timerPage, timerHelperPage, adcPage, periodPage];
 
 export function pageOf(slug: string): Page | undefined {
   return pages.find((p) => p.slug === slug);
