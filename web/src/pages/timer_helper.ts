@@ -12,7 +12,7 @@ import "./timer_helper.css";
 import { type Request, type Response, engineCall, fieldNumber } from "../engine";
 import { context } from "../i18n";
 import { CodeBar, codeDevice } from "../kit/codebar";
-import { frame, h, option, result, resultList } from "../kit/dom";
+import { frame, h, option, result } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { optionGrid } from "../kit/option_grid";
 import { connectOscillator, oscillatorField } from "../kit/oscillator";
@@ -44,7 +44,7 @@ interface SearchShown {
 const UnitKeys = ["us", "ms", "hz", "khz"];
 
 interface Columns {
-  lists: HTMLTextAreaElement[]; // preload, prescaler, calc, error
+  lists: HTMLElement[]; // preload, prescaler, calc, error
   best: HTMLInputElement[]; // preload, prescaler, error
 }
 
@@ -58,10 +58,9 @@ function resultsFrame(index: number, caption: string, bits: string): { element: 
   ];
   const grid = h("div", { class: "match-lists" });
   const lists = headings.map(([heading, headingName, listName, tip]) => {
-    // Up to nine prescalers can be accepted: a row for each.
-    const list = resultList(listName, heading, 9);
-    list.title = tip;
-    list.tabIndex = -1;
+    // A column of lines, as wide as its longest; up to nine prescalers can
+    // be accepted, and the column keeps room for nine lines.
+    const list = h("div", { class: "list", "data-name": listName, "aria-label": heading, title: tip });
     grid.append(h("span", { class: "heading", "data-name": headingName }, heading));
     return list;
   });
@@ -89,7 +88,7 @@ function resultsFrame(index: number, caption: string, bits: string): { element: 
 
 function showPass(columns: Columns, pass: PassShown): void {
   const lists = [pass.preloadList, pass.prescalerList, pass.calcList, pass.errList];
-  columns.lists.forEach((list, i) => (list.value = listText(lists[i])));
+  columns.lists.forEach((list, i) => (list.textContent = listText(lists[i])));
   const best = [pass.bestPreload, pass.bestPrescaler, pass.bestErr];
   columns.best.forEach((field, i) => (field.value = best[i]));
 }
