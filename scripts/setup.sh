@@ -50,20 +50,23 @@ build_tree() {
 # tools, and Debian's Chromium for their tests.
 WEB_PACKAGES=(emscripten node-acorn nodejs npm chromium)
 
-# build_site: the engine (Emscripten, no Qt) in build-web/ and the site in
-# build-web/site/. Debian's Emscripten keeps a read-only cache of headers
+# build_site [cmake options...]: the engine (Emscripten, no Qt) in build-web/
+# and the site in build-web/site/; -DBUILD_TESTING=ON builds the cores' tests
+# for WebAssembly too. Debian's Emscripten keeps a read-only cache of headers
 # only: the system libraries (libc, libc++, embind) are built on the first
-# link into build-web/emcache, or into EM_CACHE when it is set. Its
+# link into the user's cache (~/.cache/brevant/emscripten, as Emscripten
+# keeps its own), or into EM_CACHE when it is set; they depend on nothing of
+# the project, so every tree and every clone shares them. Its
 # JavaScript optimiser takes Debian's acorn from NODE_PATH. The pages' tools
 # (esbuild, TypeScript, Playwright) come from npm, as package-lock.json pins
 # them; Playwright's own browser download is not used.
 build_site() {
     local dir=$ROOT/build-web
-    export EM_CACHE="${EM_CACHE:-$dir/emcache}" EM_FROZEN_CACHE=
+    export EM_CACHE="${EM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brevant/emscripten}" EM_FROZEN_CACHE=
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
     export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
     emcmake cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVANT_GUI=OFF \
-        -DBUILD_TESTING=OFF >/dev/null
+        -DBUILD_TESTING=OFF "$@" >/dev/null
     cmake --build "$dir"
     # npm ci only when the lock file changed since the last install.
     if ! cmp -s "$ROOT/web/package-lock.json" "$ROOT/web/node_modules/.package-lock.json.installed" 2>/dev/null; then

@@ -53,49 +53,45 @@ void EntryField::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const std::optional<QChar> kept = text.size() == 1 ? typed(text.at(0)) : std::nullopt;
+    // One UTF-16 unit: a character outside the Basic Multilingual Plane is
+    // no digit either.
+    const std::optional<char> kept
+        = text.size() == 1 ? typedCharacter(kind_, outsideSelection(), text.at(0).unicode()) : std::nullopt;
     event->accept();
     if (!kept)
         return;
-    if (*kept == text.at(0))
+    if (QLatin1Char(*kept) == text.at(0))
         QLineEdit::keyPressEvent(event);
     else
-        insert(QString(*kept));
+        insert(QString(QLatin1Char(*kept)));
 }
 
 // Characters composed by an input method (dead keys, compose, IBus) pass the
 // same filter as typed keys.
 void EntryField::inputMethodEvent(QInputMethodEvent* event)
 {
+    // Each character kept counts as text outside the selection for the next,
+    // so a commit string brings in one point at most.
+    std::string outside = outsideSelection();
     QString kept;
     for (const QChar c : event->commitString()) {
-        const std::optional<QChar> k = typed(c);
-        if (!k || (*k == u'.' && kept.contains(u'.')))
+        const std::optional<char> k = typedCharacter(kind_, outside, c.unicode());
+        if (!k)
             continue;
-        kept += *k;
+        outside += *k;
+        kept += QLatin1Char(*k);
     }
     QInputMethodEvent filtered;
     filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
 }
 
-// Digits always; in a decimal field a point ("." or a decimal ",") when the
-// text left around the selection holds none.
-std::optional<QChar> EntryField::typed(QChar c) const
-{
-    if (c >= u'0' && c <= u'9')
-        return c;
-    if ((c == u'.' || c == u',') && kind_ == Kind::Decimal && pointFreeAfterTyping())
-        return u'.';
-    return std::nullopt;
-}
-
-bool EntryField::pointFreeAfterTyping() const
+std::string EntryField::outsideSelection() const
 {
     QString rest = text();
     if (hasSelectedText())
         rest.remove(selectionStart(), selectedText().size());
-    return !rest.contains(u'.');
+    return rest.toStdString();
 }
 
 void EntryField::focusInEvent(QFocusEvent* event)

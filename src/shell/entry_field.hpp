@@ -4,13 +4,11 @@
 
 // The one numeric entry field of every calculator window.
 //
-// Typing: a whole-number field lets through digits and Backspace; a decimal
-// field also a "." as long as the text it gives holds no other "." (typing
-// over a selected point is fine), and takes a typed "," as that point, since
-// keyboards with a decimal comma type one on the keypad. Other characters
-// are dropped silently; editing keys, shortcuts and pasting work as usual,
-// and a pasted text is not filtered: validation reads the number it begins
-// with.
+// Typing: each typed character goes through the entry rule of
+// shell/entry_rule.hpp (digits; in a decimal field one point, "," typed as
+// "."), which the browser build shares. Refused characters are dropped
+// silently; editing keys, shortcuts and pasting work as usual, and a pasted
+// text is not filtered: validation reads the number it begins with.
 //
 // Validation: Enter emits validate() at once (the Enter never reaches the
 // text), and so does moving the focus to another control of the same
@@ -21,17 +19,19 @@
 // window. Each window connects validate(), gainedFocus() and lostFocus()
 // as its own rules say.
 
+#include "shell/entry_rule.hpp"
+
 #include <QLineEdit>
 #include <QPointer>
 
-#include <optional>
+#include <string>
 
 namespace brevant::shell {
 
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
-    enum class Kind { Whole, Decimal };
+    using Kind = EntryKind;
 
     explicit EntryField(Kind kind, QWidget* parent = nullptr);
 
@@ -58,11 +58,8 @@ protected:
 
 private:
     bool movesWithinWindow(const QFocusEvent* event) const;
-    // What typing c over the selection (or at the caret) puts in the field:
-    // c itself, "." for a decimal comma, or nothing when c is refused.
-    std::optional<QChar> typed(QChar c) const;
-    // True when the text outside the selection holds no ".".
-    bool pointFreeAfterTyping() const;
+    // The text that typing over the selection keeps, in UTF-8.
+    std::string outsideSelection() const;
 
     Kind kind_;
     QPointer<QWidget> enterNext_;

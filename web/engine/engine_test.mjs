@@ -7,8 +7,8 @@
 // the requests the command line builds from them, and compares what comes
 // back with the program's expected outputs (expected/<name>.out, .err,
 // .status beside the list): every line that prints --json or --code, byte for
-// byte, and the request errors by their message. Fails naming every line
-// that differs.
+// byte, and the request errors by their message. Then the tool table and the
+// entry rule the pages read from it. Fails naming every line that differs.
 
 import { readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -101,8 +101,58 @@ if (engine.resultText("{tool: usart") !== "") {
     failed.push("bad-json-result");
 }
 
+// The tool table: every tool of brevant-calc's --help in its order, the
+// window's names on the rows that have one.
+const tools = JSON.parse(engine.tools());
+const usart = tools.find((tool) => tool.command === "usart");
+const baud = usart?.options.find((option) => option.key === "baud");
+const cyrillic = tools.find((tool) => tool.command === "cyrillic");
+const toolFaults = [
+    [tools.length === 14, `the number of rows (${tools.length})`],
+    [tools[0]?.command === "timer" && tools.at(-1)?.command === "devices", "the launcher's order"],
+    [usart?.form === "fUSART" && usart.slug === "usart" && usart.button === "cUSART", "usart's window"],
+    [usart?.window === true && usart.caption === "USART calc" && usart.device_matters === true, "usart's row"],
+    [JSON.stringify(usart?.code_forms) === '["basic","basic-registers","c","asm"]', "usart's code forms"],
+    [baud?.kind === "quantity" && baud.unit === "RATE" && baud.default === "9600", "usart's --baud"],
+    [cyrillic?.window === false && cyrillic.form === "" && cyrillic.device_matters === false, "Kyrlo's row"],
+    [cyrillic?.options[0].positional === true && cyrillic.options[0].required === true, "Kyrlo's text"],
+    [JSON.stringify(cyrillic?.options[1].choices) === '["cyrillic","a02"]', "Kyrlo's --rom"],
+].filter(([ok]) => !ok);
+for (const [, what] of toolFaults) {
+    console.log(`tools(): ${what} not as expected`);
+    failed.push("tools");
+}
+
+// What a typed key puts into an entry field: [kind, outside, typed, put].
+const typing = [
+    ["whole", "12", "7", "7"],
+    ["whole", "", ".", ""],
+    ["whole", "4", ",", ""],
+    ["decimal", "", ".", "."],
+    ["decimal", "18", ",", "."],
+    ["decimal", "1.2", ".", ""],
+    ["decimal", "4.5", ",", ""],
+    ["decimal", "1,5", ".", "."],
+    ["decimal", "\u00d71.5", ",", ""],
+    ["decimal", "", "e", ""],
+    ["decimal", "", "-", ""],
+    ["decimal", "", "\u0663", ""],
+    ["decimal", "", "\u{1F600}", ""],
+    ["decimal", "", "12", ""],
+    ["decimal", "", "", ""],
+    ["hex", "", "1", ""],
+];
+for (const [kind, outside, ch, put] of typing) {
+    const got = engine.typed(kind, outside, ch);
+    if (got !== put) {
+        const call = JSON.stringify([kind, outside, ch]);
+        console.log(`typed(${call}): ${JSON.stringify(got)}, expected ${JSON.stringify(put)}`);
+        failed.push("typed");
+    }
+}
+
 if (checked < requestErrors.size || failed.length > 0) {
     console.log(`outputs differ: ${failed.join(" ")} (${checked} lines checked)`);
     process.exit(1);
 }
-console.log(`${checked} lines of ${listPath} give brevant-calc's outputs`);
+console.log(`${checked} lines of ${listPath} give brevant-calc's outputs; tools() and typed() as expected`);

@@ -49,6 +49,13 @@ export async function openPage(page: Page, slug: string, language = "en"): Promi
   return section;
 }
 
+// Whether the site has a page at #/<slug> (the launcher shows it as a link).
+export async function hasPage(page: Page, slug: string): Promise<boolean> {
+  await page.goto("./?lang=en#/");
+  await expect(page.locator("body[data-ready=true]")).toBeVisible();
+  return (await page.locator(`nav.tool-buttons a[href="#/${slug}"]`).count()) > 0;
+}
+
 export function named(scope: Page | Locator, name: string): Locator {
   return scope.locator(`[data-name="${name.replace(/"/g, '\\"')}"]`);
 }
@@ -59,7 +66,12 @@ export interface Shown {
   checked?: boolean;
   items?: string[];
   value?: number;
+  minimum?: number;
+  maximum?: number;
   cells?: string[][];
+  headers?: string[];
+  row?: number;
+  pixels?: string[];
 }
 
 // A control's state in the fixture's terms.
@@ -70,8 +82,11 @@ export async function shownState(control: Locator): Promise<Shown> {
       if (el.type === "checkbox" || el.type === "radio") {
         shown.checked = el.checked;
         shown.text = (el.closest("label")?.textContent ?? "").trim();
-      } else if (el.type === "range") shown.value = Number(el.value);
-      else shown.text = el.value;
+      } else if (el.type === "range") {
+        shown.value = Number(el.value);
+        shown.minimum = Number(el.min);
+        shown.maximum = Number(el.max);
+      } else shown.text = el.value;
       shown.enabled = !el.disabled;
     } else if (el instanceof HTMLTextAreaElement) {
       shown.text = el.value;
@@ -81,7 +96,23 @@ export async function shownState(control: Locator): Promise<Shown> {
       shown.text = el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : "";
       shown.enabled = !el.disabled;
     } else if (el instanceof HTMLTableElement) {
-      shown.cells = [...el.tBodies].flatMap((b) => [...b.rows]).map((r) => [...r.cells].map((c) => c.textContent ?? ""));
+      const rows = [...el.tBodies].flatMap((b) => [...b.rows]);
+      shown.cells = rows.map((r) => [...r.cells].map((c) => (c as HTMLElement).innerText));
+      shown.headers = el.tHead ? [...el.tHead.rows[0].cells].map((c) => (c as HTMLElement).innerText) : [];
+      shown.row = rows.findIndex((r) => r.getAttribute("aria-selected") === "true");
+      shown.enabled = el.getAttribute("aria-disabled") !== "true";
+    } else if (el.getAttribute("role") === "tablist") {
+      const tabs = [...el.querySelectorAll('[role="tab"]')] as HTMLElement[];
+      shown.items = tabs.map((tab) => tab.innerText);
+      shown.text = tabs.find((tab) => tab.getAttribute("aria-selected") === "true")?.innerText ?? "";
+      shown.enabled = el.getAttribute("aria-disabled") !== "true";
+    } else if (el.hasAttribute("data-pixels")) {
+      shown.pixels = (el.getAttribute("data-pixels") ?? "").split(",");
+      shown.enabled = el.getAttribute("aria-disabled") !== "true";
+    } else if (el.hasAttribute("aria-checked")) {
+      shown.checked = el.getAttribute("aria-checked") === "true";
+      shown.text = (el as HTMLElement).innerText;
+      shown.enabled = el.getAttribute("aria-disabled") !== "true";
     } else if (el instanceof HTMLButtonElement) {
       shown.text = el.textContent ?? "";
       shown.enabled = !el.disabled;
@@ -102,6 +133,9 @@ export interface Step {
   index?: number;
   slide?: string;
   value?: number;
+  row?: number;
+  column?: number;
+  answer?: string;
 }
 
 export interface WindowCase {
@@ -139,8 +173,18 @@ const keys: Record<string, string> = {
   Delete: "Delete",
 };
 
-// Answers every message box that is open, recording its text.
-async function answerMessages(page: Page, messages: string[]): Promise<void> {
+// Answers every message box that is open, recording its text; an input box
+// gets the step's answer and OK, or is cancelled without one.
+async function answerMessages(page: Page, messages: string[], answer?: string): Promise<void> {
+  const input = page.locator('dialog[data-name="inputBox"][open]');
+  if ((await input.count()) > 0) {
+    if (answer === undefined) await page.keyboard.press("Escape");
+    else {
+      await input.locator("input").fill(answer);
+      await page.keyboard.press("Enter");
+    }
+    await expect(input).toHaveCount(0);
+  }
   for (;;) {
     const box = page.locator('dialog[data-name="messageBox"][open]');
     if ((await box.count()) === 0) return;
@@ -162,9 +206,15 @@ export async function runSteps(page: Page, section: Locator, steps: Step[]): Pro
     } else if (step.press !== undefined) {
       await page.keyboard.press(keys[step.press] ?? step.press);
     } else if (step.click !== undefined) {
-      await named(section, step.click).click();
+      const control = named(section, step.click);
+      if (step.row !== undefined) await control.locator("tbody tr").nth(step.row).locator("td").nth(step.column ?? 0).click();
+      else await control.click();
     } else if (step.choose !== undefined) {
-      await named(section, step.choose).selectOption({ index: step.index ?? 0 });
+      const control = named(section, step.choose);
+      const role = await control.getAttribute("role");
+      if (role === "tablist") await control.locator('[role="tab"]').nth(step.index ?? 0).click();
+      else if ((await control.evaluate((el) => el.tagName)) === "TABLE") await control.locator("tbody tr").nth(step.index ?? 0).click();
+      else await control.selectOption({ index: step.index ?? 0 });
     } else if (step.slide !== undefined) {
       await named(section, step.slide).evaluate((el: HTMLInputElement, value: number) => {
         el.value = String(value);
@@ -174,7 +224,7 @@ export async function runSteps(page: Page, section: Locator, steps: Step[]): Pro
     }
     // A box opened by the step is answered before the next one.
     await page.waitForTimeout(0);
-    await answerMessages(page, messages);
+    await answerMessages(page, messages, step.answer);
   }
   return messages;
 }

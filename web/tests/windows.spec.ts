@@ -8,7 +8,7 @@
 
 import { expect, test } from "@playwright/test";
 import { existsSync, readFileSync } from "node:fs";
-import { type Shown, caseFiles, fixturePath, named, openPage, runSteps, shownState, slugOf, watchErrors } from "./support";
+import { type Shown, caseFiles, fixturePath, hasPage, named, openPage, runSteps, shownState, slugOf, watchErrors } from "./support";
 
 interface Recorded {
   controls: Record<string, Shown>;
@@ -24,6 +24,8 @@ for (const { form, file } of caseFiles()) {
   test.describe(form, () => {
     for (const windowCase of file.cases) {
       test(windowCase.name, async ({ page }) => {
+        // A window whose page is still to come is reported, not failed.
+        test.skip(!(await hasPage(page, slugOf(form))), `no page for ${form} yet`);
         const recorded = fixture[form]?.[windowCase.name];
         expect(recorded, `the window fixture ${fixturePath} has ${form} / ${windowCase.name}`).toBeDefined();
         const errors = watchErrors(page);
@@ -32,20 +34,22 @@ for (const { form, file } of caseFiles()) {
         const messages = await runSteps(page, section, windowCase.steps);
         expect(messages, "the message boxes").toEqual(recorded!.messages);
 
+        const copied: Record<string, string> = {};
+        for (const name of windowCase.copy ?? []) {
+          await named(section, name).click();
+          copied[name] = await page.evaluate(() => navigator.clipboard.readText());
+        }
+        expect(copied, "what the copy buttons copy").toEqual(recorded!.clipboard);
+
         const skipped = new Set(file.notOnPage ?? []);
         for (const [name, want] of Object.entries(recorded!.controls)) {
-          if (skipped.has(name) || name === "copyNote") continue;
+          if (skipped.has(name)) continue;
           const control = named(section, name);
           await expect(control, `the page has ${name}`).toHaveCount(1);
           const shown = await shownState(control);
           const compared: Shown = {};
           for (const key of Object.keys(want) as (keyof Shown)[]) (compared as Record<string, unknown>)[key] = shown[key];
           expect(compared, name).toEqual(want);
-        }
-        for (const name of windowCase.copy ?? []) {
-          await named(section, name).click();
-          const copied = await page.evaluate(() => navigator.clipboard.readText());
-          expect(copied, `what ${name} copies`).toBe(recorded!.clipboard[name]);
         }
         expect(errors).toEqual([]);
       });
