@@ -59,15 +59,18 @@ class MatchTable {
   private current = -1;
   private pressed = false;
 
+  // A heading without a text (the exact column) is an empty cell, named
+  // for a screen reader only.
   constructor(
     headings: string[],
+    accessibleHeadings: (string | undefined)[],
     private readonly chosen: (row: number) => void,
   ) {
     this.body = h("tbody");
     this.table = h(
       "table",
-      { "data-name": "tMatches", tabindex: 0, class: "matches", "aria-label": t("Possible match") },
-      h("thead", {}, h("tr", {}, ...headings.map((heading) => h("th", { scope: "col" }, heading)))),
+      { "data-name": "tMatches", tabindex: 0, class: "matches", role: "grid", "aria-readonly": "true", "aria-label": t("Possible match") },
+      h("thead", {}, h("tr", {}, ...headings.map((heading, i) => (heading === "" ? h("td", { "aria-label": accessibleHeadings[i] }) : h("th", { scope: "col" }, heading))))),
       this.body,
     );
     this.box = h("div", { class: "table-box matches-box" }, this.table);
@@ -159,6 +162,7 @@ function build(): HTMLElement {
   let lastRequest: Request | null = null;
 
   const tOSC = oscillatorField("tOSC");
+  tOSC.input.setAttribute("aria-label", t("OSC (MHz)"));
   const tWanted = new EntryField("tWanted", "decimal", t("Period/Frequency"));
   tWanted.input.title = t("The wanted interrupt period or frequency, in the unit chosen below");
   const unitTip = t("The unit of the wanted period or frequency");
@@ -170,7 +174,11 @@ function build(): HTMLElement {
   tWantedCycles.id = "tWantedCycles-field";
   tWantedCycles.title = t("The wanted period in instruction cycles: period × Fosc / 4");
 
-  const matchTable = new MatchTable([t("Prescaler"), t("PR2"), t("Postscaler"), t("Calc"), t("Error %"), ""], (row) => bar.setChoice(row));
+  const matchTable = new MatchTable(
+    [t("Prescaler"), t("PR2"), t("Postscaler"), t("Calc"), t("Error %"), ""],
+    [undefined, undefined, undefined, undefined, undefined, t("exact")],
+    (row) => bar.setChoice(row),
+  );
   matchTable.table.title = t(
     "Every prescaler and postscaler with the PR2 nearest the wanted period: period = 4 / Fosc × prescaler × (PR2 + 1) × postscaler; the smallest error first",
   );

@@ -32,6 +32,7 @@ function build(): HTMLElement {
   let lastRequest: Request | null = null;
 
   const tOSC = oscillatorField("tOSC", 8);
+  tOSC.input.setAttribute("aria-label", t("OSC(MHz)"));
 
   const typeTips = [t("An 8-bit timer (TMR0): it overflows after 256 counts"), t("A 16-bit timer (TMR1): it overflows after 65536 counts")];
   const oType = [option("oType[1]", "oType", t("8 Bits"), typeTips[0]), option("oType[2]", "oType", t("16 Bits"), typeTips[1])];
@@ -89,12 +90,14 @@ function build(): HTMLElement {
     changed: calculate,
   });
   preload.bar.title = t("Moves the preload by one");
+  preload.bar.setAttribute("aria-label", t("Pre-Load (decimal)"));
   const reload = new ScrollEntry("scrollreload", tReload, {
     repair: (text) => engineCall<Repair>("timerRepairReload", text),
     textAt: (position) => String(position),
     changed: calculate,
   });
   reload.bar.title = t("Moves the reload cycles by one");
+  reload.bar.setAttribute("aria-label", t("Re-load (instr cycle)"));
 
   const bar = new CodeBar({ request: () => lastRequest });
 

@@ -100,6 +100,7 @@ function build(): HTMLElement {
   let lastRequest: Request | null = null;
 
   const tOSC = oscillatorField("tOSC");
+  tOSC.input.setAttribute("aria-label", t("OSC(MHz)"));
   const tReload = new EntryField("tReload", "whole", t("Reload (instr. cycle)"));
   tReload.input.maxLength = 2;
   tReload.input.title = t("The instruction cycles the interrupt routine spends before it reloads the timer");
@@ -148,6 +149,7 @@ function build(): HTMLElement {
     },
   });
   reload.bar.title = t("Moves the reload cycles by one");
+  reload.bar.setAttribute("aria-label", t("Reload (instr. cycle)"));
 
   const bar = new CodeBar({
     request: (choice) => (lastRequest === null ? null : { ...lastRequest, timer: choice === 0 ? "8" : "16" }),
