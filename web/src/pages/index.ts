@@ -7,10 +7,14 @@
 import type { Page } from "./page";
 import { timerPage } from "./timer";
 import { timerHelperPage } from "./timer_helper";
+import { pwmPage } from "./pwm";
 import { adcPage } from "./adc";
+import { comparatorPage } from "./comparator";
+import { baudTablePage } from "./baud-table";
 import { periodPage } from "./period";
+import { kyrloPage } from "./kyrlo";
 
-export const pages: Page[] = [timerPage, timerHelperPage, adcPage, periodPage];
+export const pages: Page[] = [timerPage, timerHelperPage, pwmPage, adcPage, comparatorPage, baudTablePage, periodPage, kyrloPage];
 
 export function pageOf(slug: string): Page | undefined {
   return pages.find((p) => p.slug === slug);
