@@ -1,43 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
 
-// What the window cases cannot drive on the timer pages: a device chosen in
-// the code bar's list changes what the timer helper and the period timer
-// find, and the focus leaving a page validates as leaving a window does. The
-// expected texts come from the requests, sent to the engine the site carries.
+// The timer pages beyond the window cases: the windows' Tab order both ways;
+// a device chosen in the code bar's list changes what the timer helper and
+// the period timer find, held to the texts and code the requests give; and
+// the focus leaving a page validates as leaving a window does.
 
 import { type Locator, type Page, expect, test } from "@playwright/test";
-import { copyFileSync, mkdtempSync, readFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import { pathToFileURL } from "node:url";
-import { named, openPage, site, watchErrors } from "./support";
-
-interface Engine {
-  respond(request: string): string;
-}
-
-let engine: Engine;
-test.beforeAll(async () => {
-  // Loaded as the ES module it is: the test runner would take a .js file
-  // outside a module package for CommonJS.
-  const copy = join(mkdtempSync(join(tmpdir(), "brevant-engine-")), "engine.mjs");
-  copyFileSync(resolve(site, "engine.js"), copy);
-  const { default: createEngine } = await import(pathToFileURL(copy).href);
-  engine = await createEngine({ wasmBinary: readFileSync(resolve(site, "engine.wasm")) });
-});
-
-// eslint-disable-next-line @typescript-eslint/no-explicit-any
-function respond(request: Record<string, string | number>): any {
-  return JSON.parse(engine.respond(JSON.stringify(request)));
-}
-
-async function chooseDevice(page: Page, section: Locator, name: string): Promise<void> {
-  await named(section, "cmdDevice").click();
-  await page.keyboard.type(name);
-  await page.keyboard.press("Enter");
-  await expect(named(section, "lblDevice")).toHaveText(name);
-}
+import { named, openPage, watchErrors } from "./support";
+import { chooseDevice, respond, walk } from "./walk";
 
 async function retype(field: Locator, text: string): Promise<void> {
   await field.click();
@@ -51,6 +22,22 @@ async function copied(page: Page, button: Locator): Promise<string> {
   return page.evaluate(() => navigator.clipboard.readText());
 }
 
+const tabOrders: [string, string[]][] = [
+  ["timer", ["tOSC", "oType[1]", "oPrescaller[0]", "tPreLoad", "scrollpreload", "tReload", "scrollreload", "cmdDevice", "cboDialect", "cmdCopyCode"]],
+  ["timer-helper", ["tOSC", "tReload", "HScroll1", "tDelay", "omSecuSec[0]", "cmdDevice", "cboDialect", "cboCodeChoice", "cmdCopyCode"]],
+  // The unit's first option, though mSec is on, as in the window.
+  [
+    "period-timer",
+    ["tOSC", "tWanted", "oUnit[0]", "oTimer[0]", "tWantedCycles", "tMatches", "tfPrescaler", "tfPR2", "tfPostscaler", "tfCalc", "tfERR", "cmdDevice", "cboDialect", "cboCodeChoice", "cmdCopyCode"],
+  ],
+];
+for (const [slug, order] of tabOrders)
+  test(`${slug}: Tab and Shift+Tab go through the page in the window's order`, async ({ page }) => {
+    await openPage(page, slug);
+    expect(await walk(page, "Tab", order.length - 1)).toEqual(order);
+    expect(await walk(page, "Shift+Tab", order.length - 1)).toEqual([...order].reverse());
+  });
+
 test("a PIC16's Timer1 stops the timer helper's 16-bit list at 1:8", async ({ page }) => {
   const errors = watchErrors(page);
   const section = await openPage(page, "timer-helper");
@@ -59,15 +46,15 @@ test("a PIC16's Timer1 stops the timer helper's 16-bit list at 1:8", async ({ pa
   await retype(named(section, "tDelay"), "100");
 
   const request = { tool: "timer-helper", ms: "100", device: "PIC16F877A" };
-  const found = respond(request).result.timer16.matches as { prescaler: number }[];
+  const found = (await respond(page, request)).result.timer16.matches as { prescaler: number }[];
   expect(found.length).toBeGreaterThan(0);
   expect(found.every((m) => m.prescaler <= 8)).toBe(true);
   await expect(named(section, "tPrescaler16")).toHaveText(found.map((m) => `1:${m.prescaler}`).join("\n"));
-  // The window's start list at Generic PIC goes on to 1:256.
-  expect(respond({ ...request, device: "Generic PIC" }).result.timer16.matches.length).toBeGreaterThan(found.length);
+  // Generic PIC's list goes on to 1:256.
+  expect((await respond(page, { ...request, device: "Generic PIC" })).result.timer16.matches.length).toBeGreaterThan(found.length);
 
   await named(section, "cboCodeChoice").selectOption({ index: 1 });
-  expect(await copied(page, named(section, "cmdCopyCode"))).toBe(respond({ ...request, timer: "16", code: "c" }).code);
+  expect(await copied(page, named(section, "cmdCopyCode"))).toBe((await respond(page, { ...request, timer: "16", code: "c" })).code);
   expect(errors).toEqual([]);
 });
 
@@ -77,18 +64,17 @@ test("a device with 1:64 gives the period timer its lines, and the chosen line's
   await chooseDevice(page, section, "PIC16F1827");
   await retype(named(section, "tWanted"), "10");
 
-  const result = respond({ tool: "period", ms: "10", device: "PIC16F1827" }).result;
+  const request = { tool: "period", ms: "10", device: "PIC16F1827" };
+  const result = (await respond(page, request)).result;
   expect(result.texts.prescalers).toContain("1:64");
   const table = named(section, "tMatches");
-  const firstColumn = await table.locator("tbody tr td:first-child").allTextContents();
-  expect(firstColumn).toEqual(result.texts.prescalers);
+  expect(await table.locator("tbody tr td:first-child").allTextContents()).toEqual(result.texts.prescalers);
 
   const row = result.matches.findIndex((m: { prescaler: number }) => m.prescaler === 64);
   await table.locator("tbody tr").nth(row).locator("td").first().click();
-  await named(section, "oTimer[0]").click();
   const line = result.matches[row];
-  const code = respond({ tool: "period", ms: "10", device: "PIC16F1827", timer: 2, prescaler: line.prescaler, postscaler: line.postscaler, code: "c" }).code;
-  expect(await copied(page, named(section, "cmdCopyCode"))).toBe(code);
+  const want = await respond(page, { ...request, timer: 2, prescaler: line.prescaler, postscaler: line.postscaler, code: "c" });
+  expect(await copied(page, named(section, "cmdCopyCode"))).toBe(want.code);
   expect(errors).toEqual([]);
 });
 
@@ -101,5 +87,5 @@ test("the preload validates once more when the focus leaves the page", async ({ 
   await page.locator('[data-name="language"]').focus();
   await expect(preload).toHaveValue("255");
   await expect(named(section, "scrollpreload")).toHaveValue("255");
-  await expect(named(section, "tResults")).toHaveValue(respond({ tool: "timer", preload: 255 }).result.texts.interrupt_each);
+  await expect(named(section, "tResults")).toHaveValue((await respond(page, { tool: "timer", preload: 255 })).result.texts.interrupt_each);
 });

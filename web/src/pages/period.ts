@@ -15,6 +15,7 @@ import { CodeBar, codeDevice } from "../kit/codebar";
 import { frame, h, option, result } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { optionGrid } from "../kit/option_grid";
+import { tabChain } from "../kit/tab_chain";
 import { connectOscillator, oscillatorField } from "../kit/oscillator";
 import type { Page } from "./page";
 
@@ -87,16 +88,17 @@ class MatchTable {
     this.table.addEventListener("keydown", (event) => {
       const last = this.rows - 1;
       const at = Math.max(this.current, 0);
+      // Home and End go along the row, which is one line; with Ctrl to the
+      // first and the last line.
       const moves: Record<string, number> = {
         ArrowUp: at - 1,
         ArrowDown: this.current < 0 ? 0 : at + 1,
-        Home: 0,
-        End: last,
         PageUp: at - VisibleLines,
         PageDown: at + VisibleLines,
       };
+      if (event.ctrlKey) Object.assign(moves, { Home: 0, End: last });
       const to = moves[event.key];
-      if (to === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (to === undefined || event.altKey || event.metaKey || (event.ctrlKey && !["Home", "End"].includes(event.key))) return;
       event.preventDefault();
       if (last >= 0) this.setCurrent(Math.min(Math.max(to, 0), last));
     });
@@ -138,23 +140,6 @@ class MatchTable {
       tr.setAttribute("aria-selected", String(i === this.current));
     });
   }
-}
-
-// The Tab key goes from each control to the next of the window's order
-// where the page's own order differs.
-function tabTo(from: readonly HTMLElement[], next: () => HTMLElement, previous?: () => HTMLElement): void {
-  for (const control of from)
-    control.addEventListener("keydown", (event) => {
-      if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
-      const to = event.shiftKey ? previous : next;
-      if (to === undefined) return;
-      event.preventDefault();
-      to().focus();
-    });
-}
-
-function checkedOf(options: readonly HTMLInputElement[]): HTMLInputElement {
-  return options.find((o) => o.checked) ?? options[0];
 }
 
 function build(): HTMLElement {
@@ -260,23 +245,6 @@ function build(): HTMLElement {
     3,
   );
 
-  // The window's Tab order: the unit, the timer, then the wanted cycles and
-  // the table; on the page the cycles stand in the unit's frame.
-  const units = oUnit.map((u) => u.input);
-  const timers = oTimer.map((o) => o.input);
-  tabTo(units, () => checkedOf(timers));
-  tabTo(
-    timers,
-    () => tWantedCycles,
-    () => checkedOf(units),
-  );
-  tabTo(
-    [tWantedCycles],
-    () => matchTable.table,
-    () => checkedOf(timers),
-  );
-  tabTo([matchTable.table], () => best[0], () => tWantedCycles);
-
   const section = h(
     "section",
     { "data-form": "fPeriodTimer", class: "tool period" },
@@ -300,6 +268,21 @@ function build(): HTMLElement {
     bar.element,
   );
   bar.follow(section);
+  // The window's Tab order: the unit, the timer, then the wanted cycles (on
+  // the page in the unit's frame) and the table.
+  tabChain([
+    tOSC.input,
+    tWanted.input,
+    ...oUnit.map((u) => u.input),
+    ...oTimer.map((o) => o.input),
+    tWantedCycles,
+    matchTable.table,
+    ...best,
+    bar.deviceButton,
+    bar.dialectList,
+    bar.choiceList,
+    bar.copyButton,
+  ]);
 
   // 1 ms at 4 MHz: the usual tick.
   tOSC.text = "4";

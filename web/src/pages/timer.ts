@@ -14,6 +14,7 @@ import { CodeBar } from "../kit/codebar";
 import { frame, h, option, result } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { optionGrid } from "../kit/option_grid";
+import { tabChain } from "../kit/tab_chain";
 import { connectOscillator, oscillatorField } from "../kit/oscillator";
 import { type Repair, ScrollEntry } from "../kit/scroll_entry";
 import { leftPage } from "./timer_common";
@@ -159,6 +160,18 @@ function build(): HTMLElement {
     bar.element,
   );
   bar.follow(section);
+  tabChain([
+    tOSC.input,
+    ...oType.map((o) => o.input),
+    ...oPrescaller.map((o) => o.input),
+    tPreLoad.input,
+    preload.bar,
+    tReload.input,
+    reload.bar,
+    bar.deviceButton,
+    bar.dialectList,
+    bar.copyButton,
+  ]);
 
   // In the order the window opens in.
   tOSC.text = "4";

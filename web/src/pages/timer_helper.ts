@@ -15,6 +15,7 @@ import { CodeBar, codeDevice } from "../kit/codebar";
 import { frame, h, option, result } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { optionGrid } from "../kit/option_grid";
+import { tabChain } from "../kit/tab_chain";
 import { connectOscillator, oscillatorField } from "../kit/oscillator";
 import { type Repair, ScrollEntry } from "../kit/scroll_entry";
 import { listText } from "./timer_common";
@@ -190,6 +191,17 @@ function build(): HTMLElement {
     bar.element,
   );
   bar.follow(section);
+  tabChain([
+    tOSC.input,
+    tReload.input,
+    reload.bar,
+    tDelay.input,
+    ...units.map((u) => u.input),
+    bar.deviceButton,
+    bar.dialectList,
+    bar.choiceList,
+    bar.copyButton,
+  ]);
 
   // The scroll bar's first move writes "7" over the "1" and searches; the
   // limit of 15 comes after it.
