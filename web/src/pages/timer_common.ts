@@ -6,7 +6,7 @@
 import type { EntryField } from "../kit/entry";
 
 // Runs handler when the focus leaves the field for somewhere outside its page
-// (another part of the site, another window), as a window's leave-focus
+// (elsewhere on the site, another window), as a window's leave-focus
 // handler runs when the focus goes to another window. A move within the page
 // validates the field already, and a message box of the page is no leaving.
 export function leftPage(field: EntryField, handler: () => void): void {
