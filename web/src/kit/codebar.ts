@@ -13,6 +13,7 @@ import { copyText } from "./copy";
 import { chooseDevice } from "./device_chooser";
 import { type Request, type Response, respond } from "../engine";
 import { context } from "../i18n";
+import { store, stored } from "./storage";
 
 const t = context("brevant::codebar::CodeBar");
 
@@ -21,22 +22,6 @@ export type Dialect = "c" | "asm";
 const StoredDevice = "brevant.device";
 const StoredDialect = "brevant.dialect";
 export const GenericDevice = "Generic PIC";
-
-function stored(key: string): string | null {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
-
-function store(key: string, value: string): void {
-  try {
-    localStorage.setItem(key, value);
-  } catch {
-    // Not kept beyond this page.
-  }
-}
 
 export function codeDevice(): string {
   return stored(StoredDevice) ?? GenericDevice;

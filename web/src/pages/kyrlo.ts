@@ -16,27 +16,12 @@ import { copyText } from "../kit/copy";
 import { inputBox } from "../kit/dialog";
 import { button, h, select, setItems } from "../kit/dom";
 import type { Page } from "./page";
+import { store, stored } from "../kit/storage";
 
 const t = (source: string, ...args: (string | number)[]) => trKyrlo("kyrlo::KyrloWindow", source, ...args);
 
 const StoredRom = "kyrlo.rom";
 const StoredFormat = "kyrlo.format";
-
-function stored(key: string): string | null {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
-
-function store(key: string, value: string): void {
-  try {
-    localStorage.setItem(key, value);
-  } catch {
-    // Not kept beyond this visit.
-  }
-}
 
 // A list with the window's items and the values they are kept as; a kept
 // value the list does not know reads as its first item.

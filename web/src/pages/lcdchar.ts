@@ -23,6 +23,7 @@ import { messageBox, showDialog } from "../kit/dialog";
 import { button, checkBox, h } from "../kit/dom";
 import { LcdSettings, type Wiring } from "./lcdchar_settings";
 import type { Page } from "./page";
+import { store, stored } from "../kit/storage";
 
 const t = context("brevant::lcdchar::CustomCharacterWindow");
 
@@ -704,12 +705,7 @@ function build(): HTMLElement {
 
   // Leaving the page with any pixel drawn keeps the set for "Restore last set".
   const keepLastSet = () => {
-    if (!shown.editable.some((drawn) => drawn)) return;
-    try {
-      localStorage.setItem(RecoveryKey, setText());
-    } catch {
-      // Not kept: storage is switched off.
-    }
+    if (shown.editable.some((drawn) => drawn)) store(RecoveryKey, setText());
   };
   const left = () => {
     if (location.hash.replace(/^#\/?/, "") === Slug && section.isConnected) return;
@@ -722,12 +718,7 @@ function build(): HTMLElement {
   window.addEventListener("pagehide", keepLastSet);
 
   async function restoreLastSet(): Promise<void> {
-    let text: string | null = null;
-    try {
-      text = localStorage.getItem(RecoveryKey);
-    } catch {
-      text = null;
-    }
+    const text = stored(RecoveryKey);
     if (text === null) await messageBox(t("Restore last set"), t("There is no last set to restore."), "information");
     else await applySet(text, `${RecoveryName}.${facts.suffix}`);
   }
