@@ -8,7 +8,7 @@
 import { button, h, uniqueId } from "./dom";
 import { showDialog } from "./dialog";
 import { respond } from "../engine";
-import { context, plain } from "../i18n";
+import { context, plain, tr } from "../i18n";
 
 const t = context("brevant::codebar::DeviceDialog");
 
@@ -21,8 +21,8 @@ export function chooseDevice(current: string): Promise<string | null> {
   const filterId = uniqueId("tDeviceFilter");
   const filter = h("input", { type: "search", id: filterId, "data-name": "tDeviceFilter", autocomplete: "off", spellcheck: "false" });
   const list = h("select", { "data-name": "lstDevices", size: 14, "aria-label": t("Devices") });
-  const ok = button("cmdDeviceOK", "OK", () => dialog.close("ok"));
-  const cancel = button("cmdDeviceCancel", "Cancel", () => dialog.close(""));
+  const ok = button("cmdDeviceOK", tr("QPlatformTheme", "OK"), () => dialog.close("ok"));
+  const cancel = button("cmdDeviceCancel", tr("QPlatformTheme", "Cancel"), () => dialog.close(""));
   const dialog = h(
     "dialog",
     { class: "device-chooser", "data-name": "fDevice", "aria-labelledby": "device-title" },
