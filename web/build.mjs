@@ -125,7 +125,9 @@ function helpPage(html, name, language) {
     .replace(/^\s*(<!doctype[^>]*>\s*)?<html[^>]*>/i, `<!doctype html>\n<html lang="${language}">`)
     .replace(/<head>/i, `<head>\n${head}\n`)
     .replace(/<body>/i, `<body>\n${nav}\n<main>`)
-    .replace(/<\/body>/i, "</main>\n</body>");
+    .replace(/<\/body>/i, "</main>\n</body>")
+    .replace(/<table\b/gi, '<div class="table-box"><table')
+    .replace(/<\/table>/gi, "</table></div>");
   if (!page.includes('class="back"') || !page.includes(`lang="${language}"`)) throw new Error(`help page ${name}: no <html>, <head> or <body> to fill`);
   return page;
 }
@@ -170,7 +172,7 @@ const hash = createHash("sha256");
 for (const file of files) hash.update(file).update(readFileSync(join(out, file)));
 const worker = readFileSync(join(here, "src/sw.js"), "utf8")
   .replace("__VERSION__", hash.digest("hex").slice(0, 16))
-  .replace("__FILES__", JSON.stringify(["./", ...files.filter((f) => f !== "index.html").map((f) => "./" + f)]));
+  .replace("__FILES__", JSON.stringify(["./", ...files.map((f) => "./" + f)]));
 writeFileSync(join(out, "sw.js"), worker);
 
 let total = 0;

@@ -9,7 +9,7 @@
 import "./style.css";
 import { loadEngine } from "./engine";
 import { type Language, Languages, currentLanguage, loadTexts, setLanguage, tr } from "./i18n";
-import { h } from "./kit/dom";
+import { h, uniqueId } from "./kit/dom";
 import { buildLauncher } from "./pages/launcher";
 import { pageOf } from "./pages/index";
 
@@ -43,6 +43,20 @@ function header(): HTMLElement {
   );
 }
 
+// A field with no caption of its own is named by the frame it sits in, as
+// the window's group box names it: "OSC(MHz)" names the oscillator field.
+// (Its tooltip alone is no name for a screen reader.)
+function nameFieldsByFrames(section: HTMLElement): void {
+  for (const control of section.querySelectorAll<HTMLInputElement | HTMLSelectElement | HTMLTextAreaElement>("input, select, textarea")) {
+    if (control.type === "hidden" || control.hasAttribute("aria-label") || control.hasAttribute("aria-labelledby")) continue;
+    if (control.labels !== null && control.labels.length > 0) continue;
+    const legend = control.closest("fieldset")?.querySelector(":scope > legend");
+    if (!legend || legend.textContent?.trim() === "") continue;
+    legend.id ||= uniqueId("frame-caption");
+    control.setAttribute("aria-labelledby", legend.id);
+  }
+}
+
 function show(): void {
   const main = document.querySelector("main")!;
   const slug = location.hash.replace(/^#\/?/, "");
@@ -59,6 +73,7 @@ function show(): void {
   document.title = page.title();
   helpLink.href = helpAddress(page.help);
   const section = page.build();
+  nameFieldsByFrames(section);
   main.replaceChildren(h("div", { class: "page-head" }, h("h1", {}, page.title())), section);
   section.querySelector<HTMLElement>("input:not([readonly]), select, button")?.focus();
 }
