@@ -21,9 +21,12 @@ elseif(MSVC)
   target_compile_options(brevant_options INTERFACE /W4 /utf-8)
 endif()
 # The cores throw: WebAssembly has no exceptions unless they are asked for.
+# A page downloads the whole module, so an optimised WebAssembly build is
+# built for size (-Oz, also for the link's own passes) and optimised across
+# the libraries (-flto; Emscripten then links its own libraries' LTO builds).
 if(EMSCRIPTEN)
-  target_compile_options(brevant_options INTERFACE -fexceptions)
-  target_link_options(brevant_options INTERFACE -fexceptions)
+  target_compile_options(brevant_options INTERFACE -fexceptions "$<$<NOT:$<CONFIG:Debug>>:-Oz;-flto>")
+  target_link_options(brevant_options INTERFACE -fexceptions "$<$<NOT:$<CONFIG:Debug>>:-Oz;-flto>")
 endif()
 # Windows programs built with mingw-w64 run on a bare system: the C++ and GCC
 # run-times and winpthread are linked in, so no DLL has to sit beside them.

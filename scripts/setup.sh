@@ -48,7 +48,11 @@ build_tree() {
 # What the browser build needs on top of the run packages: Emscripten (with
 # Debian's acorn for its JavaScript optimiser), Node.js and npm for the pages'
 # tools, and Debian's Chromium for their tests.
-WEB_PACKAGES=(emscripten node-acorn nodejs npm chromium)
+WEB_PACKAGES=(emscripten node-acorn chromium)
+# A Node.js from elsewhere (nodesource's brings its own npm) is kept: Debian's
+# npm would conflict with it.
+command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
+command -v npm >/dev/null || WEB_PACKAGES+=(npm)
 
 # build_site [cmake options...]: the engine (Emscripten, no Qt) in build-web/
 # and the site in build-web/site/; -DBUILD_TESTING=ON builds the cores' tests

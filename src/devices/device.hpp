@@ -24,14 +24,31 @@ namespace brevant::devices {
 
 enum class Family { ClassicMidRange, EnhancedMidRange, Pic18 };
 
-// A register, bit or device name, its characters kept in the record itself: a table of records
-// holding no pointers is constant data that needs no relocation when a program starts, so the
-// loader maps it as it is and only the pages a program reads are ever loaded.
+// A register, bit or device name of at most 15 characters.
+//
+// Built natively, its characters are kept in the record itself: a table of records holding no
+// pointers is constant data that needs no relocation when a program starts, so the loader maps it
+// as it is and only the pages a program reads are ever loaded. WebAssembly has no such start-up
+// cost (a module's addresses are fixed when it is linked) but its data is downloaded whole, so
+// there a name is a pointer to its text, 4 bytes in place of 16. Its constructor runs at compile
+// time only, so the text is always a literal that lives as long as the program.
 class Name {
 public:
     static constexpr std::size_t Capacity = 15;
 
     constexpr Name() = default;
+#if defined(__EMSCRIPTEN__)
+    template <std::size_t N>
+    consteval Name(const char (&text)[N])
+        : text_(text)
+    {
+        static_assert(N - 1 <= Capacity, "a name of at most 15 characters");
+    }
+
+    constexpr std::string_view view() const { return text_; }
+    constexpr const char* data() const { return text_; }
+    constexpr std::size_t size() const { return view().size(); }
+#else
     template <std::size_t N>
     constexpr Name(const char (&text)[N])
         : Name(text, std::make_index_sequence<N - 1> {})
@@ -40,10 +57,11 @@ public:
     }
 
     constexpr std::string_view view() const { return {chars_.data(), size_}; }
-    constexpr operator std::string_view() const { return view(); }
     constexpr const char* data() const { return chars_.data(); }
     constexpr std::size_t size() const { return size_; }
-    constexpr bool empty() const { return size_ == 0; }
+#endif
+    constexpr operator std::string_view() const { return view(); }
+    constexpr bool empty() const { return size() == 0; }
     constexpr std::string_view substr(std::size_t from, std::size_t count = std::string_view::npos) const
     {
         return view().substr(from, count);
@@ -61,6 +79,9 @@ public:
     }
 
 private:
+#if defined(__EMSCRIPTEN__)
+    const char* text_ = "";
+#else
     // The characters as one initialiser list, not a loop: compile-time evaluation of the whole
     // table then stays within what every compiler allows by default.
     template <std::size_t N, std::size_t... I>
@@ -72,6 +93,7 @@ private:
 
     std::array<char, Capacity> chars_ {};
     unsigned char size_ = 0;
+#endif
 };
 
 struct Reg {

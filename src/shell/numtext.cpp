@@ -3,7 +3,7 @@
 #include "shell/numtext.hpp"
 
 #include <fast_float/fast_float.h>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <algorithm>
 #include <array>
@@ -27,10 +27,12 @@ struct Decimal {
 // A finite value in scientific form with 15 significant digits, written into
 // buf: the value's exact binary digits rounded to nearest, ties to even, by
 // {fmt}, so every build (glibc, mingw-w64, Emscripten) writes the same digits.
+// The format is parsed when compiling: a program carries the writer of a
+// double alone, not {fmt}'s parser of format strings and its other writers.
 std::string_view scientific15(double value, std::array<char, 64>& buf)
 {
     // 64 characters always hold "-d.dddddddddddddde-308".
-    const auto written = fmt::format_to_n(buf.data(), buf.size(), "{:.14e}", value);
+    const auto written = fmt::format_to_n(buf.data(), buf.size(), FMT_COMPILE("{:.14e}"), value);
     return {buf.data(), static_cast<std::size_t>(written.out - buf.data())};
 }
 

@@ -20,7 +20,4 @@ std::string repairImpedance(const std::string& text)
 
 } // namespace
 
-EMSCRIPTEN_BINDINGS(brevant_adc)
-{
-    emscripten::function("adcRepairImpedance", &repairImpedance);
-}
+EMSCRIPTEN_BINDINGS(brevant_adc) { emscripten::function("adcRepairImpedance", &repairImpedance); }

@@ -21,11 +21,15 @@ namespace {
 
 using emscripten::val;
 
-std::string fieldNumber(const std::string& text) { return brevant::shell::plainText(brevant::shell::readNumber(text)); }
+std::string fieldNumber(const std::string& text)
+{
+    return brevant::shell::plainText(brevant::shell::readNumber(text));
+}
 
 val oscillator(const std::string& text)
 {
-    const brevant::shell::OscillatorSetting osc = brevant::shell::applyOscillatorRule(brevant::shell::readNumber(text));
+    const brevant::shell::OscillatorSetting osc
+        = brevant::shell::applyOscillatorRule(brevant::shell::readNumber(text));
     val shown = val::object();
     shown.set("text", brevant::shell::plainText(osc.mhz));
     shown.set("exceeded", osc.exceeded);

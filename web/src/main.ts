@@ -59,7 +59,8 @@ function nameFieldsByFrames(section: HTMLElement): void {
 
 function show(): void {
   const main = document.querySelector("main")!;
-  const slug = location.hash.replace(/^#\/?/, "");
+  // "#/usart?osc=20&baud=19200": the page's slug, then what it is opened with.
+  const slug = location.hash.replace(/^#\/?/, "").replace(/\?.*$/, "");
   const page = slug === "" ? undefined : pageOf(slug);
   if (page === undefined) {
     if (slug !== "") history.replaceState(null, "", "#/");

@@ -29,7 +29,8 @@ for (const { form, file } of caseFiles()) {
         const recorded = fixture[form]?.[windowCase.name];
         expect(recorded, `the window fixture ${fixturePath} has ${form} / ${windowCase.name}`).toBeDefined();
         const errors = watchErrors(page);
-        const section = await openPage(page, slugOf(form));
+        // The windows show their source texts: Brevant's English, Kyrlo's Russian.
+        const section = await openPage(page, slugOf(form), form === "Form1" ? "ru" : "en");
         await expect(section).toHaveAttribute("data-form", form);
         const messages = await runSteps(page, section, windowCase.steps);
         expect(messages, "the message boxes").toEqual(recorded!.messages);

@@ -51,3 +51,33 @@ export function showDialog(dialog: HTMLDialogElement, focus: HTMLElement): Promi
     focus.focus();
   });
 }
+
+// The input box: the window's title and prompt over one line of text, OK and
+// Cancel. Enter is OK; Escape or Cancel answers null. The line starts with
+// text, all of it selected, so that typing replaces it.
+export function inputBox(title: string, prompt: string, text = ""): Promise<string | null> {
+  const field = h("input", { type: "text", id: "input-box-line", autocomplete: "off", spellcheck: "false" });
+  field.value = text;
+  const ok = h("button", { type: "button", "data-name": "inputOK" }, "OK");
+  // Qt's own caption of the button, as its input box has it.
+  const cancel = h("button", { type: "button", "data-name": "inputCancel" }, tr("QPlatformTheme", "Cancel"));
+  const dialog = h(
+    "dialog",
+    { class: "input-box", "data-name": "inputBox", "aria-labelledby": "input-box-title" },
+    h("h2", { id: "input-box-title" }, title),
+    h("label", { for: field.id }, prompt),
+    field,
+    h("div", { class: "buttons" }, ok, cancel),
+  );
+  ok.addEventListener("click", () => dialog.close("ok"));
+  cancel.addEventListener("click", () => dialog.close(""));
+  field.addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && !event.isComposing) {
+      event.preventDefault();
+      dialog.close("ok");
+    }
+  });
+  const answered = showDialog(dialog, field);
+  field.select();
+  return answered.then((answer) => (answer === "ok" ? field.value : null));
+}

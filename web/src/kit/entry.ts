@@ -50,7 +50,13 @@ export class EntryField {
         this.leavingByEnter = false;
         return;
       }
-      if (to && page && page.contains(to) && !to.closest("dialog")) void this.runValidation();
+      // A message box of the validation takes the focus on its way to the
+      // next control; once it is answered, the focus goes on there, as in
+      // the windows.
+      if (to && page && page.contains(to) && !to.closest("dialog"))
+        void this.runValidation().then(() => {
+          if (document.activeElement === null || document.activeElement === document.body) to.focus();
+        });
     });
   }
 

@@ -6,8 +6,10 @@
 
 import type { Page } from "./page";
 import { adcPage } from "./adc";
+import { baudTablePage } from "./baud-table";
+import { kyrloPage } from "./kyrlo";
 
-export const pages: Page[] = [adcPage];
+export const pages: Page[] = [adcPage, baudTablePage, kyrloPage];
 
 export function pageOf(slug: string): Page | undefined {
   return pages.find((p) => p.slug === slug);
