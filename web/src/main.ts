@@ -36,7 +36,7 @@ function header(): HTMLElement {
   return h(
     "header",
     { class: "top" },
-    h("a", { href: "#/", class: "home" }, h("img", { src: "brevant.png", alt: "", width: 24, height: 24 }), AppTitle),
+    h("a", { href: "#/", class: "home" }, h("img", { src: "brevant.png", alt: "", width: 24, height: 24 }), h("span", {}, AppTitle)),
     h("span", { class: "stretch" }),
     helpLink,
     chooser,
