@@ -15,14 +15,13 @@
 // empty page served by the same server. A benchmark, not a test: it prints
 // and fails only when it cannot measure.
 
-import { spawn } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, symlinkSync, writeFileSync } from "node:fs";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
+import { launchChromium, serveFolder } from "./local_site.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: args } = parseArgs({
@@ -68,29 +67,8 @@ for (const name of readdirSync(site)) symlinkSync(join(site, name), join(root, n
 const EmptyPage = "bench-empty.html";
 writeFileSync(join(root, EmptyPage), '<!doctype html><html lang="en"><head><meta charset="utf-8"><title>empty</title></head><body></body></html>\n');
 
-const port = await new Promise((done) => {
-  const probe = createServer().listen(0, "127.0.0.1", () => {
-    const { port } = probe.address();
-    probe.close(() => done(port));
-  });
-});
-const server = spawn(process.execPath, [join(here, "../serve.mjs"), "--quiet", "--root", root, "--port", String(port)], { stdio: "inherit" });
-const base = `http://127.0.0.1:${port}/`;
-for (let i = 0; ; i++) {
-  try {
-    await fetch(base + EmptyPage);
-    break;
-  } catch {
-    if (i > 100) throw new Error("the server did not start");
-    await new Promise((done) => setTimeout(done, 50));
-  }
-}
-
-const { chromium } = await import(resolve(here, "../node_modules/playwright/index.mjs"));
-const browser = await chromium.launch({
-  executablePath: process.env.BREVANT_CHROMIUM ?? "/usr/bin/chromium",
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-});
+const { base, stop } = await serveFolder(root);
+const browser = await launchChromium();
 
 // Milliseconds from the navigation's start to the frame drawn after the
 // moment `ready` names: the load event for the empty page, the site's
@@ -162,7 +140,7 @@ try {
   };
 } finally {
   await browser.close();
-  server.kill();
+  stop();
   rmSync(root, { recursive: true, force: true });
 }
 
