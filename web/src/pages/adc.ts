@@ -4,6 +4,7 @@
 // A/D Calc: the conversion clock and the acquisition time for an oscillator
 // and a source impedance; the resolution is read by the copy button.
 
+import "./ad.css";
 import { type Request, engineCall, fieldNumber, respond } from "../engine";
 import { context } from "../i18n";
 import { CodeBar, codeDevice } from "../kit/codebar";
@@ -11,6 +12,7 @@ import { copyText } from "../kit/copy";
 import { button, checkBox, frame, h, option, result, row } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { connectOscillator, oscillatorField } from "../kit/oscillator";
+import { tabChain } from "../kit/tab_chain";
 import type { Page } from "./page";
 
 const t = context("brevant::adc::AdWindow");
@@ -96,6 +98,18 @@ function build(): HTMLElement {
     bar.element,
   );
   bar.follow(section);
+  tabChain([
+    tOSC.input,
+    tImpedance.input,
+    cKohm.input,
+    ...results,
+    cCopyClip,
+    bits[0].input,
+    bits[1].input,
+    bar.deviceButton,
+    bar.dialectList,
+    bar.copyButton,
+  ]);
 
   tOSC.text = "20";
   tImpedance.text = "10";

@@ -6,10 +6,12 @@
 
 import type { Page } from "./page";
 import { adcPage } from "./adc";
+import { pwmPage } from "./pwm";
+import { comparatorPage } from "./comparator";
 import { baudTablePage } from "./baud-table";
 import { kyrloPage } from "./kyrlo";
 
-export const pages: Page[] = [adcPage, baudTablePage, kyrloPage];
+export const pages: Page[] = [pwmPage, adcPage, comparatorPage, baudTablePage, kyrloPage];
 
 export function pageOf(slug: string): Page | undefined {
   return pages.find((p) => p.slug === slug);
