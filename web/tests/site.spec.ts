@@ -121,14 +121,18 @@ test("the launcher and a page by keyboard alone: Tab to a button, Enter opens it
   await expect(page).toHaveURL(new RegExp(`#/${slug}$`));
 
   // Every control that takes the focus is reached by Tab, each shown; then
-  // the focus leaves the page's controls (no trap).
-  const controls = await section.evaluate((root) =>
-    [...root.querySelectorAll<HTMLElement>("input, select, textarea, button, a[href], [tabindex]")]
-      .filter((el) => !(el as HTMLInputElement).disabled && el.tabIndex >= 0 && el.getClientRects().length > 0)
-      // Of a group of options only the chosen one is in the Tab order.
-      .filter((el) => !(el instanceof HTMLInputElement && el.type === "radio" && !el.checked && root.querySelector(`input[type=radio][name="${el.name}"]:checked`)))
-      .map((el) => el.dataset.name ?? el.tagName.toLowerCase()),
-  );
+  // the focus leaves the page's controls (no trap). A group of options is
+  // one stop: one of its options is reached.
+  const controls = await section.evaluate((root) => {
+    const stops = new Map<string, string[]>();
+    for (const el of root.querySelectorAll<HTMLElement>("input, select, textarea, button, a[href], [tabindex]")) {
+      if ((el as HTMLInputElement).disabled || el.tabIndex < 0 || el.getClientRects().length === 0) continue;
+      const name = el.dataset.name ?? el.tagName.toLowerCase();
+      const stop = el instanceof HTMLInputElement && el.type === "radio" ? `options ${el.name}` : name;
+      stops.set(stop, [...(stops.get(stop) ?? []), name]);
+    }
+    return [...stops.entries()];
+  });
   expect(controls.length).toBeGreaterThan(0);
   const reached: string[] = [];
   for (let i = 0; i < controls.length + 20; i++) {
@@ -139,14 +143,16 @@ test("the launcher and a page by keyboard alone: Tab to a button, Enter opens it
     }
     await page.keyboard.press("Tab");
   }
-  for (const control of controls) expect(reached, `Tab reaches ${control}`).toContain(control);
+  for (const [stop, names] of controls) expect(names.some((name) => reached.includes(name)), `Tab reaches ${stop}`).toBe(true);
 
-  // Escape closes the device list, and the focus is back on its button.
+  // Escape closes the device list, with a filter typed too, and the focus is
+  // back on its button.
   if ((await named(section, "cmdDevice").count()) > 0) {
     await named(section, "cmdDevice").focus();
     await page.keyboard.press("Enter");
     const dialog = page.locator('dialog[data-name="fDevice"][open]');
     await expect(dialog).toBeVisible();
+    await page.keyboard.type("877");
     await page.keyboard.press("Escape");
     await expect(dialog).toHaveCount(0);
     expect((await focused(page)).name).toBe("cmdDevice");

@@ -51,6 +51,11 @@ export function chooseDevice(current: string): Promise<string | null> {
     } else if (event.key === "Enter") {
       event.preventDefault();
       if (!ok.disabled) dialog.close("ok");
+    } else if (event.key === "Escape") {
+      // Escape closes the list at once, as the window's dialog does; a search
+      // field would only empty itself first.
+      event.preventDefault();
+      dialog.close("");
     }
   });
   list.addEventListener("keydown", (event) => {
