@@ -87,6 +87,11 @@ export async function shownState(control: Locator): Promise<Shown> {
         shown.minimum = Number(el.min);
         shown.maximum = Number(el.max);
       } else shown.text = el.value;
+      // An editable list: its field, and the items of the listbox it controls.
+      if (el.getAttribute("role") === "combobox") {
+        const items = document.getElementById(el.getAttribute("aria-controls") ?? "");
+        shown.items = [...(items?.querySelectorAll('[role="option"]') ?? [])].map((o) => o.textContent ?? "");
+      }
       shown.enabled = !el.disabled;
     } else if (el instanceof HTMLTextAreaElement) {
       shown.text = el.value;
@@ -214,7 +219,16 @@ export async function runSteps(page: Page, section: Locator, steps: Step[]): Pro
       const role = await control.getAttribute("role");
       if (role === "tablist") await control.locator('[role="tab"]').nth(step.index ?? 0).click();
       else if ((await control.evaluate((el) => el.tagName)) === "TABLE") await control.locator("tbody tr").nth(step.index ?? 0).click();
-      else await control.selectOption({ index: step.index ?? 0 });
+      else if (role === "combobox") {
+        // An editable list: its drop-down opened from the field, the item clicked.
+        await control.click();
+        await control.press("Alt+ArrowDown");
+        await section.locator(`[id="${await control.getAttribute("aria-controls")}"] [role="option"]`).nth(step.index ?? 0).click();
+      } else {
+        // The click that opens a list takes the focus first, as in the window.
+        await control.focus();
+        await control.selectOption({ index: step.index ?? 0 });
+      }
     } else if (step.slide !== undefined) {
       await named(section, step.slide).evaluate((el: HTMLInputElement, value: number) => {
         el.value = String(value);

@@ -64,8 +64,9 @@ export class EntryField {
     return this.input.value;
   }
 
+  // As a window's field, a text set by code is cut to the field's maximum length.
   set text(value: string) {
-    this.input.value = value;
+    this.input.value = this.input.maxLength >= 0 ? value.slice(0, this.input.maxLength) : value;
   }
 
   onValidate(handler: Validation): void {
