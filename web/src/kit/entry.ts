@@ -43,6 +43,13 @@ export class EntryField {
         void this.enter();
       }
     });
+    // A field reached with Tab does not select its text (the browser selects
+    // it all): the caret stands at its end, as in the windows.
+    this.input.addEventListener("focus", () => {
+      const length = this.input.value.length;
+      if (length > 0 && this.input.selectionStart === 0 && this.input.selectionEnd === length)
+        this.input.setSelectionRange(length, length);
+    });
     this.input.addEventListener("focusout", (event) => {
       const to = event.relatedTarget as HTMLElement | null;
       const page = this.input.closest("section");

@@ -1,0 +1,302 @@
+// SPDX-FileCopyrightText: 2026 Talvik Brevant developers
+// SPDX-License-Identifier: MIT
+
+// Period timer: every Timer2 prescaler and postscaler with the PR2 nearest a
+// wanted period or frequency, the smallest error first, and the best line.
+// Every change ends in calculate(), which sends the fields' numbers to the
+// engine and shows its texts. The code bar sets up the line chosen in its
+// list, which follows the line chosen in the table, for the timer chosen
+// beside the inputs.
+
+import "./period.css";
+import { type Request, type Response, fieldNumber, engineCall, respond } from "../engine";
+import { context } from "../i18n";
+import { CodeBar, codeDevice } from "../kit/codebar";
+import { frame, h, option, result } from "../kit/dom";
+import { EntryField } from "../kit/entry";
+import { optionGrid } from "../kit/option_grid";
+import { tabChain } from "../kit/tab_chain";
+import { connectOscillator, oscillatorField } from "../kit/oscillator";
+import type { Page } from "./page";
+
+const t = context("brevant::period::PeriodTimerWindow");
+
+// The request's key of each unit option, and the timers of the code choice.
+const UnitKeys = ["us", "ms", "hz", "khz"];
+const Timers = ["2", "4", "6"];
+
+// The lines the table shows at once; a longer list scrolls, and Page Up and
+// Page Down move by as many.
+const VisibleLines = 12;
+
+interface Match {
+  prescaler: number;
+  pr2: number;
+  postscaler: number;
+  exact: boolean;
+}
+
+interface Texts {
+  wanted_cycles: string;
+  prescalers: string[];
+  pr2: string[];
+  postscalers: string[];
+  calc: string[];
+  errors: string[];
+  best_prescaler: string;
+  best_pr2: string;
+  best_postscaler: string;
+  best_calc: string;
+  best_error: string;
+}
+
+// The table of lines: one row at a time is the current one, chosen by a
+// click or by the arrow keys once the table has the focus; reaching it with
+// the keyboard makes the first row current when none is.
+class MatchTable {
+  readonly table: HTMLTableElement;
+  readonly box: HTMLDivElement;
+  private readonly body: HTMLTableSectionElement;
+  private current = -1;
+  private pressed = false;
+
+  // A heading without a text (the exact column) is an empty cell, named
+  // for a screen reader only.
+  constructor(
+    headings: string[],
+    accessibleHeadings: (string | undefined)[],
+    private readonly chosen: (row: number) => void,
+  ) {
+    this.body = h("tbody");
+    this.table = h(
+      "table",
+      { "data-name": "tMatches", tabindex: 0, class: "matches", role: "grid", "aria-readonly": "true", "aria-label": t("Possible match") },
+      h("thead", {}, h("tr", {}, ...headings.map((heading, i) => (heading === "" ? h("td", { "aria-label": accessibleHeadings[i] }) : h("th", { scope: "col" }, heading))))),
+      this.body,
+    );
+    this.box = h("div", { class: "table-box matches-box" }, this.table);
+    this.table.addEventListener("mousedown", () => (this.pressed = true));
+    this.table.addEventListener("focus", () => {
+      if (!this.pressed && this.current < 0 && this.rows > 0) this.setCurrent(0);
+      this.pressed = false;
+    });
+    this.table.addEventListener("click", (event) => {
+      this.pressed = false;
+      const row = (event.target as HTMLElement).closest("tbody tr") as HTMLTableRowElement | null;
+      if (row) this.setCurrent(row.sectionRowIndex);
+    });
+    this.table.addEventListener("keydown", (event) => {
+      const last = this.rows - 1;
+      const at = Math.max(this.current, 0);
+      // Home and End go along the row, which is one line; with Ctrl to the
+      // first and the last line.
+      const moves: Record<string, number> = {
+        ArrowUp: at - 1,
+        ArrowDown: this.current < 0 ? 0 : at + 1,
+        PageUp: at - VisibleLines,
+        PageDown: at + VisibleLines,
+      };
+      if (event.ctrlKey) Object.assign(moves, { Home: 0, End: last });
+      const to = moves[event.key];
+      if (to === undefined || event.altKey || event.metaKey || (event.ctrlKey && !["Home", "End"].includes(event.key))) return;
+      event.preventDefault();
+      if (last >= 0) this.setCurrent(Math.min(Math.max(to, 0), last));
+    });
+  }
+
+  get rows(): number {
+    return this.body.rows.length;
+  }
+
+  // New lines: a current row beyond the last one moves to the new last row.
+  // The rows stay where they are and take the new texts, so that a click
+  // whose press recalculated the page (a field left for the table) still
+  // lands on its row.
+  show(lines: string[][]): void {
+    while (this.body.rows.length > lines.length) this.body.lastElementChild?.remove();
+    while (this.body.rows.length < lines.length) this.body.append(h("tr"));
+    lines.forEach((cells, r) => {
+      const row = this.body.rows[r];
+      while (row.cells.length < cells.length) row.append(h("td"));
+      cells.forEach((text, c) => {
+        if (row.cells[c].textContent !== text) row.cells[c].textContent = text;
+      });
+    });
+    if (this.current >= lines.length) this.setCurrent(lines.length - 1);
+    else this.mark();
+  }
+
+  private setCurrent(row: number): void {
+    const changed = row !== this.current;
+    this.current = row;
+    this.mark();
+    this.body.rows[row]?.scrollIntoView({ block: "nearest" });
+    if (changed && row >= 0) this.chosen(row);
+  }
+
+  private mark(): void {
+    [...this.body.rows].forEach((tr, i) => {
+      tr.classList.toggle("current", i === this.current);
+      tr.setAttribute("aria-selected", String(i === this.current));
+    });
+  }
+}
+
+function build(): HTMLElement {
+  let matches: Match[] = [];
+  let lastRequest: Request | null = null;
+
+  const tOSC = oscillatorField("tOSC");
+  tOSC.input.setAttribute("aria-label", t("OSC (MHz)"));
+  const tWanted = new EntryField("tWanted", "decimal", t("Period/Frequency"));
+  tWanted.input.title = t("The wanted interrupt period or frequency, in the unit chosen below");
+  const unitTip = t("The unit of the wanted period or frequency");
+  const oUnit = [t("uSec"), t("mSec"), t("Hz"), t("KHz")].map((caption, i) => option(`oUnit[${i}]`, "oUnit", caption, unitTip));
+  const timerTip = t("Which Timer2-type timer the copied code sets up");
+  const oTimer = [t("Timer2"), t("Timer4"), t("Timer6")].map((caption, i) => option(`oTimer[${i}]`, "oTimer", caption, timerTip));
+
+  const tWantedCycles = result("tWantedCycles");
+  tWantedCycles.id = "tWantedCycles-field";
+  tWantedCycles.title = t("The wanted period in instruction cycles: period × Fosc / 4");
+
+  const matchTable = new MatchTable(
+    [t("Prescaler"), t("PR2"), t("Postscaler"), t("Calc"), t("Error %"), ""],
+    [undefined, undefined, undefined, undefined, undefined, t("exact")],
+    (row) => bar.setChoice(row),
+  );
+  matchTable.table.title = t(
+    "Every prescaler and postscaler with the PR2 nearest the wanted period: period = 4 / Fosc × prescaler × (PR2 + 1) × postscaler; the smallest error first",
+  );
+
+  const bestCaptions = [t("Prescaler :"), t("PR2 :"), t("Postscaler :"), t("Calc :"), t("Error % :")];
+  const bestNames = ["tfPrescaler", "tfPR2", "tfPostscaler", "tfCalc", "tfERR"];
+  const bestTips = [
+    t("The Timer2 prescaler (T2CKPS) of the best line"),
+    t("The period register PR2 of the best line: TMR2 counts 0 .. PR2"),
+    t("The postscaler (T2OUTPS) of the best line: matches per interrupt"),
+    t("The period or frequency the best line gives"),
+    t("The error of the best line in %: (calc − wanted) / wanted × 100, of the period"),
+  ];
+  const bestGrid = h("div", { class: "grid best-grid" });
+  const best = bestNames.map((name, row) => {
+    const field = result(name);
+    field.id = `${name}-field`;
+    field.title = bestTips[row];
+    bestGrid.append(h("label", { for: field.id, "data-name": `Text1[${row}]` }, bestCaptions[row]), field);
+    return field;
+  });
+
+  const unitOn = () => Math.max(
+    oUnit.findIndex((u) => u.input.checked),
+    0,
+  );
+
+  const calculate = () => {
+    lastRequest = { tool: "period", osc: fieldNumber(tOSC.text), [UnitKeys[unitOn()]]: fieldNumber(tWanted.text) };
+    const response = respond({ ...lastRequest, device: codeDevice() });
+    const texts = response.result?.texts as Texts | undefined;
+    matches = (response.result?.matches ?? []) as Match[];
+    tWantedCycles.value = texts?.wanted_cycles ?? "";
+    bar.refresh();
+    matchTable.show(
+      matches.map((m, i) => [
+        texts?.prescalers[i] ?? "",
+        texts?.pr2[i] ?? "",
+        texts?.postscalers[i] ?? "",
+        texts?.calc[i] ?? "",
+        texts?.errors[i] ?? "",
+        m.exact ? t("exact") : "",
+      ]),
+    );
+    const bestTexts = [texts?.best_prescaler, texts?.best_pr2, texts?.best_postscaler, texts?.best_calc, texts?.best_error];
+    best.forEach((field, i) => (field.value = bestTexts[i] ?? ""));
+    bar.refresh();
+  };
+
+  const bar = new CodeBar({
+    request: (choice) => {
+      if (lastRequest === null) return null;
+      const timer = Timers[Math.max(oTimer.findIndex((o) => o.input.checked), 0)];
+      const line = matches[choice];
+      return line === undefined
+        ? { ...lastRequest, timer }
+        : { ...lastRequest, timer, prescaler: line.prescaler, postscaler: line.postscaler };
+    },
+    choices: () => matches.map((m) => t("1:%1 × PR2 %2 × 1:%3", m.prescaler, m.pr2, m.postscaler)),
+    choiceName: t("Line"),
+    reason: (response: Response) => (response.error?.id === "no-line" ? t("No line to set up") : (response.error?.message ?? "")),
+    // Another device may have other Timer2 prescalers.
+    deviceChanged: () => calculate(),
+  });
+
+  connectOscillator(tOSC, calculate);
+  tWanted.onValidate(() => {
+    const repaired = engineCall<string>("periodRepairWanted", tWanted.text);
+    if (repaired !== "") tWanted.text = repaired;
+    calculate();
+  });
+  oUnit.forEach((u) => u.input.addEventListener("click", calculate));
+  optionGrid(
+    oUnit.map((u) => u.input),
+    2,
+  );
+  optionGrid(
+    oTimer.map((o) => o.input),
+    3,
+  );
+
+  const section = h(
+    "section",
+    { "data-form": "fPeriodTimer", class: "tool period" },
+    h(
+      "div",
+      { class: "row period-inputs" },
+      frame(t("OSC (MHz)"), tOSC.input),
+      frame(
+        t("Period/Frequency"),
+        h(
+          "div",
+          { class: "wanted" },
+          tWanted.input,
+          h("div", { class: "units", role: "radiogroup" }, ...oUnit.map((u) => u.label)),
+          h("div", { class: "cycles" }, h("label", { for: tWantedCycles.id, "data-name": "lWantedCycles" }, t("Cycles :")), tWantedCycles),
+        ),
+      ),
+      frame(t("Code for"), h("div", { class: "timers", role: "radiogroup" }, ...oTimer.map((o) => o.label))),
+    ),
+    h("div", { class: "row period-results" }, frame(t("Possible match"), matchTable.box), frame(t("Best match"), bestGrid)),
+    bar.element,
+  );
+  bar.follow(section);
+  // The window's Tab order: the unit, the timer, then the wanted cycles (on
+  // the page in the unit's frame) and the table.
+  tabChain([
+    tOSC.input,
+    tWanted.input,
+    ...oUnit.map((u) => u.input),
+    ...oTimer.map((o) => o.input),
+    tWantedCycles,
+    matchTable.table,
+    ...best,
+    bar.deviceButton,
+    bar.dialectList,
+    bar.choiceList,
+    bar.copyButton,
+  ]);
+
+  // 1 ms at 4 MHz: the usual tick.
+  tOSC.text = "4";
+  tWanted.text = "1";
+  oUnit[1].input.checked = true;
+  oTimer[0].input.checked = true;
+  calculate();
+  return section;
+}
+
+export const periodPage: Page = {
+  form: "fPeriodTimer",
+  slug: "period-timer",
+  help: "period-timer",
+  title: () => t("Period timer"),
+  build,
+};
