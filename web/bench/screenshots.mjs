@@ -22,7 +22,7 @@ const { values: args } = parseArgs({
     out: { type: "string", default: resolve(here, "../../docs/screenshots") },
   },
 });
-const Pages = ["ad", "baud-table", "usart"];
+const Pages = ["usart", "baud-table"];
 
 const { base, stop } = await serveFolder(resolve(args.site));
 const browser = await launchChromium();
@@ -48,7 +48,7 @@ try {
   for (const slug of Pages) if ((await probe.locator(`nav.tool-buttons a[href="#/${slug}"]`).count()) > 0) present.push(slug);
   await probe.close();
   for (const slug of present) await shoot(`?lang=en#/${slug}`, `web-${slug}.png`);
-  if (present.includes("ad")) await shoot("?lang=ru#/ad", "web-ad-phone-dark.png", { width: 360, height: 740, scheme: "dark" });
+  await shoot("?lang=ru#/ad", "web-ad-phone-dark.png", { width: 360, height: 740, scheme: "dark" });
 } finally {
   await browser.close();
   stop();
