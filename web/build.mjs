@@ -80,8 +80,9 @@ merge(brevant, "ru", readTranslations(join(root, "translations/brevant_ru.ts")))
 merge(brevant, "de", readTranslations(join(root, "translations/brevant_de.ts")));
 const kyrlo = {};
 merge(kyrlo, "en", readTranslations(join(root, "translations/kyrlo_en.ts")));
-// What only a page says (the language chooser, the page's own notes), in the
-// same form.
+// What only a page says (the language chooser, the page's own notes), and
+// the texts of Qt's own buttons (OK, Cancel) as Qt's translations have them,
+// in the same form.
 const own = JSON.parse(readFileSync(join(here, "texts.json"), "utf8"));
 for (const [context, messages] of Object.entries(own))
   for (const [source, translations] of Object.entries(messages)) (brevant[context] ??= {})[source] = translations;
@@ -94,23 +95,66 @@ const { default: createEngine } = await import(join(out, "engine.js"));
 const engine = await createEngine({ wasmBinary: readFileSync(join(out, "engine.wasm")) });
 writeFileSync(join(out, "tools.json"), engine.tools());
 
+// --- the help pages of the windows, under help/<name>.html ---------------
+// A window's help is written in its program's language (Brevant's English,
+// Kyrlo's Russian); a translation of one sits beside it as
+// <name>.<language>.html. Each page is made to read well in a browser: the
+// screen's width, the system's light or dark colours, the help's own style
+// sheet, its language, and a link back to the page it helps with.
+
+const helpFolders = [
+  { folder: join(root, "src/shell/resources/help"), language: "en" },
+  { folder: join(root, "src/period/help"), language: "en" },
+  { folder: join(root, "src/cyrillic/help"), language: "ru" },
+];
+const pageSlugs = new Set([...JSON.parse(engine.tools()).map((row) => row.slug).filter((slug) => slug !== ""), "kyrlo"]);
+const helpLanguages = {};
+
+function helpPage(html, name, language) {
+  const heading = /<h1>([\s\S]*?)<\/h1>/.exec(html);
+  const back = pageSlugs.has(name) ? `../#/${name}` : "../#/";
+  const head = [
+    '<meta charset="utf-8">',
+    '<meta name="viewport" content="width=device-width, initial-scale=1">',
+    '<meta name="color-scheme" content="light dark">',
+    '<link rel="stylesheet" href="help.css">',
+    '<link rel="icon" href="../brevant.png">',
+  ].join("\n");
+  const nav = `<nav class="back"><a href="${back}" data-name="helpBack">← ${heading ? heading[1] : "Talvik Brevant"}</a></nav>`;
+  const page = html
+    .replace(/^\s*(<!doctype[^>]*>\s*)?<html[^>]*>/i, `<!doctype html>\n<html lang="${language}">`)
+    .replace(/<head>/i, `<head>\n${head}\n`)
+    .replace(/<body>/i, `<body>\n${nav}\n<main>`)
+    .replace(/<\/body>/i, "</main>\n</body>")
+    .replace(/<table\b/gi, '<div class="table-box"><table')
+    .replace(/<\/table>/gi, "</table></div>");
+  if (!page.includes('class="back"') || !page.includes(`lang="${language}"`)) throw new Error(`help page ${name}: no <html>, <head> or <body> to fill`);
+  return page;
+}
+
+for (const { folder, language } of helpFolders)
+  for (const file of readdirSync(folder)) {
+    const found = /^([a-z0-9-]+)(?:\.([a-z]{2}))?\.html$/.exec(file);
+    if (!found) continue;
+    const [, name, translation] = found;
+    if (translation) (helpLanguages[name] ??= []).push(translation);
+    writeFileSync(join(out, "help", file), helpPage(readFileSync(join(folder, file), "utf8"), name, translation ?? language));
+  }
+
 await esbuild.build({
   entryPoints: [join(here, "src/main.ts")],
+  define: { __HELP_LANGUAGES__: JSON.stringify(helpLanguages) },
   bundle: true,
   format: "esm",
   target: "es2020",
   minify: !args.dev,
   sourcemap: args.dev ? "inline" : false,
-  external: ["./engine.js", "./splash.png"],
+  external: ["./engine.js", "./splash.png", "./splash@2x.png"],
   outfile: join(out, "app.js"),
   logLevel: "warning",
 });
 cpSync(join(here, "static"), out, { recursive: true });
-for (const picture of ["brevant.png", "splash.png"]) cpSync(join(root, "src/shell/resources", picture), join(out, picture));
-
-// The help pages of the windows, under help/<slug>.html.
-for (const folder of [join(root, "src/shell/resources/help"), join(root, "src/period/help"), join(root, "src/cyrillic/help")])
-  for (const page of readdirSync(folder)) if (page.endsWith(".html")) cpSync(join(folder, page), join(out, "help", page));
+for (const picture of ["brevant.png", "splash.png", "splash@2x.png"]) cpSync(join(root, "src/shell/resources", picture), join(out, picture));
 
 // --- the service worker: every file, under a name that changes with them ----
 
@@ -128,7 +172,7 @@ const hash = createHash("sha256");
 for (const file of files) hash.update(file).update(readFileSync(join(out, file)));
 const worker = readFileSync(join(here, "src/sw.js"), "utf8")
   .replace("__VERSION__", hash.digest("hex").slice(0, 16))
-  .replace("__FILES__", JSON.stringify(["./", ...files.filter((f) => f !== "index.html").map((f) => "./" + f)]));
+  .replace("__FILES__", JSON.stringify(["./", ...files.map((f) => "./" + f)]));
 writeFileSync(join(out, "sw.js"), worker);
 
 let total = 0;

@@ -43,8 +43,12 @@ function chosenLanguage(): Language {
     const short = (code ?? "").slice(0, 2).toLowerCase();
     return Languages.some((l) => l.code === short) ? (short as Language) : null;
   };
+  // A language asked for in the address (?lang=ru) is kept as a choice.
   const asked = known(new URLSearchParams(location.search).get("lang"));
-  if (asked) return asked;
+  if (asked) {
+    store(asked);
+    return asked;
+  }
   try {
     const stored = known(localStorage.getItem(StoredLanguage));
     if (stored) return stored;
@@ -62,12 +66,17 @@ export function currentLanguage(): Language {
   return language;
 }
 
-export function setLanguage(code: Language): void {
+function store(code: Language): void {
   try {
     localStorage.setItem(StoredLanguage, code);
   } catch {
     // Not kept: the page still changes.
   }
+}
+
+// The language chooser: the choice is kept, and the page shown again in it.
+export function setLanguage(code: Language): void {
+  store(code);
   const url = new URL(location.href);
   url.searchParams.delete("lang");
   location.replace(url.href);

@@ -3,23 +3,58 @@
 
 // The site: the launcher at #/ and one page per tool at #/<slug>. The engine
 // and the texts load first; the service worker keeps every file for use
-// offline.
+// offline. The header is the launcher's menu of every page: the way home,
+// the shown page's help (F1 opens it too) and the language.
 
 import "./style.css";
 import { loadEngine } from "./engine";
-import { Languages, currentLanguage, loadTexts, setLanguage, tr } from "./i18n";
-import { h } from "./kit/dom";
+import { type Language, Languages, currentLanguage, loadTexts, setLanguage, tr } from "./i18n";
+import { h, uniqueId } from "./kit/dom";
 import { buildLauncher } from "./pages/launcher";
 import { pageOf } from "./pages/index";
 
 const AppTitle = "Talvik Brevant";
+const LauncherHelp = "launcher";
+
+// The help pages that have a translation, by name: build.mjs lists them as
+// help/<name>.<language>.html beside help/<name>.html.
+declare const __HELP_LANGUAGES__: Record<string, string[]>;
+
+function helpAddress(name: string): string {
+  const translated = __HELP_LANGUAGES__[name]?.includes(currentLanguage()) ?? false;
+  return translated ? `help/${name}.${currentLanguage()}.html` : `help/${name}.html`;
+}
+
+let helpLink: HTMLAnchorElement;
 
 function header(): HTMLElement {
-  const chooser = h("select", { "data-name": "language", "aria-label": "Language / Язык / Sprache" });
-  for (const language of Languages) chooser.append(h("option", { value: language.code }, language.name));
+  const chooser = h("select", { "data-name": "language", "aria-label": tr("brevant::web::Site", "Language") });
+  for (const language of Languages) chooser.append(h("option", { value: language.code, lang: language.code }, language.name));
   chooser.value = currentLanguage();
-  chooser.addEventListener("change", () => setLanguage(chooser.value as (typeof Languages)[number]["code"]));
-  return h("header", { class: "top" }, h("a", { href: "#/", class: "home" }, AppTitle), h("span", { class: "stretch" }), chooser);
+  chooser.addEventListener("change", () => setLanguage(chooser.value as Language));
+  helpLink = h("a", { class: "help", target: "_blank", rel: "noopener", "data-name": "Help", "aria-keyshortcuts": "F1" }, tr("brevant::app::LauncherWindow", "Help"));
+  return h(
+    "header",
+    { class: "top" },
+    h("a", { href: "#/", class: "home" }, h("img", { src: "brevant.png", alt: "", width: 24, height: 24 }), h("span", {}, AppTitle)),
+    h("span", { class: "stretch" }),
+    helpLink,
+    chooser,
+  );
+}
+
+// A field with no caption of its own is named by the frame it sits in, as
+// the window's group box names it: "OSC(MHz)" names the oscillator field.
+// (Its tooltip alone is no name for a screen reader.)
+function nameFieldsByFrames(section: HTMLElement): void {
+  for (const control of section.querySelectorAll<HTMLInputElement | HTMLSelectElement | HTMLTextAreaElement>("input, select, textarea")) {
+    if (control.type === "hidden" || control.hasAttribute("aria-label") || control.hasAttribute("aria-labelledby")) continue;
+    if (control.labels !== null && control.labels.length > 0) continue;
+    const legend = control.closest("fieldset")?.querySelector(":scope > legend");
+    if (!legend || legend.textContent?.trim() === "") continue;
+    legend.id ||= uniqueId("frame-caption");
+    control.setAttribute("aria-labelledby", legend.id);
+  }
 }
 
 function show(): void {
@@ -30,14 +65,17 @@ function show(): void {
   if (page === undefined) {
     if (slug !== "") history.replaceState(null, "", "#/");
     document.title = AppTitle;
+    helpLink.href = helpAddress(LauncherHelp);
     main.replaceChildren(buildLauncher());
-    main.querySelector<HTMLElement>(".tool-button")?.focus();
+    main.querySelector<HTMLElement>("a.tool-button")?.focus();
     return;
   }
-  document.title = `${page.title()} — ${AppTitle}`;
+  // The window's own title, as the desktop shows it.
+  document.title = page.title();
+  helpLink.href = helpAddress(page.help);
   const section = page.build();
-  const help = h("a", { class: "help", href: `help/${page.help}.html`, target: "_blank", rel: "noopener", "data-name": "Help" }, tr("brevant::app::LauncherWindow", "Help"));
-  main.replaceChildren(h("div", { class: "page-head" }, h("h1", {}, page.title()), help), section);
+  nameFieldsByFrames(section);
+  main.replaceChildren(h("div", { class: "page-head" }, h("h1", {}, page.title())), section);
   section.querySelector<HTMLElement>("input:not([readonly]), select, button")?.focus();
 }
 
@@ -49,13 +87,13 @@ async function start(): Promise<void> {
   window.addEventListener("keydown", (event) => {
     if (event.key === "F1") {
       event.preventDefault();
-      document.querySelector<HTMLAnchorElement>("a.help")?.click();
+      helpLink.click();
     }
   });
   show();
   document.body.dataset.ready = "true";
-  if ("serviceWorker" in navigator && (location.protocol === "https:" || location.hostname === "127.0.0.1" || location.hostname === "localhost"))
-    navigator.serviceWorker.register("./sw.js").catch(() => undefined);
+  // A service worker needs a secure page: HTTPS, or the loopback address.
+  if ("serviceWorker" in navigator && window.isSecureContext) navigator.serviceWorker.register("./sw.js").catch(() => undefined);
 }
 
 start().catch((error: unknown) => {

@@ -11,7 +11,9 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(Version)
-      .then((cache) => cache.addAll(Files))
+      // Fresh from the server, not from the browser's own cache: the files
+      // must be the ones of this version.
+      .then((cache) => cache.addAll(Files.map((file) => new Request(file, { cache: "reload" }))))
       .then(() => self.skipWaiting()),
   );
 });

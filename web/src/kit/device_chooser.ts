@@ -8,7 +8,7 @@
 import { button, h, uniqueId } from "./dom";
 import { showDialog } from "./dialog";
 import { respond } from "../engine";
-import { context, plain } from "../i18n";
+import { context, plain, tr } from "../i18n";
 
 const t = context("brevant::codebar::DeviceDialog");
 
@@ -21,8 +21,8 @@ export function chooseDevice(current: string): Promise<string | null> {
   const filterId = uniqueId("tDeviceFilter");
   const filter = h("input", { type: "search", id: filterId, "data-name": "tDeviceFilter", autocomplete: "off", spellcheck: "false" });
   const list = h("select", { "data-name": "lstDevices", size: 14, "aria-label": t("Devices") });
-  const ok = button("cmdDeviceOK", "OK", () => dialog.close("ok"));
-  const cancel = button("cmdDeviceCancel", "Cancel", () => dialog.close(""));
+  const ok = button("cmdDeviceOK", tr("QPlatformTheme", "OK"), () => dialog.close("ok"));
+  const cancel = button("cmdDeviceCancel", tr("QPlatformTheme", "Cancel"), () => dialog.close(""));
   const dialog = h(
     "dialog",
     { class: "device-chooser", "data-name": "fDevice", "aria-labelledby": "device-title" },
@@ -51,6 +51,11 @@ export function chooseDevice(current: string): Promise<string | null> {
     } else if (event.key === "Enter") {
       event.preventDefault();
       if (!ok.disabled) dialog.close("ok");
+    } else if (event.key === "Escape") {
+      // Escape closes the list at once, as the window's dialog does; a search
+      // field would only empty itself first.
+      event.preventDefault();
+      dialog.close("");
     }
   });
   list.addEventListener("keydown", (event) => {

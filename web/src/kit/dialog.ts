@@ -5,19 +5,22 @@
 // button that has the focus, so Enter or Escape answers it. The focus goes
 // back to where it was.
 
-import { h } from "./dom";
+import { h, uniqueId } from "./dom";
 import { tr } from "../i18n";
 
 export type Icon = "information" | "warning" | "critical";
 
 export function messageBox(title: string, text: string, icon: Icon = "information"): Promise<void> {
   const before = document.activeElement as HTMLElement | null;
-  const ok = h("button", { type: "button", "data-name": "messageOK", autofocus: true }, "OK");
+  // Qt's own button text, in the page's language.
+  const ok = h("button", { type: "button", "data-name": "messageOK", autofocus: true }, tr("QPlatformTheme", "OK"));
+  const titleId = uniqueId("message-title");
+  const textId = uniqueId("message-text");
   const dialog = h(
     "dialog",
-    { class: `message ${icon}`, "data-name": "messageBox", role: "alertdialog", "aria-labelledby": "message-title", "aria-describedby": "message-text" },
-    h("h2", { id: "message-title" }, title),
-    h("p", { id: "message-text", "data-name": "messageText" }, text),
+    { class: `message ${icon}`, "data-name": "messageBox", role: "alertdialog", "aria-labelledby": titleId, "aria-describedby": textId },
+    h("h2", { id: titleId }, title),
+    h("p", { id: textId, "data-name": "messageText" }, text),
     h("div", { class: "buttons" }, ok),
   );
   document.body.append(dialog);

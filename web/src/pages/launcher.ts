@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The launcher: one button per tool, with the window launcher's captions in
-// its order (the tool table's), and Kyrlo's.
+// its order (the tool table's), and Kyrlo's. A tool whose page is still to
+// come shows its button dimmed.
 
 import { h } from "../kit/dom";
 import { tools } from "../engine";
@@ -23,10 +24,12 @@ export function buildLauncher(): HTMLElement {
   }
   const kyrlo = pageOf("kyrlo");
   if (kyrlo) buttons.push(h("a", { class: "tool-button kyrlo", href: "#/kyrlo", "data-name": "cKyrlo" }, trKyrlo("kyrlo::KyrloWindow", "Kyrlo")));
+  // The splash beside the column of buttons, as the window has them; on a
+  // narrow screen the buttons come first.
   return h(
     "section",
     { class: "launcher", "data-form": "fMain" },
-    h("div", { class: "splash", role: "img", "aria-label": "Brevant" }),
-    h("nav", { class: "tool-buttons", "aria-label": "Brevant" }, ...buttons),
+    h("nav", { class: "tool-buttons", "aria-label": "Talvik Brevant" }, ...buttons),
+    h("img", { class: "splash", "data-name": "Picture1", src: "splash@2x.png", alt: "Brevant — Talvik calculators", width: 626, height: 482 }),
   );
 }
