@@ -20,7 +20,7 @@ import { copyText } from "../kit/copy";
 import { button, checkBox, frame, h, row } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { connectOscillator, oscillatorField } from "../kit/oscillator";
-import { ResultTable } from "./result-table";
+import { ResultTable } from "../kit/result_table";
 import type { Page } from "./page";
 
 const t = context("brevant::baudtable::BaudTableWindow");

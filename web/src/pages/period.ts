@@ -15,6 +15,7 @@ import { CodeBar, codeDevice } from "../kit/codebar";
 import { frame, h, option, result } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { optionGrid } from "../kit/option_grid";
+import { ResultTable } from "../kit/result_table";
 import { tabChain } from "../kit/tab_chain";
 import { connectOscillator, oscillatorField } from "../kit/oscillator";
 import type { Page } from "./page";
@@ -50,98 +51,6 @@ interface Texts {
   best_error: string;
 }
 
-// The table of lines: one row at a time is the current one, chosen by a
-// click or by the arrow keys once the table has the focus; reaching it with
-// the keyboard makes the first row current when none is.
-class MatchTable {
-  readonly table: HTMLTableElement;
-  readonly box: HTMLDivElement;
-  private readonly body: HTMLTableSectionElement;
-  private current = -1;
-  private pressed = false;
-
-  // A heading without a text (the exact column) is an empty cell, named
-  // for a screen reader only.
-  constructor(
-    headings: string[],
-    accessibleHeadings: (string | undefined)[],
-    private readonly chosen: (row: number) => void,
-  ) {
-    this.body = h("tbody");
-    this.table = h(
-      "table",
-      { "data-name": "tMatches", tabindex: 0, class: "matches", role: "grid", "aria-readonly": "true", "aria-label": t("Possible match") },
-      h("thead", {}, h("tr", {}, ...headings.map((heading, i) => (heading === "" ? h("td", { "aria-label": accessibleHeadings[i] }) : h("th", { scope: "col" }, heading))))),
-      this.body,
-    );
-    this.box = h("div", { class: "table-box matches-box" }, this.table);
-    this.table.addEventListener("mousedown", () => (this.pressed = true));
-    this.table.addEventListener("focus", () => {
-      if (!this.pressed && this.current < 0 && this.rows > 0) this.setCurrent(0);
-      this.pressed = false;
-    });
-    this.table.addEventListener("click", (event) => {
-      this.pressed = false;
-      const row = (event.target as HTMLElement).closest("tbody tr") as HTMLTableRowElement | null;
-      if (row) this.setCurrent(row.sectionRowIndex);
-    });
-    this.table.addEventListener("keydown", (event) => {
-      const last = this.rows - 1;
-      const at = Math.max(this.current, 0);
-      // Home and End go along the row, which is one line; with Ctrl to the
-      // first and the last line.
-      const moves: Record<string, number> = {
-        ArrowUp: at - 1,
-        ArrowDown: this.current < 0 ? 0 : at + 1,
-        PageUp: at - VisibleLines,
-        PageDown: at + VisibleLines,
-      };
-      if (event.ctrlKey) Object.assign(moves, { Home: 0, End: last });
-      const to = moves[event.key];
-      if (to === undefined || event.altKey || event.metaKey || (event.ctrlKey && !["Home", "End"].includes(event.key))) return;
-      event.preventDefault();
-      if (last >= 0) this.setCurrent(Math.min(Math.max(to, 0), last));
-    });
-  }
-
-  get rows(): number {
-    return this.body.rows.length;
-  }
-
-  // New lines: a current row beyond the last one moves to the new last row.
-  // The rows stay where they are and take the new texts, so that a click
-  // whose press recalculated the page (a field left for the table) still
-  // lands on its row.
-  show(lines: string[][]): void {
-    while (this.body.rows.length > lines.length) this.body.lastElementChild?.remove();
-    while (this.body.rows.length < lines.length) this.body.append(h("tr"));
-    lines.forEach((cells, r) => {
-      const row = this.body.rows[r];
-      while (row.cells.length < cells.length) row.append(h("td"));
-      cells.forEach((text, c) => {
-        if (row.cells[c].textContent !== text) row.cells[c].textContent = text;
-      });
-    });
-    if (this.current >= lines.length) this.setCurrent(lines.length - 1);
-    else this.mark();
-  }
-
-  private setCurrent(row: number): void {
-    const changed = row !== this.current;
-    this.current = row;
-    this.mark();
-    this.body.rows[row]?.scrollIntoView({ block: "nearest" });
-    if (changed && row >= 0) this.chosen(row);
-  }
-
-  private mark(): void {
-    [...this.body.rows].forEach((tr, i) => {
-      tr.classList.toggle("current", i === this.current);
-      tr.setAttribute("aria-selected", String(i === this.current));
-    });
-  }
-}
-
 function build(): HTMLElement {
   let matches: Match[] = [];
   let lastRequest: Request | null = null;
@@ -159,11 +68,16 @@ function build(): HTMLElement {
   tWantedCycles.id = "tWantedCycles-field";
   tWantedCycles.title = t("The wanted period in instruction cycles: period × Fosc / 4");
 
-  const matchTable = new MatchTable(
-    [t("Prescaler"), t("PR2"), t("Postscaler"), t("Calc"), t("Error %"), ""],
-    [undefined, undefined, undefined, undefined, undefined, t("exact")],
-    (row) => bar.setChoice(row),
-  );
+  const headings = [t("Prescaler"), t("PR2"), t("Postscaler"), t("Calc"), t("Error %"), ""];
+  const matchTable = new ResultTable("tMatches", t("Possible match"), [undefined, undefined, undefined, undefined, undefined, t("exact")], VisibleLines);
+  matchTable.table.classList.replace("results", "matches");
+  matchTable.box.classList.add("matches-box");
+  // The code bar follows the line chosen in the table, when it changes.
+  let chosenRow = -1;
+  matchTable.onCurrent(() => {
+    if (matchTable.current !== chosenRow && matchTable.current >= 0) bar.setChoice(matchTable.current);
+    chosenRow = matchTable.current;
+  });
   matchTable.table.title = t(
     "Every prescaler and postscaler with the PR2 nearest the wanted period: period = 4 / Fosc × prescaler × (PR2 + 1) × postscaler; the smallest error first",
   );
@@ -199,6 +113,7 @@ function build(): HTMLElement {
     tWantedCycles.value = texts?.wanted_cycles ?? "";
     bar.refresh();
     matchTable.show(
+      headings,
       matches.map((m, i) => [
         texts?.prescalers[i] ?? "",
         texts?.pr2[i] ?? "",

@@ -5,9 +5,10 @@
 // row, one row of cells a line, a current row picked by a click or the arrow
 // keys, and a row opened by a double-click or Enter. A table wider than the
 // screen scrolls inside its box. A cell's text may hold a line break; it is
-// shown as two lines.
+// shown as two lines. A heading without a text is an empty cell named for a
+// screen reader only (headingNames).
 
-import { h } from "../kit/dom";
+import { h } from "./dom";
 
 export type Decorate = (cell: HTMLTableCellElement, row: number, column: number, width: number) => void;
 
@@ -22,10 +23,22 @@ export class ResultTable {
   private opened: (row: number) => void = () => undefined;
   private menu: ((row: number, x: number, y: number) => void) | null = null;
 
-  constructor(name: string, label: string) {
+  // pageLines: how far Page Up and Page Down move; the rows the box shows
+  // when not given.
+  constructor(
+    name: string,
+    label: string,
+    private readonly headingNames: readonly (string | undefined)[] = [],
+    private readonly pageLines = 0,
+  ) {
     this.head = h("thead");
     this.body = h("tbody");
-    this.table = h("table", { "data-name": name, tabindex: 0, "aria-label": label, class: "results" }, this.head, this.body);
+    this.table = h(
+      "table",
+      { "data-name": name, tabindex: 0, role: "grid", "aria-readonly": "true", "aria-label": label, class: "results" },
+      this.head,
+      this.body,
+    );
     this.box = h("div", { class: "table-box" }, this.table);
 
     this.table.addEventListener("pointerdown", () => (this.byPointer = true));
@@ -66,21 +79,27 @@ export class ResultTable {
   }
 
   // The headings and the lines; decorate marks a cell (its colour, bold).
-  // The current row stays where it was while the table has it.
-  show(headers: string[], lines: string[][], decorate: Decorate): void {
-    this.head.replaceChildren(h("tr", {}, ...headers.map((text) => h("th", { scope: "col" }, text))));
-    this.body.replaceChildren(
-      ...lines.map((line, r) => {
-        const tr = h("tr", {});
-        line.forEach((text, c) => {
-          const cell = h("td", {}, text);
-          decorate(cell, r, c, line.length);
-          tr.append(cell);
-        });
-        return tr;
-      }),
+  // The rows and cells are kept and filled again, so a click whose press
+  // recalculated the page (a field left for the table) still lands on its
+  // row. The current row stays where it was, or moves to the last row of a
+  // shorter table, as the windows' tables do.
+  show(headers: string[], lines: string[][], decorate: Decorate = () => undefined): void {
+    this.head.replaceChildren(
+      h("tr", {}, ...headers.map((text, i) => (text === "" ? h("td", { "aria-label": this.headingNames[i] }) : h("th", { scope: "col" }, text)))),
     );
-    this.setCurrent(this.currentRow < lines.length ? this.currentRow : -1);
+    while (this.body.rows.length > lines.length) this.body.deleteRow(-1);
+    lines.forEach((line, r) => {
+      const tr = this.body.rows[r] ?? this.body.insertRow();
+      while (tr.cells.length > line.length) tr.deleteCell(-1);
+      line.forEach((text, c) => {
+        const cell = tr.cells[c] ?? tr.insertCell();
+        cell.textContent = text;
+        cell.removeAttribute("class");
+        cell.removeAttribute("title");
+        decorate(cell, r, c, line.length);
+      });
+    });
+    this.setCurrent(Math.min(this.currentRow, lines.length - 1));
   }
 
   private rowOf(event: Event): number {
@@ -105,8 +124,8 @@ export class ResultTable {
 
   private key(event: KeyboardEvent): void {
     const count = this.body.rows.length;
-    if (count === 0) return;
-    const page = Math.max(1, Math.floor(this.box.clientHeight / (this.body.rows[0]?.offsetHeight || 24)) - 1);
+    if (count === 0 || event.altKey || event.metaKey) return;
+    const page = this.pageLines || Math.max(1, Math.floor(this.box.clientHeight / (this.body.rows[0]?.offsetHeight || 24)) - 1);
     const at = this.currentRow;
     let to: number | null = null;
     switch (event.key) {
