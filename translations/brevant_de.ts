@@ -340,6 +340,10 @@ Fehler</translation>
         <source>Devices</source>
         <translation>Bausteine</translation>
     </message>
+    <message>
+        <source>No device matches “%1”; nearest: %2</source>
+        <translation>Kein Baustein passt zu „%1“; am nächsten: %2</translation>
+    </message>
 </context>
 <context>
     <name>brevant::comparator::ComparatorWindow</name>

@@ -340,6 +340,10 @@ Error</source>
         <source>Devices</source>
         <translation>Контроллеры</translation>
     </message>
+    <message>
+        <source>No device matches “%1”; nearest: %2</source>
+        <translation>Ни один контроллер не подходит под «%1»; ближайшие: %2</translation>
+    </message>
 </context>
 <context>
     <name>brevant::comparator::ComparatorWindow</name>

@@ -6,6 +6,8 @@
 // button. Typing in the filter field keeps the names that contain the typed
 // text (in any case: "16f877" finds PIC16F877A); the arrow keys move from the
 // filter into the list; Enter picks the device the list marks, Esc cancels.
+// When the filter matches no name, a line above the list says so and the list
+// offers the nearest names instead (in italics, the closest first and marked).
 
 #include "devices/device.hpp"
 
@@ -13,6 +15,7 @@
 #include <QString>
 
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -35,8 +38,10 @@ protected:
 
 private:
     void applyFilter(const QString& text);
+    void offerNearest(const QString& wanted);
 
     QLineEdit* filter_ = nullptr;
+    QLabel* noMatch_ = nullptr;
     QListWidget* list_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
 };

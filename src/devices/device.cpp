@@ -149,16 +149,21 @@ Lookup findDevice(std::string_view name)
         if (key(d.name) == wanted || (d.generic && wanted == "GENERIC"))
             return {&d, {}};
     }
-    // The nearest names by edit distance, at most five, the closest first.
+    return {nullptr, nearestDevices(name)};
+}
+
+std::vector<std::string_view> nearestDevices(std::string_view name, std::size_t count)
+{
+    const std::string wanted = key(name);
     std::vector<std::pair<std::size_t, std::string_view>> ranked;
-    for (const Device& d : table.subspan(1))
+    for (const Device& d : allDevices().subspan(1))
         ranked.emplace_back(editDistance(wanted, key(d.name)), d.name);
-    const auto count = std::min<std::size_t>(5, ranked.size());
+    count = std::min(count, ranked.size());
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count), ranked.end());
-    Lookup result;
+    std::vector<std::string_view> names;
     for (std::size_t i = 0; i < count; ++i)
-        result.hints.push_back(ranked[i].second);
-    return result;
+        names.push_back(ranked[i].second);
+    return names;
 }
 
 CalculationRules calculationRules(const Device& device)

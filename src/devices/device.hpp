@@ -295,4 +295,9 @@ struct Lookup {
 // Case-insensitive, with or without the "PIC" prefix: "16f877a", "PIC16F877A", "pic16f877a".
 Lookup findDevice(std::string_view name);
 
+// The names of the table nearest to `name` by edit distance (compared as findDevice compares,
+// Generic PIC left out), at most `count`, the closest first, equally close ones by name: what
+// brevant-calc and the device lists offer for a name they do not know.
+std::vector<std::string_view> nearestDevices(std::string_view name, std::size_t count = 5);
+
 } // namespace brevant::devices

@@ -10,6 +10,7 @@
 #include "codebar/device_dialog.hpp"
 #include "support/code_bar_support.hpp"
 
+#include <QListWidget>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -61,8 +62,7 @@ private slots:
     void cleanup() { test::useTestCodeSettings(); }
 
     // Typing filters in any case, the arrow keys go on into the list, Enter
-    // picks what the list marks; Esc, or Enter when nothing matches, leaves
-    // the device as it was.
+    // picks what the list marks; Esc leaves the device as it was.
     void deviceListByKeyboard()
     {
         Host host;
@@ -92,20 +92,77 @@ private slots:
         QCOMPARE(focusedAfterDown, QStringLiteral("lstDevices"));
         QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()), matches[2]);
 
-        for (const auto& keys : {std::pair {QStringLiteral("16f877a"), Qt::Key_Escape},
-                 std::pair {QStringLiteral("no such part"), Qt::Key_Return}}) {
-            bool stillOpen = false;
-            test::whenDeviceListOpens([&keys, &stillOpen](QDialog& dialog) {
-                auto* filter = dialog.findChild<QLineEdit*>(QStringLiteral("tDeviceFilter"));
-                QTest::keyClicks(filter, keys.first);
-                QTest::keyClick(filter, keys.second);
-                stillOpen = dialog.isVisible();
-                dialog.reject();
-            });
-            test::click(host.findChild<QPushButton*>(QStringLiteral("cmdDevice")));
-            QCOMPARE(stillOpen, keys.second == Qt::Key_Return);
-            QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()), matches[2]);
+        bool stillOpen = true;
+        test::whenDeviceListOpens([&stillOpen](QDialog& dialog) {
+            auto* filter = dialog.findChild<QLineEdit*>(QStringLiteral("tDeviceFilter"));
+            QTest::keyClicks(filter, QStringLiteral("16f877a"));
+            QTest::keyClick(filter, Qt::Key_Escape);
+            stillOpen = dialog.isVisible();
+        });
+        test::click(host.findChild<QPushButton*>(QStringLiteral("cmdDevice")));
+        QVERIFY(!stillOpen);
+        QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()), matches[2]);
+    }
+
+    // A filter that matches no name: a line says so and names the nearest,
+    // which become the list's only lines (in italics, the closest marked), so
+    // Enter, or Down and Enter, takes one; a filter that matches again brings
+    // back the table's lines. Through the code bar, Enter takes the closest.
+    void deviceListOffersTheNearest()
+    {
+        QStringList nearest;
+        for (const std::string_view name : devices::nearestDevices("27q43"))
+            nearest << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        QVERIFY(nearest.size() >= 2);
+        const auto shownLines = [](const QListWidget& list) {
+            QStringList shown;
+            for (int i = 0; i < list.count(); ++i)
+                if (!list.item(i)->isHidden())
+                    shown << list.item(i)->text();
+            return shown;
+        };
+
+        for (const auto& [downs, picked] : {std::pair {0, 0}, std::pair {1, 1}}) {
+            codebar::DeviceDialog dialog(devices::genericDevice());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            auto* filter = dialog.findChild<QLineEdit*>(QStringLiteral("tDeviceFilter"));
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstDevices"));
+            auto* noMatch = dialog.findChild<QLabel*>(QStringLiteral("lblDeviceNoMatch"));
+            QVERIFY(noMatch->isHidden());
+            QTest::keyClicks(filter, QStringLiteral("27q43"));
+            QVERIFY(!noMatch->isHidden());
+            QCOMPARE(noMatch->text(),
+                QStringLiteral("No device matches “27q43”; nearest: ") + nearest.join(QStringLiteral(", ")));
+            QCOMPARE(shownLines(*list), nearest);
+            QVERIFY(list->item(0)->font().italic());
+            QCOMPARE(list->currentItem()->text(), nearest[0]);
+            QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("cmdDeviceOK"))->isEnabled());
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+            QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+            QCOMPARE(codebar::deviceName(*dialog.chosen()), nearest[picked]);
         }
+
+        codebar::DeviceDialog dialog(devices::genericDevice());
+        auto* filter = dialog.findChild<QLineEdit*>(QStringLiteral("tDeviceFilter"));
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstDevices"));
+        filter->setText(QStringLiteral("27q43"));
+        filter->setText(QStringLiteral("27"));
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("lblDeviceNoMatch"))->isHidden());
+        QStringList matches;
+        for (const devices::Device& device : devices::allDevices())
+            if (codebar::deviceName(device).contains(QStringLiteral("27")))
+                matches << codebar::deviceName(device);
+        QCOMPARE(shownLines(*list), matches);
+        QCOMPARE(list->count(), static_cast<int>(devices::allDevices().size()));
+        QCOMPARE(list->currentItem()->text(), matches[0]);
+
+        Host host;
+        QVERIFY(test::showActive(host));
+        test::chooseDevice(host, QStringLiteral("27q43"));
+        QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()), nearest[0]);
     }
 
     // A choice in one window's bar shows in every open window's bar, goes

@@ -398,4 +398,15 @@ TEST(LookupNames, UnknownGetsNearestNames)
     EXPECT_EQ(findDevice("").device, nullptr);
 }
 
+// The nearest names the closest first, equally close ones by name, as many as asked; the same
+// the look-up gives for a name it does not know.
+TEST(DeviceTable, NearestNames)
+{
+    EXPECT_EQ(nearestDevices("16f877b", 2), (std::vector<std::string_view> {"PIC16F877", "PIC16F877A"}));
+    EXPECT_EQ(nearestDevices("PIC16F877B", 2), nearestDevices("16f877b", 2));
+    EXPECT_EQ(nearestDevices("27q43"), findDevice("27q43").hints);
+    EXPECT_EQ(nearestDevices("27q43").size(), 5u);
+    EXPECT_TRUE(nearestDevices("16f877b", 0).empty());
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 // and the language chosen is kept.
 
 import { type Page, expect, test } from "@playwright/test";
+import { readFileSync } from "node:fs";
+import { resolve } from "node:path";
 import { named, openPage, watchErrors } from "./support";
 import { focused, languages, launcherRows, pageScrollsSideways, pageSlugs, pagesOnSite, translated } from "./site_support";
 
@@ -202,6 +204,68 @@ test("the device list by keyboard: Device… with Enter, a filter, the arrow key
     await expect(named(page, "lblDevice")).toHaveText(names[1]);
     await expect(named(page, "cboDialect")).toHaveValue("asm");
   }
+  expect(errors).toEqual([]);
+});
+
+// The names brevant-calc gives for a device it does not know, as pinned.
+function pinnedNearest(): { name: string; nearest: string[] } {
+  const message = readFileSync(resolve("../tests/cli/expected/bad-device.err"), "utf8");
+  const found = /no device '([^']*)'; nearest: (.*) \(brevant-calc devices/.exec(message);
+  if (!found) throw new Error(`no nearest names in ${message}`);
+  return { name: found[1], nearest: found[2].split(", ") };
+}
+
+test("the device list with no match: a line says so, the nearest names are brevant-calc's and can be taken; a match brings the list back", async ({ page }) => {
+  const errors = watchErrors(page);
+  const { name, nearest } = pinnedNearest();
+  let withBar = "";
+  for (const slug of await pagesOnSite(page)) {
+    await openPage(page, slug);
+    if ((await named(page, "cmdDevice").count()) > 0) {
+      withBar = slug;
+      break;
+    }
+  }
+  test.skip(withBar === "", "no page with a code bar yet");
+  const Context = "brevant::codebar::DeviceDialog";
+  const Source = "No device matches “%1”; nearest: %2";
+  for (const language of ["en", "ru"] as const) {
+    await page.goto(`./?lang=${language}#/${withBar}`);
+    await ready(page);
+    await named(page, "cmdDevice").click();
+    const dialog = page.locator('dialog[data-name="fDevice"][open]');
+    const line = named(dialog, "lblDeviceNoMatch");
+    const list = named(dialog, "lstDevices");
+    await expect(line).toBeHidden();
+    await page.keyboard.type(name);
+    await expect(line).toHaveText(translated(Context, Source, language).replace("%1", name).replace("%2", nearest.join(", ")));
+    expect(await list.locator("option").allTextContents()).toEqual(nearest);
+    await expect(list.locator("option.nearest")).toHaveCount(nearest.length);
+    await expect(list).toHaveValue(nearest[0]);
+    await expect(named(dialog, "cmdDeviceOK")).toBeEnabled();
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    await expect(dialog).toHaveCount(0);
+    await expect(named(page, "lblDevice")).toHaveText(nearest[1]);
+  }
+
+  await named(page, "cmdDevice").click();
+  const dialog = page.locator('dialog[data-name="fDevice"][open]');
+  const list = named(dialog, "lstDevices");
+  await page.keyboard.type(name);
+  await expect(list.locator("option.nearest")).toHaveCount(nearest.length);
+  for (let i = 0; i < 3; i++) await page.keyboard.press("Backspace");
+  const kept = name.slice(0, -3).toUpperCase();
+  await expect(named(dialog, "lblDeviceNoMatch")).toBeHidden();
+  await expect(list.locator("option.nearest")).toHaveCount(0);
+  const names = await list.locator("option").allTextContents();
+  expect(names.length).toBeGreaterThan(nearest.length);
+  for (const device of names) expect(device.toUpperCase()).toContain(kept);
+  // The first Backspace gave a match: its first name took the nearest name's
+  // place, and stays marked while it matches.
+  const first = names.find((device) => device.toUpperCase().includes(name.slice(0, -1).toUpperCase()));
+  expect(first).toBeDefined();
+  await expect(list).toHaveValue(first!);
   expect(errors).toEqual([]);
 });
 

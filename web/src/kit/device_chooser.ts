@@ -4,10 +4,12 @@
 // The device list of the code bar: a filter field, the list of the table's
 // devices that match it (the engine's device look-up), OK and Cancel. The
 // arrow keys in the filter move through the list; Enter takes the marked one.
+// A filter that matches no name gets a line that says so, and the list offers
+// the engine's nearest names instead (in italics, the closest marked).
 
 import { button, h, uniqueId } from "./dom";
 import { showDialog } from "./dialog";
-import { respond } from "../engine";
+import { engineCall, respond } from "../engine";
 import { context, plain, tr } from "../i18n";
 
 const t = context("brevant::codebar::DeviceDialog");
@@ -17,9 +19,14 @@ function deviceNames(filter: string): string[] {
   return ((response.result ?? []) as { name: string }[]).map((d) => d.name);
 }
 
+function nearestNames(filter: string): string[] {
+  return engineCall<string[]>("nearestDevices", filter);
+}
+
 export function chooseDevice(current: string): Promise<string | null> {
   const filterId = uniqueId("tDeviceFilter");
   const filter = h("input", { type: "search", id: filterId, "data-name": "tDeviceFilter", autocomplete: "off", spellcheck: "false" });
+  const noMatch = h("p", { class: "no-match", "data-name": "lblDeviceNoMatch", "aria-live": "polite", hidden: true });
   const list = h("select", { "data-name": "lstDevices", size: 14, "aria-label": t("Devices") });
   const ok = button("cmdDeviceOK", tr("QPlatformTheme", "OK"), () => dialog.close("ok"));
   const cancel = button("cmdDeviceCancel", tr("QPlatformTheme", "Cancel"), () => dialog.close(""));
@@ -28,15 +35,28 @@ export function chooseDevice(current: string): Promise<string | null> {
     { class: "device-chooser", "data-name": "fDevice", "aria-labelledby": "device-title" },
     h("h2", { id: "device-title" }, t("Device")),
     h("div", { class: "labelled" }, h("label", { for: filterId }, plain(t("&Filter:"))), filter),
+    noMatch,
     list,
     h("div", { class: "buttons" }, ok, cancel),
   );
 
+  let nearestShown = false;
   const show = () => {
-    const marked = list.value || current;
-    const names = deviceNames(filter.value);
-    list.replaceChildren(...names.map((name) => h("option", { value: name }, name)));
-    const kept = names.indexOf(marked);
+    // A nearest name marked is not kept: the first match takes its place.
+    const marked = nearestShown ? "" : list.value || current;
+    const wanted = filter.value.trim();
+    let names = deviceNames(filter.value);
+    nearestShown = names.length === 0 && wanted !== "";
+    if (nearestShown) {
+      names = nearestNames(wanted);
+      noMatch.textContent = t("No device matches “%1”; nearest: %2", wanted, names.join(", "));
+    }
+    noMatch.hidden = !nearestShown;
+    list.replaceChildren(
+      ...names.map((name) => h("option", nearestShown ? { value: name, class: "nearest" } : { value: name }, name)),
+    );
+    // The closest of the nearest names is marked, whatever was before.
+    const kept = nearestShown ? 0 : names.indexOf(marked);
     list.selectedIndex = kept >= 0 ? kept : names.length > 0 ? 0 : -1;
     ok.disabled = list.selectedIndex < 0;
     list.options[list.selectedIndex]?.scrollIntoView({ block: "nearest" });
