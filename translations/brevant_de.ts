@@ -282,6 +282,10 @@ Fehler</translation>
         <source>%1 error</source>
         <translation>%1 Fehler</translation>
     </message>
+    <message>
+        <source>none within 2 %</source>
+        <translation>keiner innerhalb von 2 %</translation>
+    </message>
 </context>
 <context>
     <name>brevant::codebar::CodeBar</name>

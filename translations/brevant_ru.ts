@@ -282,6 +282,10 @@ Error</source>
         <source>%1 error</source>
         <translation>%1 ошибка</translation>
     </message>
+    <message>
+        <source>none within 2 %</source>
+        <translation>нет в пределах 2 %</translation>
+    </message>
 </context>
 <context>
     <name>brevant::codebar::CodeBar</name>

@@ -43,10 +43,7 @@ json cellJson(const Cell& c, bool with16)
     return j;
 }
 
-json bestJson(const Row& row, bool with16)
-{
-    return row.bestCell() ? cellJson(*row.bestCell(), with16) : json(nullptr);
-}
+json bestJson(const Cell* best, bool with16) { return best ? cellJson(*best, with16) : json(nullptr); }
 
 // "9600,115200": whole rates above 0.
 std::vector<double> ratesOf(Request& in)
@@ -127,8 +124,8 @@ Response baudTable(Request& in)
         json cellsJson = json::array();
         for (const Cell& c : row.cells)
             cellsJson.push_back(cellJson(c, with16));
-        rows.push_back(
-            {{"baud", wholeJson(row.baud)}, {"modes", cellsJson}, {"best", bestJson(row, with16)}});
+        rows.push_back({{"baud", wholeJson(row.baud)}, {"modes", cellsJson},
+            {"best", bestJson(row.namedBest(), with16)}});
     }
     return resultOf({{"osc_mhz", oscMHz}, {"device", std::string(in.device().name)},
                         {"modes", modesJson(table.modes, with16)}, {"rows", rows}},
@@ -146,8 +143,8 @@ Response crystals(Request& in)
     for (const Crystal& c : found.crystals) {
         json fits = json::array();
         for (const Row& fit : c.fits)
-            fits.push_back({{"baud", wholeJson(fit.baud)}, {"best", bestJson(fit, found.withBrg16)},
-                {"exact", fit.bestCell()->error == 0}});
+            fits.push_back({{"baud", wholeJson(fit.baud)},
+                {"best", bestJson(fit.bestCell(), found.withBrg16)}, {"exact", fit.bestCell()->error == 0}});
         list.push_back({{"mhz", c.mhz}, {"worst_error_percent", c.worstError * 100}, {"exact", c.exact},
             {"fits", fits}});
     }

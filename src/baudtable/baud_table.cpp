@@ -23,6 +23,26 @@ bool anyBrg16(const std::vector<Mode>& modes)
 // The EUSART numbers its modes 1 to 4 as BRG16, BRGH count up.
 std::size_t eusartIndex(Mode m) { return (m.brg16 ? 2U : 0U) + (m.brgh ? 1U : 0U); }
 
+// What the generator divides the clock by in each mode: baud = f / (divisor * (n + 1)).
+double divisorOf(Mode m) { return m.brg16 ? (m.brgh ? 4 : 16) : (m.brgh ? 16 : 64); }
+
+// A generator value of 0 is a setting like any other (the rate is the clock
+// over the divisor), but the EUSART core counts only values above 0: the
+// table fills that cell itself, with the core's rounding, so that a part
+// with the 16-bit generator shows the same cell as a USART-only one.
+std::optional<Cell> zeroCell(Mode m, double oscMHz, double baud)
+{
+    const double f = oscMHz * 1000000;
+    const double divisor = divisorOf(m);
+    if (shell::roundEven(f / (baud * divisor) - 1) != 0)
+        return std::nullopt;
+    const double calcBaud = shell::roundEven(f / divisor);
+    const double error = shell::roundTo15Digits((calcBaud - baud) / baud);
+    if (!std::isfinite(calcBaud) || !std::isfinite(error))
+        return std::nullopt;
+    return Cell {.mode = m, .reachable = true, .generator = 0, .calcBaud = calcBaud, .error = error};
+}
+
 struct CoreAnswer {
     std::array<Cell, 4> byIndex; // by eusartIndex
     std::optional<Mode> best;
@@ -39,6 +59,9 @@ CoreAnswer eusartAnswer(double oscMHz, double baud)
             .generator = m.generator,
             .calcBaud = m.calcBaud,
             .error = m.error};
+        if (!a.byIndex[i].reachable)
+            if (const std::optional<Cell> zero = zeroCell(a.byIndex[i].mode, oscMHz, baud))
+                a.byIndex[i] = *zero;
     }
     if (r.outcome == serial::eusart::Outcome::Calculated) {
         const serial::eusart::Pair& pair = r.finalIs16 ? r.best16 : r.best8;
@@ -65,6 +88,14 @@ CoreAnswer usartAnswer(double oscMHz, double baud)
 }
 
 std::string dash() { return "-"; }
+
+// The best mode of a row as the table names it: none beyond the red limit.
+std::string bestText(const Row& row, bool withBrg16)
+{
+    if (row.namedBest())
+        return modeName(row.namedBest()->mode, withBrg16);
+    return row.bestCell() ? std::string(NoneWithinLimit) : dash();
+}
 
 std::string quoted(const std::string& field, char separator)
 {
@@ -114,6 +145,12 @@ Row rowFor(double oscMHz, double baud, const std::vector<Mode>& modes)
     return row;
 }
 
+const Cell* Row::namedBest() const
+{
+    const Cell* cell = bestCell();
+    return cell != nullptr && serial::errorLevel(cell->error) != serial::ErrorLevel::Red ? cell : nullptr;
+}
+
 bool Result::withBrg16() const { return anyBrg16(modes); }
 
 Result calculate(const Inputs& in)
@@ -138,7 +175,7 @@ Texts texts(const Result& result)
             line.push_back(c.reachable ? shell::plainText(c.generator) : dash());
             line.push_back(c.reachable ? serial::errorText(c.error) : dash());
         }
-        line.push_back(row.bestCell() ? modeName(row.bestCell()->mode, with16) : dash());
+        line.push_back(bestText(row, with16));
         t.lines.push_back(std::move(line));
     }
     return t;

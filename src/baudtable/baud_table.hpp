@@ -8,9 +8,13 @@
 //
 // Every cell is the USART or EUSART core's own result (serial/usart_calc.hpp,
 // serial/eusart_calc.hpp) for that clock and rate: the table is those cores
-// in a loop, with their rounding and their choice of the best mode. A mode
-// whose generator value the core had to clamp (the rate is out of that
-// mode's reach) is no setting at all; it shows a dash.
+// in a loop, with their rounding and their choice of the best mode. A cell
+// shows a setting whenever the generator value fits the generator, 0
+// included (0..255, or 0..65535 with BRG16), on every device alike. A mode
+// whose value the core had to clamp, or that would need a value below 0 (the
+// rate is out of that mode's reach), is no setting at all; it shows a dash.
+// The table names a best mode only within the red limit of the serial
+// windows (2 %); beyond it the Best column says NoneWithinLimit.
 //
 // The window and brevant-calc fill Inputs (or FinderInputs), call calculate()
 // and texts(), and put the words around those texts together themselves: the
@@ -22,6 +26,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brevant::baudtable {
@@ -56,9 +61,12 @@ std::string modeName(Mode mode, bool withBrg16);
 // "SPBRG", or "SPBRGH:SPBRG" for the 16-bit generator.
 std::string generatorName(Mode mode);
 
+// The Best column of a row whose best mode is beyond the red limit.
+inline constexpr std::string_view NoneWithinLimit = "none within 2 %";
+
 struct Cell {
     Mode mode;
-    bool reachable = false; // false: the core clamped the value or found none (a dash)
+    bool reachable = false; // false: the value does not fit the generator (a dash)
     int generator = 0; // SPBRG, or SPBRGH:SPBRG as one number
     double calcBaud = 0;
     double error = 0; // signed fraction, as the core gives it
@@ -72,6 +80,9 @@ struct Row {
     std::optional<std::size_t> best;
 
     const Cell* bestCell() const { return best ? &cells[*best] : nullptr; }
+    // The best cell as the table names it and marks it bold: only when its
+    // error is within the red limit (serial::errorLevel below Red).
+    const Cell* namedBest() const;
 };
 
 // One rate at one clock in the given modes: the EUSART core when a 16-bit
@@ -98,7 +109,8 @@ Result calculate(const Inputs& in);
 // command line put together; here are only the names they take: per mode its
 // name and its generator register. One line per rate: the rate, a generator
 // value and an error per mode, then the best mode; a dash for a mode out of
-// reach, and for the best of a row no mode reaches.
+// reach, and for the best of a row no mode reaches; NoneWithinLimit for a row
+// whose best mode is beyond the red limit.
 struct Texts {
     std::vector<std::string> modes; // modeName of each mode
     std::vector<std::string> generators; // generatorName of each mode

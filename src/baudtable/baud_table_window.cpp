@@ -238,8 +238,10 @@ void BaudTableWindow::CalcTable()
             const std::size_t mode = (c - 1) / 2;
             if (isMode && (c - 1) % 2 == 1)
                 flagError(item, palette);
-            if (isMode && row.best == mode)
+            if (isMode && row.namedBest() == &row.cells[mode])
                 markBold(item);
+            if (c + 1 == line.size())
+                item->setText(bestText(line[c]));
             gRates->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
@@ -292,6 +294,12 @@ void BaudTableWindow::CalcCrystals()
     gCrystals->resizeColumnsToContents();
 }
 
+// The Best column's text, the words of a row without a best mode translated.
+QString BaudTableWindow::bestText(const std::string& shown)
+{
+    return shown == NoneWithinLimit ? tr("none within 2 %") : shell::qtext(shown);
+}
+
 // The rate table as copied and saved: a heading line, then a line per rate.
 std::vector<std::vector<std::string>> BaudTableWindow::tableCells() const
 {
@@ -303,7 +311,10 @@ std::vector<std::vector<std::string>> BaudTableWindow::tableCells() const
     }
     headings.push_back(tr("Best").toStdString());
     std::vector<std::vector<std::string>> cells {std::move(headings)};
-    cells.insert(cells.end(), shown.lines.begin(), shown.lines.end());
+    for (std::vector<std::string> line : shown.lines) {
+        line.back() = bestText(line.back()).toStdString();
+        cells.push_back(std::move(line));
+    }
     return cells;
 }
 

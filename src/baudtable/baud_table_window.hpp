@@ -51,6 +51,7 @@ private:
     void CalcCrystals();
     void openRow(int row);
     void showRowMenu(const QPoint& at);
+    static QString bestText(const std::string& shown);
     std::vector<std::vector<std::string>> tableCells() const;
     void copyTable();
     void saveCsv();

@@ -24,8 +24,9 @@ Result tableAt(double oscMHz, const std::vector<Mode>& modes)
 
 std::size_t eusartIndex(Mode m) { return (m.brg16 ? 2U : 0U) + (m.brgh ? 1U : 0U); }
 
-// Every cell is the EUSART core's mode for that clock and rate, and the row's
-// best is the core's final best match whenever that one is in reach.
+// Every cell is the EUSART core's mode for that clock and rate, but for a
+// generator value of 0, which the core leaves out and the table shows; the
+// row's best is the core's final best match whenever that one is in reach.
 TEST(BaudTable, EveryCellIsTheEusartCores)
 {
     for (const double osc : {1.0, 4.0, 11.0592, 20.0, 64.0}) {
@@ -37,15 +38,19 @@ TEST(BaudTable, EveryCellIsTheEusartCores)
             ASSERT_EQ(row.cells.size(), 4U);
             for (const Cell& cell : row.cells) {
                 const serial::eusart::Mode& m = want.modes[eusartIndex(cell.mode)];
-                EXPECT_EQ(cell.reachable, m.possible && !m.clamped);
-                if (!cell.reachable)
+                if (!(m.possible && !m.clamped)) {
+                    EXPECT_TRUE(!cell.reachable || cell.generator == 0);
                     continue;
+                }
+                EXPECT_TRUE(cell.reachable);
                 EXPECT_EQ(cell.generator, m.generator);
                 EXPECT_EQ(cell.calcBaud, m.calcBaud);
                 EXPECT_EQ(cell.error, m.error);
             }
             if (want.outcome != serial::eusart::Outcome::Calculated) {
-                EXPECT_FALSE(row.best);
+                EXPECT_EQ(row.best.has_value(),
+                    std::any_of(
+                        row.cells.begin(), row.cells.end(), [](const Cell& c) { return c.reachable; }));
                 continue;
             }
             const serial::eusart::Pair& pair = want.finalIs16 ? want.best16 : want.best8;
@@ -111,6 +116,71 @@ TEST(BaudTable, TextsShowTheRows)
     EXPECT_EQ(usartOnly.modes, (std::vector<std::string> {"BRGH=0", "BRGH=1"}));
     EXPECT_EQ(usartOnly.generators, (std::vector<std::string> {"SPBRG", "SPBRG"}));
     EXPECT_EQ(usartOnly.lines[0], (std::vector<std::string> {"300", "-", "-", "-", "-", "-"}));
+}
+
+// The 8-bit cells are the same for Generic PIC and a USART-only part: a
+// generator value that fits (0 included, however the rate rounds to it) is a
+// setting; one below 0 or above 255 is a dash.
+TEST(BaudTable, EightBitCellsAreTheSameOnEveryDevice)
+{
+    struct Case {
+        double oscMHz;
+        double baud;
+        std::vector<std::string> cells; // BRGH = 0 value and error, BRGH = 1 value and error
+    };
+    const std::vector<Case> cases {
+        {20, 230400, {"0", "35.63%", "4", "8.51%"}},
+        {18.432, 460800, {"0", "-37.5%", "2", "-16.67%"}},
+        {18.432, 921600, {"-", "-", "0", "25.0%"}},
+        {4, 250000, {"-", "-", "0", "0.0%"}},
+        {20, 300, {"-", "-", "-", "-"}},
+        {20, 9600, {"32", "-1.35%", "129", "0.16%"}},
+    };
+    const std::vector<Mode> usartOnly = modesOf(*devices::findDevice("16F628A").device);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.oscMHz << " MHz, " << c.baud << " baud");
+        for (const std::vector<Mode>& modes : {FourModes, usartOnly}) {
+            const Texts text = texts(
+                Result {.oscMHz = c.oscMHz, .modes = modes, .rows = {rowFor(c.oscMHz, c.baud, modes)}});
+            ASSERT_EQ(text.lines.size(), 1U);
+            EXPECT_EQ(
+                std::vector<std::string>(text.lines[0].begin() + 1, text.lines[0].begin() + 5), c.cells);
+        }
+    }
+    // The 16-bit generator at 0: 4 MHz over 4 is 1 MBaud exactly.
+    const Row fast = rowFor(4, 1000000, FourModes);
+    ASSERT_TRUE(fast.cells[3].reachable);
+    EXPECT_EQ(fast.cells[3].generator, 0);
+    EXPECT_EQ(fast.cells[3].error, 0);
+    EXPECT_EQ(fast.namedBest(), &fast.cells[3]);
+}
+
+// The table names a best mode up to the red limit: 2.0 % is amber and named,
+// 2.01 % is red and names none; a row no mode reaches keeps its dash.
+TEST(BaudTable, NamesNoBestBeyondTheRedLimit)
+{
+    struct Case {
+        double oscMHz; // 9600 baud: only BRGH = 1 at SPBRG 0 reaches it
+        std::string error;
+        std::string best;
+    };
+    const std::vector<Case> cases {
+        {0.156672, "2.0%", "BRGH=1"},
+        {0.15668736, "2.01%", "none within 2 %"},
+        {0.01, "-", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oscMHz);
+        const Result table {
+            .oscMHz = c.oscMHz, .modes = BrghModes, .rows = {rowFor(c.oscMHz, 9600, BrghModes)}};
+        const Row& row = table.rows[0];
+        const std::vector<std::string> line = texts(table).lines[0];
+        EXPECT_EQ(line[4], c.error);
+        EXPECT_EQ(line.back(), c.best);
+        EXPECT_EQ(row.namedBest() != nullptr, c.best == "BRGH=1");
+        // The best reachable mode stays known (the row still opens in the USART window).
+        EXPECT_EQ(row.bestCell() != nullptr, c.best != "-");
+    }
 }
 
 TEST(BaudTable, DelimitedTextQuotesOnlyWhatNeedsIt)
@@ -204,13 +274,14 @@ TEST(CrystalFinder, LeavesOutClocksAboveTheMaximumAndRatesOutOfReach)
     EXPECT_EQ(upTo20.clocksTried, 24U); // 1 to 20 MHz
     for (const Crystal& c : upTo20.crystals)
         EXPECT_LE(c.mhz, 20);
-    // 1 MBaud is out of every mode's reach up to 4 MHz: never listed, whatever
-    // the limit; 8 MHz gives it exactly.
+    // 1 MBaud is out of every mode's reach below 2 MHz: never listed, whatever
+    // the limit; 4 MHz gives it exactly with a generator value of 0.
     const std::vector<Crystal> fast
         = calculate(FinderInputs {.rates = {1000000}, .maxErrorPercent = 1e9, .modes = FourModes}).crystals;
-    EXPECT_EQ(crystalOf(fast, 4), nullptr);
-    ASSERT_NE(crystalOf(fast, 8), nullptr);
-    EXPECT_TRUE(crystalOf(fast, 8)->exact);
+    EXPECT_EQ(crystalOf(fast, 1.8432), nullptr);
+    ASSERT_NE(crystalOf(fast, 4), nullptr);
+    EXPECT_TRUE(crystalOf(fast, 4)->exact);
+    EXPECT_EQ(crystalOf(fast, 4)->fits[0].bestCell()->generator, 0);
 }
 
 // Without a rate nothing is asked, and no clock is listed; the clocks tried

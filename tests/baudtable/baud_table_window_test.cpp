@@ -111,6 +111,35 @@ private slots:
         QVERIFY(!rates()->item(row, 3)->font().bold());
     }
 
+    // 921600 at 20 MHz: the closest mode (BRG16 = 1, BRGH = 1 at 4) is 8.51 %
+    // off, red: no mode is named or bold, but the rate still opens in the
+    // window of that mode.
+    void aRedBestIsNotNamed()
+    {
+        const int row = rowOf(921600);
+        QCOMPARE(cellText(row, 8), QStringLiteral("8.51%"));
+        QCOMPARE(cellText(row, 9), QStringLiteral("none within 2 %"));
+        for (int c = 1; c <= 8; ++c)
+            QVERIFY(!rates()->item(row, c)->font().bold());
+        QSignalSpy chosen(window.get(), &BaudTableWindow::rateChosen);
+        rates()->setFocus();
+        rates()->setCurrentCell(row, 0);
+        QTest::keyClick(rates(), Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0], QVariantList({true, QStringLiteral("20"), QStringLiteral("921600")}));
+    }
+
+    // SPBRG = 0 is a setting for Generic PIC as for a USART-only part.
+    void aGeneratorOfZeroShowsOnEveryDevice()
+    {
+        for (const devices::Device* device :
+            {&devices::genericDevice(), devices::findDevice("16F628A").device}) {
+            window->setDevice(*device);
+            QCOMPARE(cellText(rowOf(230400), 1), QStringLiteral("0"));
+            QCOMPARE(cellText(rowOf(230400), 2), QStringLiteral("35.63%"));
+        }
+    }
+
     void theOscillatorFollowsTheSharedRule()
     {
         test::retype(find(QStringLiteral("tOSC")), QStringLiteral("11.0592"));

@@ -92,6 +92,14 @@ TEST(BaudTableJson, HoldsEveryRowAndMode)
     EXPECT_EQ(nine["baud"], 9600);
     EXPECT_EQ(nine["modes"][1]["generator"], 129);
     EXPECT_EQ(nine["modes"][1]["error_text"], "0.16%");
+    const auto& fast = doc["rows"][13]; // 230400 baud: SPBRG = 0 is a setting
+    EXPECT_EQ(fast["baud"], 230400);
+    EXPECT_EQ(fast["modes"][0]["generator"], 0);
+    EXPECT_EQ(fast["modes"][0]["error_text"], "35.63%");
+    const auto& red = doc["rows"][17]; // 921600 baud: the closest mode is 8.51 % off
+    EXPECT_EQ(red["baud"], 921600);
+    EXPECT_EQ(red["modes"][3]["error_text"], "8.51%");
+    EXPECT_TRUE(red["best"].is_null());
 }
 
 TEST(CrystalsJson, ListsTheExactCrystalsFirst)

@@ -6,11 +6,13 @@
 // window shows them (the dashes, the generator names, the number of clocks
 // tried, the finder's start values), and the rules of the window's cells.
 //
-//   baudTableTexts(oscText, device)      {device, modes, generators, lines, best, bestBrg16}:
-//                                        the device's name as the table has it, the
-//                                        rate table of baudtable::texts, the best
-//                                        mode of each line (-1: none) and whether it
-//                                        is a 16-bit one (the EUSART's)
+//   baudTableTexts(oscText, device)      {device, modes, generators, lines, best, bestBrg16,
+//                                        named, noneWithinLimit}: the device's name as the
+//                                        table has it, the rate table of baudtable::texts,
+//                                        the best mode of each line (-1: none) and whether
+//                                        it is a 16-bit one (the EUSART's), the mode the
+//                                        table names and marks bold (-1: none within the
+//                                        red limit), the Best text of a line naming none
 //   baudFinderStart()                    {rates, ticked, maxError}: the finder's rate
 //                                        texts, those ticked at the start, the limit
 //   baudFinderTexts(ticked, maxErrorText, device)
@@ -62,11 +64,14 @@ val tableTexts(const std::string& oscText, const std::string& device)
     val lines = val::array();
     val best = val::array();
     val bestBrg16 = val::array();
+    val named = val::array();
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         lines.call<void>("push", texts(shown.lines[r]));
         const bt::Row& row = table.rows[r];
         best.call<void>("push", row.best ? static_cast<int>(*row.best) : -1);
         bestBrg16.call<void>("push", row.bestCell() != nullptr && row.bestCell()->mode.brg16);
+        named.call<void>(
+            "push", row.namedBest() != nullptr ? static_cast<int>(row.namedBest() - row.cells.data()) : -1);
     }
     val result = val::object();
     result.set("device", std::string(chosen.name));
@@ -75,6 +80,8 @@ val tableTexts(const std::string& oscText, const std::string& device)
     result.set("lines", lines);
     result.set("best", best);
     result.set("bestBrg16", bestBrg16);
+    result.set("named", named);
+    result.set("noneWithinLimit", std::string(bt::NoneWithinLimit));
     return result;
 }
 

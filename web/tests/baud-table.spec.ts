@@ -39,7 +39,8 @@ function lines(result: TableResult): string[][] {
   return result.rows.map((row) => [
     String(row.baud),
     ...row.modes.flatMap((c) => (c.reachable ? [String(c.generator), c.error_text!] : ["-", "-"])),
-    row.best?.mode ?? "-",
+    // No best within 2 %: the words when a mode reaches the rate, else a dash.
+    row.best?.mode ?? (row.modes.some((c) => c.reachable) ? "none within 2 %" : "-"),
   ]);
 }
 
@@ -57,8 +58,12 @@ async function cell(page: Page, baud: string, column: number) {
 
 // At 20 MHz on Generic PIC: BRG16=0 BRGH=0 gives -1.35 % at 9600 (amber) and
 // 8.51 % at 57600 (red); 0.16 % at 19200 in BRG16=0 BRGH=1 is plain; the best
-// mode of 19200 is BRG16=1 BRGH=0, its two cells bold.
+// mode of 19200 is BRG16=1 BRGH=0, its two cells bold; the closest mode of
+// 921600 (BRG16=1 BRGH=1 at 4) is 8.51 % off: not bold, and no best named.
 const cells = [
+  { baud: "921600", column: 7, text: "4", level: "", bold: false },
+  { baud: "921600", column: 8, text: "8.51%", level: "red", bold: false },
+  { baud: "921600", column: 9, text: "none within 2 %", level: "", bold: false },
   { baud: "9600", column: 2, text: "-1.35%", level: "amber", bold: false },
   { baud: "57600", column: 2, text: "8.51%", level: "red", bold: false },
   { baud: "19200", column: 4, text: "0.16%", level: "", bold: false },

@@ -4,7 +4,7 @@
 // Baud table: two panels over the baud table core, as the window has them.
 //   "Rate table"      the oscillator; one row per standard rate with a
 //                     generator value and an error per mode of the device, the
-//                     best mode in bold, errors above 1 % amber and above 2 %
+//                     best mode in bold (none beyond 2 %), errors above 1 % amber and above 2 %
 //                     red; copied as tab-separated lines, saved as CSV. A
 //                     double-click, Enter or the row menu opens the row's rate
 //                     in the USART or EUSART page: #/usart?osc=20&baud=19200.
@@ -32,6 +32,8 @@ interface TableTexts {
   lines: string[][];
   best: number[];
   bestBrg16: boolean[];
+  named: number[];
+  noneWithinLimit: string;
 }
 
 interface FinderStart {
@@ -159,10 +161,12 @@ function build(): HTMLElement {
     gCrystals.box,
   );
 
-  let table: TableTexts = { device: "", modes: [], generators: [], lines: [], best: [], bestBrg16: [] };
+  let table: TableTexts = { device: "", modes: [], generators: [], lines: [], best: [], bestBrg16: [], named: [], noneWithinLimit: "" };
 
   const CalcTable = () => {
     table = engineCall<TableTexts>("baudTableTexts", tOSC.text, codeDevice());
+    // The Best text of a row without a best mode within the limit, translated.
+    table.lines = table.lines.map((line) => line.map((text, c) => (c + 1 === line.length && text === table.noneWithinLimit ? t("none within 2 %") : text)));
     const device = table.device;
     const count = table.modes.length;
     lDevice.textContent = count === 0 ? t("%1: no USART", device) : count === 2 ? t("%1: BRGH = 0 and 1, no BRG16", device) : t("%1: BRG16 = 0 and 1, BRGH = 0 and 1", device);
@@ -173,7 +177,7 @@ function build(): HTMLElement {
       const isMode = c >= 1 && c + 1 < size;
       const mode = Math.floor((c - 1) / 2);
       if (isMode && (c - 1) % 2 === 1) flagError(cell);
-      if (isMode && table.best[r] === mode) cell.classList.add("best");
+      if (isMode && table.named[r] === mode) cell.classList.add("best");
     });
     showOpen();
   };
