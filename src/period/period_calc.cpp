@@ -150,7 +150,9 @@ snippets::PeriodSetup setup(const Result& result, const Match& match, int timer)
         .postscaler = match.postscaler,
         .oscMHz = result.oscMHz,
         .periodUs = match.periodUs,
-        .errorPercent = match.errorPercent};
+        .errorPercent = match.errorPercent,
+        .calcText = calcText(match.calc, result.unit),
+        .calcIsRate = result.unit == Unit::Hz || result.unit == Unit::KHz};
 }
 
 } // namespace brevant::period

@@ -36,6 +36,11 @@ std::string calcBaudText(double baud, bool kbaud)
     return kbaud ? shell::plainText(baud / 1000) + " K" : shell::plainText(baud);
 }
 
+std::string calcBaudWithUnit(double baud, bool kbaud)
+{
+    return calcBaudText(baud, kbaud) + (kbaud ? "baud" : " baud");
+}
+
 std::string errorText(double error) { return shell::maskText(error, "0.0#%"); }
 
 ErrorLevel errorLevel(std::string_view shownError)

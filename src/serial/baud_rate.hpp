@@ -55,6 +55,9 @@ double wantedBaud(double fieldValue, bool kbaud);
 // while "KBaud" is checked (9615 -> "9.615 K"). Empty when not finite.
 std::string calcBaudText(double baud, bool kbaud);
 
+// The same text with its unit, as a code comment gives the rate: "9615 baud", "9.615 Kbaud".
+std::string calcBaudWithUnit(double baud, bool kbaud);
+
 // A signed error fraction with the mask "0.0#%": 0.0015625 -> "0.16%".
 std::string errorText(double error);
 

@@ -161,6 +161,7 @@ snippets::EusartSetup setup(
             .errorText = shown.error},
         .oscMHz = oscMHz,
         .calcBaud = calcBaud,
+        .calcBaudText = calcBaudWithUnit(calcBaud, kbaud),
         .error = (calcBaud - wanted) / wanted};
 }
 

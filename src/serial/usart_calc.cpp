@@ -61,6 +61,7 @@ snippets::UsartSetup setup(const Result& r, std::string baudText, std::string os
         .spbrg = best.spbrg,
         .oscMHz = r.oscMHz,
         .calcBaud = best.calcBaud,
+        .calcBaudText = calcBaudWithUnit(best.calcBaud, r.kbaud),
         .error = best.error,
         .comment = {.baudText = std::move(baudText),
             .kbaud = r.kbaud,

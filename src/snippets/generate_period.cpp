@@ -13,7 +13,6 @@
 // on bit as its only start, as after a reset. The interrupt enables are the user's: a comment names
 // them.
 
-#include "shell/numtext.hpp"
 #include "snippets/code_title.hpp"
 #include "snippets/generate.hpp"
 
@@ -29,7 +28,7 @@ Generated unavailable(std::string reason) { return {std::nullopt, std::move(reas
 
 std::string title(const PeriodSetup& s, const Device& d, const devices::Timer2& t)
 {
-    return deviceAndOsc(d, s.oscMHz) + ": " + shell::maskText(s.periodUs, "0.0###") + " uSec period, "
+    return deviceAndOsc(d, s.oscMHz) + ": " + s.calcText + (s.calcIsRate ? " interrupt rate, " : " period, ")
         + signedPercent(s.errorPercent / 100) + " (1:" + std::to_string(s.prescaler) + ", "
         + std::string(t.period.name) + " = " + std::to_string(s.pr2) + ", 1:" + std::to_string(s.postscaler)
         + ")";

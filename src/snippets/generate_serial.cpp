@@ -78,13 +78,13 @@ Generated serialCode(
 
 constexpr double MostPercentAReceiverKeeps = 2;
 
-// The title, "PIC16F877A, 20 MHz: 9615 baud, +0.16 % (settings)", and the warning under it when the
-// error is more than a receiver keeps.
-Code rateCode(const Device& d, double oscMHz, double calcBaud, double error, const std::string& settings)
+// The title, "PIC16F877A, 20 MHz: 9615 baud, +0.16 % (settings)" with the rate as the window shows
+// it, and the warning under it when the error is more than a receiver keeps.
+Code rateCode(const Device& d, double oscMHz, const std::string& calcBaudText, double error,
+    const std::string& settings)
 {
     const std::string percent = signedPercent(error);
-    Code code {deviceAndOsc(d, oscMHz) + ": " + shell::plainText(calcBaud) + " baud, " + percent + " ("
-        + settings + ")"};
+    Code code {deviceAndOsc(d, oscMHz) + ": " + calcBaudText + ", " + percent + " (" + settings + ")"};
     if (std::fabs(shell::readNumber(percent)) > MostPercentAReceiverKeeps)
         code.comment("Warning: the baud rate is off by " + percent + "; a UART link will likely fail");
     return code;
@@ -96,8 +96,9 @@ Generated usartCode(const UsartSetup& setup, const Device& device, Dialect diale
 {
     if (!device.hasUsart())
         return moduleMissing(device, "USART", dialect);
-    Code code = rateCode(device, setup.oscMHz, setup.calcBaud, setup.error,
-        "BRGH = " + onOff(setup.brgh) + ", SPBRG = " + std::to_string(setup.spbrg));
+    Code code = rateCode(device, setup.oscMHz, setup.calcBaudText, setup.error,
+        "BRGH = " + onOff(setup.brgh) + ", " + std::string(device.usart.spbrgl.name) + " = "
+            + std::to_string(setup.spbrg));
     addGenericNote(code, device);
     return serialCode(std::move(code), device, device, {setup.brgh, false, setup.spbrg}, dialect);
 }
@@ -113,9 +114,12 @@ Generated eusartCode(const EusartSetup& setup, const Device& device, Dialect dia
         if (const Device* found = devices::findDevice(GenericEusartFrom).device)
             names = found;
     }
-    const std::string generator = setup.brg16 ? "SPBRGH:SPBRG = " + std::to_string(setup.generator)
-                                              : "SPBRG = " + std::to_string(setup.spbrg());
-    Code code = rateCode(device, setup.oscMHz, setup.calcBaud, setup.error,
+    // The generator as the header of the part whose names the code writes calls it.
+    const std::string low(names->usart.spbrgl.name);
+    const std::string generator = setup.brg16
+        ? std::string(names->usart.spbrgh.name) + ":" + low + " = " + std::to_string(setup.generator)
+        : low + " = " + std::to_string(setup.spbrg());
+    Code code = rateCode(device, setup.oscMHz, setup.calcBaudText, setup.error,
         "BRGH = " + onOff(setup.brgh) + ", BRG16 = " + onOff(setup.brg16) + ", " + generator);
     if (device.generic)
         code.comment(std::string(GenericEusartNote));

@@ -13,7 +13,6 @@
 //
 // Prescaler 1:1 is PSA = 1 on Timer0 (on classic parts the prescaler then serves the watchdog).
 
-#include "shell/numtext.hpp"
 #include "snippets/code_title.hpp"
 #include "snippets/generate.hpp"
 
@@ -36,10 +35,10 @@ int prescalerPower(int prescaler)
 std::string title(
     const TimerSetup& s, const Device& d, const std::string& timer, const std::string& preloadName)
 {
-    std::string text = deviceAndOsc(d, s.oscMHz) + ": interrupt every "
-        + shell::maskText(s.intervalUs, "0.0###") + " uSec";
+    std::string text = deviceAndOsc(d, s.oscMHz)
+        + (s.intervalIsRate ? ": interrupt at " : ": interrupt every ") + s.intervalText;
     if (s.wanted)
-        text += ", error " + shell::maskText(s.errorPercent, "0.0##") + " %";
+        text += ", error " + s.errorText;
     return text + " (" + timer + ", 1:" + std::to_string(s.prescaler) + ", " + preloadName + " = "
         + std::to_string(s.preload) + ")";
 }

@@ -6,7 +6,9 @@
 // interrupt: TMR2 counts instruction cycles through the prescaler up to PR2,
 // starts again at 0, and every postscaler-th match sets TMR2IF. The period
 // timer's core fills it; a dialect writes the register values, the oscillator
-// and the achieved period go into its heading.
+// and the achieved period go into its heading, as the window shows it.
+
+#include <string>
 
 namespace brevant::snippets {
 
@@ -18,6 +20,10 @@ struct PeriodSetup {
     double oscMHz = 0;
     double periodUs = 0; // the period this set-up gives: 4 / Fosc * prescaler * (PR2 + 1) * postscaler
     double errorPercent = 0; // of the period against the wanted one
+    // The achieved period as the window shows it, "1.0 mSec", or the rate, "50.0 Hz", when a
+    // frequency was asked for.
+    std::string calcText {};
+    bool calcIsRate = false;
 };
 
 } // namespace brevant::snippets

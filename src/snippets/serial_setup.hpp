@@ -20,18 +20,21 @@ struct BaudComment {
     std::string errorText; // the error of the chosen setting, "0.16%"
 };
 
-// The 8-bit generator of a USART: TXSTA's BRGH bit and SPBRG.
+// The 8-bit generator of a USART: TXSTA's BRGH bit and SPBRG (SPBRGL on the parts whose header
+// names it so).
 struct UsartSetup {
     bool brgh = false;
     int spbrg = 0; // 0..255
     double oscMHz = 0;
     double calcBaud = 0; // the rate the setting really gives
+    std::string
+        calcBaudText {}; // that rate as the window shows it, with its unit: "9615 baud", "9.615 Kbaud"
     double error = 0; // signed fraction, positive when calcBaud is above the wanted rate
     BaudComment comment;
 };
 
 // The generator of an EUSART: BRGH, BAUDCON's BRG16 bit and the generator
-// value SPBRGH:SPBRG (only SPBRG, 0..255, without BRG16).
+// value SPBRGH:SPBRG (only SPBRG, 0..255, without BRG16; SPBRGL where the header names it so).
 struct EusartSetup {
     bool brgh = false;
     bool brg16 = false;
@@ -40,6 +43,8 @@ struct EusartSetup {
     BaudComment comment;
     double oscMHz = 0;
     double calcBaud = 0; // the rate the setting really gives
+    std::string
+        calcBaudText {}; // that rate as the window shows it, with its unit: "9615 baud", "9.615 Kbaud"
     double error = 0; // signed fraction, positive when calcBaud is above the wanted rate
 
     int spbrg() const { return generator % 256; }

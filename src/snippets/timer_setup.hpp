@@ -5,7 +5,10 @@
 // What a code snippet needs to set up a timer interrupt: TMR0 as an 8-bit
 // counter, or a 16-bit one (TMR1, or TMR0 in 16-bit mode) loaded through its
 // high and low bytes. The timer cores fill it; a dialect writes the register
-// values, the oscillator and the achieved interval go into its comments.
+// values, the oscillator and the achieved interval go into its comments, in
+// the texts the window shows for them.
+
+#include <string>
 
 namespace brevant::snippets {
 
@@ -18,6 +21,11 @@ struct TimerSetup {
     double intervalUs = 0; // the interrupt interval this set-up gives, reload included
     double errorPercent = 0; // of the achieved interval against the wanted one; 0 when none was asked for
     bool wanted = false; // an interval was asked for (the helper), so errorPercent means something
+    // The achieved interval as the window shows it, "524.295 mSec", or the rate, "1.0 KHz", when the
+    // helper was asked for a frequency; and the helper's error as shown, "0.3 %".
+    std::string intervalText {};
+    bool intervalIsRate = false;
+    std::string errorText {};
 };
 
 } // namespace brevant::snippets

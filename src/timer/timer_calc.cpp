@@ -58,6 +58,7 @@ snippets::TimerSetup setup(const Result& r)
     s.reloadCycles = static_cast<int>(clampWhole(t.reload, 0, 15));
     s.oscMHz = t.oscMHz;
     s.intervalUs = r.periodUs;
+    s.intervalText = texts(r).interruptEach;
     return s;
 }
 

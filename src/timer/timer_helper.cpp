@@ -100,20 +100,29 @@ Pass search(const Search& s, double counterLen, int maxPrescaler)
     return pass;
 }
 
+std::string errNumber(double err) { return maskText(err, "##0.0##"); }
+
+// A list line's achieved interval or frequency, "11.0 uSec"; and its error, "9.091 %".
+std::string calcText(const Match& m, DelayUnit unit)
+{
+    return maskText(m.calc, std::string("####0.0##") + unitSuffix(unit));
+}
+std::string errText(const Match& m) { return errNumber(m.err) + " %"; }
+
 PassTexts passTexts(const Pass& pass, DelayUnit unit)
 {
     PassTexts out;
     for (const Match& m : pass.matches) {
         out.preloadList += maskText(m.preload, "#####") + CrLf;
         out.prescalerList += "1:" + plainText(m.prescaler) + CrLf;
-        out.errList += maskText(m.err, "##0.0##") + " %" + CrLf;
-        out.calcList += maskText(m.calc, std::string("####0.0##") + unitSuffix(unit)) + CrLf;
+        out.errList += errText(m) + CrLf;
+        out.calcList += calcText(m, unit) + CrLf;
     }
     if (pass.best) {
         const Match& best = pass.matches[*pass.best];
         out.bestPreload = plainText(best.preload);
         out.bestPrescaler = plainText(best.prescaler);
-        out.bestErr = maskText(best.err, "##0.0##");
+        out.bestErr = errNumber(best.err);
     }
     return out;
 }
@@ -206,6 +215,10 @@ std::optional<snippets::TimerSetup> setup(const Result& result, int counterBits)
     s.intervalUs = best.calcUs;
     s.errorPercent = best.err;
     s.wanted = true;
+    // The best match's line of the list, as the window shows it.
+    s.intervalText = calcText(best, result.unit);
+    s.intervalIsRate = result.unit == DelayUnit::Hz || result.unit == DelayUnit::KHz;
+    s.errorText = errText(best);
     return s;
 }
 

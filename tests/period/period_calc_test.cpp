@@ -253,6 +253,13 @@ TEST(PeriodTimer, SetupCarriesTheChosenLineAndTimer)
     EXPECT_EQ(s.postscaler, 10);
     EXPECT_EQ(s.oscMHz, 32);
     EXPECT_DOUBLE_EQ(s.periodUs, 1000);
+    // The code's title gives the period as the list line shows it, in the wanted unit.
+    EXPECT_EQ(s.calcText, "1.0 mSec");
+    EXPECT_FALSE(s.calcIsRate);
+    const Result hz = calculate({4, 50, Unit::Hz});
+    const snippets::PeriodSetup rate = setup(hz, hz.matches[0]);
+    EXPECT_EQ(rate.calcText, texts(hz).bestCalc);
+    EXPECT_TRUE(rate.calcIsRate);
 }
 
 } // namespace

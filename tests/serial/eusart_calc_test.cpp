@@ -211,7 +211,7 @@ TEST(CalculateEusart, MarksAModeItHadToClamp)
 }
 
 // The C and assembly titles give the rate the shown setting really makes and its signed error,
-// from the mode's own divisor (KBaud rates read in thousands).
+// from the mode's own divisor (KBaud rates read in thousands), and the rate in the window's unit.
 TEST(EusartSetup, AchievedRateOfTheShownSetting)
 {
     struct Row {
@@ -219,16 +219,19 @@ TEST(EusartSetup, AchievedRateOfTheShownSetting)
         const char* baud;
         bool kbaud;
         double calcBaud;
+        const char* calcBaudText; // in the unit the window shows it
         double error;
     };
-    for (const Row& row : {Row {{"-0.03%", "9597", "8", "2", "1", "1"}, "9600", false, 9597, -3.0 / 9600},
-             Row {{"0.16%", "9.615 K", "129", "", "1", "0"}, "9.6", true, 9615, 15.0 / 9600},
-             Row {{"1.73%", "9766", "31", "", "0", "0"}, "9600", false, 9766, 166.0 / 9600},
-             Row {{"0.16%", "9615", "8", "2", "0", "1"}, "2400", false, 2399, -1.0 / 2400}}) {
+    for (const Row& row :
+        {Row {{"-0.03%", "9597", "8", "2", "1", "1"}, "9600", false, 9597, "9597 baud", -3.0 / 9600},
+            Row {{"0.16%", "9.615 K", "129", "", "1", "0"}, "9.6", true, 9615, "9.615 Kbaud", 15.0 / 9600},
+            Row {{"1.73%", "9766", "31", "", "0", "0"}, "9600", false, 9766, "9766 baud", 166.0 / 9600},
+            Row {{"0.16%", "9615", "8", "2", "0", "1"}, "2400", false, 2399, "2399 baud", -1.0 / 2400}}) {
         SCOPED_TRACE(row.baud);
         const snippets::EusartSetup s = eusart::setup(row.shown, "BAUDCON.3", row.baud, "20", row.kbaud);
         EXPECT_EQ(s.oscMHz, 20);
         EXPECT_EQ(s.calcBaud, row.calcBaud);
+        EXPECT_EQ(s.calcBaudText, row.calcBaudText);
         EXPECT_NEAR(s.error, row.error, 1e-12);
     }
 }

@@ -83,6 +83,9 @@ TEST(UsartSetup, TakesTheBestMatchAndTheTextsAsTyped)
     EXPECT_EQ(s.spbrg, 25);
     EXPECT_EQ(s.oscMHz, 4);
     EXPECT_EQ(s.calcBaud, 9615);
+    EXPECT_EQ(s.calcBaudText, "9.615 Kbaud"); // as the window shows it while KBaud is checked
+    EXPECT_EQ(
+        usart::setup(usart::calculate({.oscMHz = 4, .baud = 9600}), "9600", "4").calcBaudText, "9615 baud");
     EXPECT_DOUBLE_EQ(s.error, 0.0015625);
     EXPECT_EQ(s.comment.baudText, "9.6");
     EXPECT_TRUE(s.comment.kbaud);

@@ -33,30 +33,63 @@ const PeriodSetup genericOdd {.timer = 2,
     .postscaler = 6,
     .oscMHz = 4,
     .periodUs = 1236,
-    .errorPercent = 0.162};
+    .errorPercent = 0.162,
+    .calcText = "1236.0 uSec"};
 // 20 MHz, 1 ms: 4 x 250 x 5 cycles of 0.2 us.
-const PeriodSetup classicMs {
-    .timer = 2, .prescaler = 4, .pr2 = 249, .postscaler = 5, .oscMHz = 20, .periodUs = 1000};
+const PeriodSetup classicMs {.timer = 2,
+    .prescaler = 4,
+    .pr2 = 249,
+    .postscaler = 5,
+    .oscMHz = 20,
+    .periodUs = 1000,
+    .calcText = "1.0 mSec"};
 // 32 MHz: Timer4 at 1:64 (T4CKPS = 11 on enhanced mid-range), 1:10; Timer6 at 1:16, 1:4.
-const PeriodSetup timer4Slow {
-    .timer = 4, .prescaler = 64, .pr2 = 124, .postscaler = 10, .oscMHz = 32, .periodUs = 10000};
-const PeriodSetup timer6Fast {
-    .timer = 6, .prescaler = 16, .pr2 = 249, .postscaler = 4, .oscMHz = 32, .periodUs = 2000};
-// 16 MHz on the newer Timer2: 1:8 and 1:128 exist only there.
-const PeriodSetup newerTimer2 {
-    .timer = 2, .prescaler = 8, .pr2 = 124, .postscaler = 2, .oscMHz = 16, .periodUs = 500};
-const PeriodSetup newerTimer4 {
-    .timer = 4, .prescaler = 128, .pr2 = 249, .postscaler = 4, .oscMHz = 16, .periodUs = 32000};
+const PeriodSetup timer4Slow {.timer = 4,
+    .prescaler = 64,
+    .pr2 = 124,
+    .postscaler = 10,
+    .oscMHz = 32,
+    .periodUs = 10000,
+    .calcText = "10.0 mSec"};
+const PeriodSetup timer6Fast {.timer = 6,
+    .prescaler = 16,
+    .pr2 = 249,
+    .postscaler = 4,
+    .oscMHz = 32,
+    .periodUs = 2000,
+    .calcText = "2.0 mSec"};
+// 16 MHz on the newer Timer2: 1:8 and 1:128 exist only there. Timer2 was asked for 2 KHz.
+const PeriodSetup newerTimer2 {.timer = 2,
+    .prescaler = 8,
+    .pr2 = 124,
+    .postscaler = 2,
+    .oscMHz = 16,
+    .periodUs = 500,
+    .calcText = "2.0 KHz",
+    .calcIsRate = true};
+const PeriodSetup newerTimer4 {.timer = 4,
+    .prescaler = 128,
+    .pr2 = 249,
+    .postscaler = 4,
+    .oscMHz = 16,
+    .periodUs = 32000,
+    .calcText = "32.0 mSec"};
 // 64 MHz: 4 x 200 x 8 cycles; 100 us wanted, 101 x 16 cycles.
-const PeriodSetup pic18Timer4 {
-    .timer = 4, .prescaler = 4, .pr2 = 199, .postscaler = 8, .oscMHz = 64, .periodUs = 400};
+const PeriodSetup pic18Timer4 {.timer = 4,
+    .prescaler = 4,
+    .pr2 = 199,
+    .postscaler = 8,
+    .oscMHz = 64,
+    .periodUs = 400,
+    .calcText = "400.0 uSec"};
 const PeriodSetup pic18Timer6 {.timer = 6,
     .prescaler = 16,
     .pr2 = 100,
     .postscaler = 1,
     .oscMHz = 64,
     .periodUs = 101,
-    .errorPercent = 1};
+    .errorPercent = 1,
+    .calcText = "101.0 uSec"};
 
 struct ExactCase {
     const char* name;
@@ -109,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
             }},
         ExactCase {"Classic16F877AC", periodCode(classicMs, device("16F877A"), Dialect::C),
             {
-                "/* PIC16F877A, 20 MHz: 1000.0 uSec period, 0.00 % (1:4, PR2 = 249, 1:5) */",
+                "/* PIC16F877A, 20 MHz: 1.0 mSec period, 0.00 % (1:4, PR2 = 249, 1:5) */",
                 "/* Timer2 stopped, prescaler 1:4, postscaler 1:5 */",
                 "T2CON = 0x21;",
                 "TMR2 = 0;",
@@ -122,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
             }},
         ExactCase {"Enhanced16F1827Timer4C", periodCode(timer4Slow, device("16F1827"), Dialect::C),
             {
-                "/* PIC16F1827, 32 MHz: 10000.0 uSec period, 0.00 % (1:64, PR4 = 124, 1:10) */",
+                "/* PIC16F1827, 32 MHz: 10.0 mSec period, 0.00 % (1:64, PR4 = 124, 1:10) */",
                 "/* Timer4 stopped, prescaler 1:64, postscaler 1:10 */",
                 "T4CON = 0x4B;",
                 "TMR4 = 0;",
@@ -135,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
             }},
         ExactCase {"Enhanced16F1827Timer6Asm", periodCode(timer6Fast, device("16F1827"), Dialect::Assembly),
             {
-                "; PIC16F1827, 32 MHz: 2000.0 uSec period, 0.00 % (1:16, PR6 = 249, 1:4)",
+                "; PIC16F1827, 32 MHz: 2.0 mSec period, 0.00 % (1:16, PR6 = 249, 1:4)",
                 "; Timer6 stopped, prescaler 1:16, postscaler 1:4",
                 "        banksel T6CON",
                 "        movlw   b'00011010'",
@@ -155,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
             }},
         ExactCase {"NewerTimer2C", periodCode(newerTimer2, device("16F1619"), Dialect::C),
             {
-                "/* PIC16F1619, 16 MHz: 500.0 uSec period, 0.00 % (1:8, T2PR = 124, 1:2) */",
+                "/* PIC16F1619, 16 MHz: 2.0 KHz interrupt rate, 0.00 % (1:8, T2PR = 124, 1:2) */",
                 "/* Timer2 stopped, prescaler 1:8, postscaler 1:2 */",
                 "T2CON = 0x31;",
                 "/* Timer2 clock Fosc/4 (T2CLKCON resets to a pin) */",
@@ -175,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Snippets, PeriodExactText,
             }},
         ExactCase {"NewerTimer4Asm", periodCode(newerTimer4, device("16F1619"), Dialect::Assembly),
             {
-                "; PIC16F1619, 16 MHz: 32000.0 uSec period, 0.00 % (1:128, T4PR = 249, 1:4)",
+                "; PIC16F1619, 16 MHz: 32.0 mSec period, 0.00 % (1:128, T4PR = 249, 1:4)",
                 "; Timer4 stopped, prescaler 1:128, postscaler 1:4",
                 "        banksel T4CON",
                 "        movlw   b'01110011'",

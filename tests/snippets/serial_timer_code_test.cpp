@@ -26,6 +26,7 @@ snippets::UsartSetup usart(bool brgh, int spbrg, double calcBaud, double error)
     s.spbrg = spbrg;
     s.oscMHz = 20;
     s.calcBaud = calcBaud;
+    s.calcBaudText = std::to_string(static_cast<long>(calcBaud)) + " baud";
     s.error = error;
     return s;
 }
@@ -38,18 +39,20 @@ snippets::EusartSetup eusart(bool brgh, bool brg16, int generator, double calcBa
     s.generator = generator;
     s.oscMHz = 20;
     s.calcBaud = calcBaud;
+    s.calcBaudText = std::to_string(static_cast<long>(calcBaud)) + " baud";
     s.error = error;
     return s;
 }
 
-snippets::TimerSetup timer(int bits, int prescaler, long preload, double intervalUs)
+// The interval as the timer window shows it goes into the title as it stands.
+snippets::TimerSetup timer(int bits, int prescaler, long preload, std::string intervalText)
 {
     snippets::TimerSetup s;
     s.counterBits = bits;
     s.prescaler = prescaler;
     s.preload = preload;
     s.oscMHz = 4;
-    s.intervalUs = intervalUs;
+    s.intervalText = std::move(intervalText);
     return s;
 }
 
@@ -106,16 +109,23 @@ TEST(SerialCode, ChosenDevices)
             "/* EUSART1, the first of the device's 2 */", "/* 8 bit baudrate generator */",
             "BAUDCONbits.BRG16 = 0;", "SPBRG = 129;", "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
             "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
-    // Enhanced mid-range: SPBRGL, the EUSART registers in bank 3, bank 0 again at the end.
+    // Enhanced mid-range: SPBRGL, in the title as in the code, the EUSART registers in bank 3, bank 0
+    // again at the end.
     EXPECT_EQ(
         snippets::eusartCode(eusart(true, true, 520, 9597, -0.0003), device("16F1829"), Dialect::Assembly)
             .code,
-        lines({"; PIC16F1829, 20 MHz: 9597 baud, -0.03 % (BRGH = 1, BRG16 = 1, SPBRGH:SPBRG = 520)",
+        lines({"; PIC16F1829, 20 MHz: 9597 baud, -0.03 % (BRGH = 1, BRG16 = 1, SPBRGH:SPBRGL = 520)",
             "; Enable 16 bit baudrate generator", "        banksel BAUDCON", "        bsf     BAUDCON, BRG16",
             "        movlw   d'2'", "        movwf   SPBRGH", "        movlw   d'8'",
             "        movwf   SPBRGL", "; Enable transmit, BRGH = 1", "        movlw   b'00100100'",
             "        movwf   TXSTA", "; Enable serial port & continuous receive",
             "        movlw   b'10010000'", "        movwf   RCSTA", "        banksel 0"}));
+    // The 8-bit generator of a part whose header names SPBRGL: the title names it too.
+    EXPECT_EQ(snippets::usartCode(usart(true, 129, 9615, 0.0015625), device("16F1829"), Dialect::C).code,
+        lines({"/* PIC16F1829, 20 MHz: 9615 baud, +0.16 % (BRGH = 1, SPBRGL = 129) */",
+            "/* 8 bit baudrate generator */", "BAUDCONbits.BRG16 = 0;", "SPBRGL = 129;",
+            "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
+            "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
     // The USART window's code on a part with BRG16 clears it: its SPBRG is for the 8-bit generator.
     EXPECT_EQ(snippets::usartCode(usart(false, 129, 2404, 0.00160), device("18F4520"), Dialect::C).code,
         lines({"/* PIC18F4520, 20 MHz: 2404 baud, +0.16 % (BRGH = 0, SPBRG = 129) */",
@@ -219,9 +229,9 @@ TEST(SerialCode, BasicTextsOfABadRateHaveNoWarning)
 
 TEST(TimerCode, GenericTimer0AndTimer1)
 {
-    auto t8 = timer(8, 4, 6, 1008);
+    auto t8 = timer(8, 4, 6, "1.008 mSec");
     EXPECT_EQ(snippets::timerCode(t8, generic, Dialect::C).code,
-        lines({"/* Generic PIC, 4 MHz: interrupt every 1008.0 uSec (Timer0, 1:4, TMR0 = 6) */",
+        lines({"/* Generic PIC, 4 MHz: interrupt every 1.008 mSec (Timer0, 1:4, TMR0 = 6) */",
             "/* generic mid-range names (PIC16F877A); choose your device for exact names */",
             "/* Timer0 on the instruction clock, prescaler 1:4 */", "OPTION_REGbits.T0CS = 0;",
             "OPTION_REGbits.PSA = 0;", "OPTION_REGbits.PS2 = 0;", "OPTION_REGbits.PS1 = 0;",
@@ -229,12 +239,13 @@ TEST(TimerCode, GenericTimer0AndTimer1)
             "/* overflow flag T0IF (INTCON), interrupt enable T0IE (INTCON): the interrupt routine writes "
             "the "
             "preload again */"}));
-    auto t16 = timer(16, 8, 3036, 500007);
+    // The helper's best match, asked for a frequency: the rate and the error as its list shows them.
+    auto t16 = timer(16, 8, 3036, "2.0 Hz");
+    t16.intervalIsRate = true;
     t16.wanted = true;
-    t16.errorPercent = 0.0014;
+    t16.errorText = "0.001 %";
     EXPECT_EQ(snippets::timerCode(t16, generic, Dialect::Assembly).code,
-        lines({"; Generic PIC, 4 MHz: interrupt every 500007.0 uSec, error 0.001 % (Timer1, 1:8, TMR1H:TMR1L "
-               "= 3036)",
+        lines({"; Generic PIC, 4 MHz: interrupt at 2.0 Hz, error 0.001 % (Timer1, 1:8, TMR1H:TMR1L = 3036)",
             "; generic mid-range names (PIC16F877A); choose your device for exact names",
             "; Timer1 stopped, on the instruction clock (Fosc/4), prescaler 1:8", "        banksel T1CON",
             "        movlw   b'00110000'", "        movwf   T1CON", "        bcf     PIR1, TMR1IF",
@@ -247,16 +258,17 @@ TEST(TimerCode, GenericTimer0AndTimer1)
 TEST(TimerCode, ChosenDevices)
 {
     // PIC18 16-bit Timer0: T0CON with T08BIT clear and TMR0ON clear, TMR0H before TMR0L, then on.
-    EXPECT_EQ(snippets::timerCode(timer(16, 256, 65000, 137223), device("18F452"), Dialect::C).code,
-        lines({"/* PIC18F452, 4 MHz: interrupt every 137223.0 uSec (Timer0, 16-bit, 1:256, TMR0H:TMR0L = "
-               "65000) */",
-            "/* Timer0 stopped, 16-bit, on the instruction clock, prescaler 1:256 */", "T0CON = 0x07;",
-            "INTCONbits.TMR0IF = 0;", "TMR0H = 253;", "TMR0L = 232;", "T0CONbits.TMR0ON = 1;",
-            "/* overflow flag TMR0IF (INTCON), interrupt enable TMR0IE (INTCON): the interrupt routine "
-            "writes "
-            "the preload again */"}));
+    EXPECT_EQ(snippets::timerCode(timer(16, 256, 65000, "137.223 mSec"), device("18F452"), Dialect::C).code,
+        lines(
+            {"/* PIC18F452, 4 MHz: interrupt every 137.223 mSec (Timer0, 16-bit, 1:256, TMR0H:TMR0L = 65000) "
+             "*/",
+                "/* Timer0 stopped, 16-bit, on the instruction clock, prescaler 1:256 */", "T0CON = 0x07;",
+                "INTCONbits.TMR0IF = 0;", "TMR0H = 253;", "TMR0L = 232;", "T0CONbits.TMR0ON = 1;",
+                "/* overflow flag TMR0IF (INTCON), interrupt enable TMR0IE (INTCON): the interrupt routine "
+                "writes "
+                "the preload again */"}));
     // 1:1 is PSA = 1; the PS bits stay as they are.
-    EXPECT_EQ(snippets::timerCode(timer(8, 1, 200, 63), device("16F628A"), Dialect::Assembly).code,
+    EXPECT_EQ(snippets::timerCode(timer(8, 1, 200, "63.0 uSec"), device("16F628A"), Dialect::Assembly).code,
         lines({"; PIC16F628A, 4 MHz: interrupt every 63.0 uSec (Timer0, 1:1, TMR0 = 200)",
             "; Timer0 on the instruction clock, prescaler 1:1", "        banksel OPTION_REG",
             "        bcf     OPTION_REG, T0CS", "; 1:1: PSA = 1 gives the prescaler to the watchdog",
@@ -265,7 +277,7 @@ TEST(TimerCode, ChosenDevices)
             "; overflow flag T0IF (INTCON), interrupt enable T0IE (INTCON): the interrupt routine writes the "
             "preload again"}));
     // PIC18 8-bit: T08BIT and PSA set in the one T0CON write.
-    const auto pic18 = snippets::timerCode(timer(8, 1, 56, 201), device("18F4520"), Dialect::C);
+    const auto pic18 = snippets::timerCode(timer(8, 1, 56, "201.0 uSec"), device("18F4520"), Dialect::C);
     ASSERT_TRUE(pic18.code);
     EXPECT_NE(pic18.code->find(
                   "\r\nT0CON = 0x48;\r\nINTCONbits.TMR0IF = 0;\r\nTMR0L = 56;\r\nT0CONbits.TMR0ON = 1;\r\n"),
@@ -298,7 +310,7 @@ TEST_P(Refusals, OneLineOrReason)
         else if (row.kind == 1)
             g = snippets::eusartCode(eusart(true, row.brg16, 519, 9615, 0.0016), d, dialect);
         else
-            g = snippets::timerCode(timer(row.counterBits, row.prescaler, 100, 1000), d, dialect);
+            g = snippets::timerCode(timer(row.counterBits, row.prescaler, 100, "1.0 mSec"), d, dialect);
         if (row.code) {
             EXPECT_EQ(g.code,
                 (dialect == Dialect::C ? "/* " : "; ") + std::string(row.code)

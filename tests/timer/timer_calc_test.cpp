@@ -95,6 +95,10 @@ TEST(Setup, HoldsTheRegisterValuesAndTheAchievedInterval)
     EXPECT_DOUBLE_EQ(s.oscMHz, 20);
     EXPECT_DOUBLE_EQ(s.intervalUs, 0.2 * 8 * 50000 + 0.4); // 80 ms and the reload
     EXPECT_EQ(s.errorPercent, 0);
+    // The code's title gives the interval as the window shows it.
+    EXPECT_EQ(s.intervalText, "80.0004 mSec");
+    EXPECT_FALSE(s.intervalIsRate);
+    EXPECT_EQ(setup(calculate({4, true, 1, 0, 7})).intervalText, "263.0 uSec");
 
     // A pasted negative preload is set up as the 0 it was computed with.
     EXPECT_EQ(setup(calculate({4, true, 1, -40, 7})).preload, 0);

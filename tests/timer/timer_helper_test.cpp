@@ -335,6 +335,10 @@ TEST(Setup, HoldsTheBestMatchOfEachPass)
     EXPECT_DOUBLE_EQ(eight->oscMHz, 4);
     EXPECT_DOUBLE_EQ(eight->intervalUs, 1003);
     EXPECT_DOUBLE_EQ(eight->errorPercent, 300.0 / 1003);
+    // The code's title takes the best match's line as the lists show it.
+    EXPECT_EQ(eight->intervalText, "1003.0 uSec");
+    EXPECT_FALSE(eight->intervalIsRate);
+    EXPECT_EQ(eight->errorText, "0.299 %");
     const auto sixteen = setup(out, 16);
     ASSERT_TRUE(sixteen.has_value());
     EXPECT_EQ(sixteen->prescaler, 1);
@@ -343,6 +347,12 @@ TEST(Setup, HoldsTheBestMatchOfEachPass)
     EXPECT_EQ(sixteen->errorPercent, 0);
 
     EXPECT_FALSE(setup(calculate({4, 7, 5, DelayUnit::uSec}), 8).has_value());
+
+    // Asked for a frequency, the title gives the rate in its unit.
+    const auto khz = setup(calculate({4, 7, 1, DelayUnit::KHz}), 16);
+    ASSERT_TRUE(khz.has_value());
+    EXPECT_EQ(khz->intervalText, "1.0 KHz");
+    EXPECT_TRUE(khz->intervalIsRate);
 }
 
 TEST(ValidateDelay, ZeroOrLessBecomesOne)
