@@ -125,7 +125,7 @@ std::vector<int> Device::timerPrescalers(int n) const
 
 int Device::adcsBitCount() const
 {
-    if (generic)
+    if (generic || adc.adcsByMask.present())
         return 3;
     if (!adc.adcs[0].present() || !adc.adcs[1].present())
         return 0;

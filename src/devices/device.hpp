@@ -217,10 +217,14 @@ struct Ccp1 {
 };
 
 // The A/D conversion clock bits ADCS0..2 and PIC18's acquisition time bits ACQT0..2, each where the
-// device keeps it.
+// device keeps it. A part whose header names no ADCS bits (16F1509, 16F1708 and their families) has
+// them in bits 6..4 of ADCON1 by its data sheet: adcsByMask is then that ADCON1, and the code writes
+// those bits by mask.
 struct Adc {
     std::array<RegBit, 3> adcs {{{{"ADCON0"}, {"ADCS0"}}, {{"ADCON0"}, {"ADCS1"}}, {{"ADCON1"}, {"ADCS2"}}}};
     std::array<RegBit, 3> acqt {{{{"ADCON2"}, {"ACQT0"}}, {{"ADCON2"}, {"ACQT1"}}, {{"ADCON2"}, {"ACQT2"}}}};
+    Reg adcsByMask {"ADCON1"};
+    static constexpr int adcsByMaskShift = 4; // ADCS0's position in adcsByMask
 };
 
 // Comparator voltage reference: CVRCON (CVREN, CVROE, CVRR, CVRSS on PIC18, CVR3..0), VRCON (VREN,

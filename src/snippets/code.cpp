@@ -36,6 +36,12 @@ Code& Code::field(Reg reg, std::vector<Bit> bits, int value)
     return *this;
 }
 
+Code& Code::masked(Reg reg, int shift, int width, int value)
+{
+    ops.emplace_back(WriteMasked {reg, shift, width, value});
+    return *this;
+}
+
 Code& Code::pair(Reg high, Reg low, int value, Radix radix)
 {
     ops.emplace_back(WritePair {high, low, value, radix});
@@ -87,6 +93,7 @@ struct Missing {
     void operator()(const WriteReg& op) { reg(op.reg); }
     void operator()(const SetBits& op) { bits(op.reg, op.bits); }
     void operator()(const WriteField& op) { bits(op.reg, op.bits); }
+    void operator()(const WriteMasked& op) { reg(op.reg); }
     void operator()(const WritePair& op)
     {
         reg(op.high);

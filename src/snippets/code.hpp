@@ -4,9 +4,9 @@
 
 // Set-up code for a PIC, independent of the language it is written in: a title and a list of
 // operations on the registers and bits of a device record (write a register, set or clear bits, a
-// multi-bit field, a 16-bit pair high byte first, a byte table). A tool's builder produces a Code
-// from its set-up facts and the chosen device; renderC and renderAsm turn it into XC8/SDCC C or a
-// gpasm/MPASM fragment.
+// multi-bit field, a field of unnamed bits by mask, a 16-bit pair high byte first, a byte table). A tool's
+// builder produces a Code from its set-up facts and the chosen device; renderC and renderAsm turn it into
+// XC8/SDCC C or a gpasm/MPASM fragment.
 //
 // The registers and bits come from the device record, so a snippet can only name what the device's
 // header has. One the device lacks (no BAUDCON on a 16F877A) is kept in the Code but never written:
@@ -62,13 +62,23 @@ struct WritePair {
     Radix radix = Radix::Decimal;
 };
 
+// A field of width bits from bit shift of a register whose header names none of them (ADCS2..0 in
+// ADCON1 on a 16F1509): read, change, write, so the register's other bits stay as they are.
+struct WriteMasked {
+    Reg reg;
+    int shift = 0;
+    int width = 1;
+    int value = 0; // the field's value, 0 .. 2^width - 1
+    constexpr int mask() const { return ((1 << width) - 1) << shift; } // the field's bits
+};
+
 // A named table of bytes (character patterns): a const array in C, retlw lines in assembly.
 struct Table {
     std::string name;
     std::vector<int> bytes;
 };
 
-using Op = std::variant<Comment, WriteReg, SetBits, WriteField, WritePair, Table>;
+using Op = std::variant<Comment, WriteReg, SetBits, WriteField, WriteMasked, WritePair, Table>;
 
 struct Code {
     std::string title; // the snippet's first line, a comment
@@ -85,6 +95,7 @@ struct Code {
     Code& set(Reg reg, std::vector<Bit> bits);
     Code& clear(Reg reg, std::vector<Bit> bits);
     Code& field(Reg reg, std::vector<Bit> bits, int value);
+    Code& masked(Reg reg, int shift, int width, int value);
     Code& pair(Reg high, Reg low, int value, Radix radix = Radix::Decimal);
     Code& table(std::string name, std::vector<int> bytes);
 };

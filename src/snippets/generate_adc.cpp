@@ -4,6 +4,8 @@
 // The A/D conversion clock in C and assembly: each ADCS bit written where the device keeps it (on a
 // 16F877A ADCS1..0 in ADCON0 and ADCS2 in ADCON1; on a PIC18 with ADCON2 all three there), bit by
 // bit, so the channel and port bits the user's code sets in the same registers stay as they are.
+// A part whose header names no ADCS bits (16F1509, 16F1708) has them in bits 6..4 of ADCON1 by its
+// data sheet: they are written by mask there (read, change, write), to the same end.
 // A part with two ADCS bits takes the next slower clock it has (adcClock) and the code says so. On
 // a part with ACQT (PIC18's ADCON2) the acquisition is the smallest of its 0 .. 20 Tad settings
 // that covers the acquisition time; elsewhere a comment gives the time to wait before GO.
@@ -30,6 +32,14 @@ std::string us(double value) { return shell::maskText(value, "0.0##") + " us"; }
 // device's bits name the registers.
 void writeAdcs(Code& code, const Device& d, int count, int value)
 {
+    if (const devices::Reg& reg = d.adc.adcsByMask; reg.present()) {
+        const int shift = devices::Adc::adcsByMaskShift;
+        code.comment(std::string(d.name) + "'s header names no ADCS bits: ADCS2..0 are bits "
+            + std::to_string(shift + 2) + ".." + std::to_string(shift) + " of " + std::string(reg.name)
+            + ", written by mask");
+        code.masked(reg, shift, count, value);
+        return;
+    }
     std::vector<bool> done(static_cast<std::size_t>(count), false);
     for (int i = 0; i < count; ++i) {
         if (done[static_cast<std::size_t>(i)])

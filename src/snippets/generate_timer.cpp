@@ -7,7 +7,8 @@
 // and the enable bit it needs.
 //
 //   8 bits, PIC16   Timer0 through OPTION_REG's T0CS, PSA and PS2..0 (it always runs)
-//   8 bits, PIC18   Timer0 with T0CON's T08BIT set, started by TMR0ON
+//   8 bits, PIC18   Timer0 with T0CON's T08BIT set (T016BIT on the 18F2331/2431/4331/4431, the
+//                   same bit 6), started by TMR0ON
 //   16 bits, PIC18  Timer0 with T08BIT clear: TMR0H, then TMR0L (TMR0H is latched on that write)
 //   16 bits, PIC16  Timer1: T1CON's T1CKPS1..0 go to 1:8 only, so a larger prescaler gets no code
 //
@@ -90,6 +91,9 @@ Generated timer0Pic18(const TimerSetup& s, const Device& d, int power, Dialect d
     Code code {title(s, d, bits16 ? "Timer0, 16-bit" : "Timer0, 8-bit", preloadName)};
     code.comment("Timer0 stopped, " + std::string(bits16 ? "16" : "8")
         + "-bit, on the instruction clock, prescaler 1:" + std::to_string(s.prescaler));
+    if (!bits16 && t.t08bit.name != "T08BIT")
+        code.comment(std::string(t.control.name) + "'s " + std::string(t.t08bit.name)
+            + " set: 8-bit (T08BIT on other PIC18 parts)");
     code.write(t.control, control.value);
     code.clear(t.flagReg, {t.flag});
     if (bits16)

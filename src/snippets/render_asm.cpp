@@ -97,6 +97,17 @@ struct AsmWriter {
         for (const auto& [b, value] : writes)
             bit(reg, b, value);
     }
+    // Read, keep the other bits, add the field's, write back; the field's value 0 needs no iorlw.
+    void operator()(const WriteMasked& op)
+    {
+        const std::string name(op.reg.name);
+        select(op.reg);
+        instruction("movf", name + ", W");
+        instruction("andlw", number(~op.mask() & 0xFF, Radix::Binary));
+        if (op.value != 0)
+            instruction("iorlw", number((op.value << op.shift) & op.mask(), Radix::Binary));
+        instruction("movwf", name);
+    }
     void operator()(const WritePair& op)
     {
         store(op.high, (op.value >> 8) & 0xFF, op.radix);

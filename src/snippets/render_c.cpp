@@ -52,6 +52,13 @@ struct CWriter {
         for (const auto& [b, value] : writes)
             bit(reg, b, value);
     }
+    // ADCON1 = (ADCON1 & 0x8F) | (5 << 4);
+    void operator()(const WriteMasked& op)
+    {
+        const std::string name(op.reg.name);
+        line(name + " = (" + name + " & " + hex(~op.mask() & 0xFF, 2) + ") | (" + std::to_string(op.value)
+            + " << " + std::to_string(op.shift) + ");");
+    }
     void operator()(const WritePair& op)
     {
         line(std::string(op.high.name) + " = " + number((op.value >> 8) & 0xFF, op.radix, 2) + ";");

@@ -120,6 +120,9 @@ TEST(TimerFacts, ClassicEnhancedAndPic18)
     EXPECT_EQ(at(pic18.timer0.flag), "TMR0IF:2");
     EXPECT_EQ(at(pic18.timer0.enable), "TMR0IE:5");
     EXPECT_TRUE(pic18.hasTimer0Bits16());
+    // The same bit 6 under the name the 18F2331/2431/4331/4431 headers give it.
+    EXPECT_EQ(at(device("18F2331").timer0.t08bit), "T016BIT:6");
+    EXPECT_EQ(at(device("18F4431").timer0.t08bit), "T016BIT:6");
 
     // Its header has PS0 in another register too and calls this one PS0_OPTION_REG.
     const Device& suffixed = device("16F1615");
@@ -244,6 +247,7 @@ struct AdcRow {
     int count;
     const char *adcs0, *adcs1, *adcs2;
     bool acqt;
+    const char* byMask = "-"; // the register whose unnamed bits 6..4 are ADCS2..0
 };
 
 class AdcFacts : public testing::TestWithParam<AdcRow> { };
@@ -257,6 +261,8 @@ TEST_P(AdcFacts, ClockBits)
     EXPECT_EQ(at(d.adc.adcs[1]), row.adcs1);
     EXPECT_EQ(at(d.adc.adcs[2]), row.adcs2);
     EXPECT_EQ(d.hasAcqt(), row.acqt);
+    EXPECT_EQ(at(d.adc.adcsByMask), row.byMask);
+    EXPECT_EQ(calculationRules(d).adcsBits, row.count == 2 ? 2 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, AdcFacts,
@@ -269,6 +275,9 @@ INSTANTIATE_TEST_SUITE_P(Devices, AdcFacts,
         AdcRow {"PIC18F452", "18F452", 3, "ADCON0.ADCS0:6", "ADCON0.ADCS1:7", "ADCON1.ADCS2:6", false},
         AdcRow {
             "PIC18F4520_ADCON2", "18F4520", 3, "ADCON2.ADCS0:0", "ADCON2.ADCS1:1", "ADCON2.ADCS2:2", true},
+        // Their headers name no ADCS bits; their data sheets put them in ADCON1<6:4>.
+        AdcRow {"PIC16F1509_by_mask", "16F1509", 3, "-", "-", "-", false, "ADCON1@158"},
+        AdcRow {"PIC16F1708_by_mask", "16F1708", 3, "-", "-", "-", false, "ADCON1@158"},
         AdcRow {"PIC16F84A_none", "16F84A", 0, "-", "-", "-", false}),
     [](const testing::TestParamInfo<AdcRow>& info) { return std::string(info.param.test); });
 

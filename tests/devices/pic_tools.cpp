@@ -202,6 +202,8 @@ std::vector<std::string> namesNotInHeader(const snippets::Code& code, const IncH
             bits(s->reg, s->bits);
         else if (const auto* f = std::get_if<snippets::WriteField>(&op))
             bits(f->reg, f->bits);
+        else if (const auto* m = std::get_if<snippets::WriteMasked>(&op))
+            reg(m->reg);
         else if (const auto* p = std::get_if<snippets::WritePair>(&op)) {
             reg(p->high);
             reg(p->low);
@@ -232,7 +234,7 @@ std::vector<std::pair<std::string, std::string>> namesIn(const std::string& text
             continue;
         const std::string mnemonic = m[1], operand = m[2];
         if (operand.rfind("lcd_", 0) == 0 || mnemonic == "call" || mnemonic == "goto" || mnemonic == "movlw"
-            || mnemonic == "addlw" || mnemonic == "retlw")
+            || mnemonic == "addlw" || mnemonic == "andlw" || mnemonic == "iorlw" || mnemonic == "retlw")
             continue;
         const bool bitOp
             = mnemonic == "bsf" || mnemonic == "bcf" || mnemonic == "btfss" || mnemonic == "btfsc";

@@ -55,6 +55,23 @@ TEST(RenderAsm, EnhancedEndsInBankZero)
             "        banksel 0"}));
 }
 
+// A field of unnamed bits: read, change, write in both dialects; a field of zeros only clears.
+TEST(RenderMasked, ReadChangeWrite)
+{
+    const auto& d = device("16F1509");
+    Code c {"PIC16F1509: ADCS"};
+    c.masked(d.adc.adcsByMask, 4, 3, 6);
+    c.masked(d.adc.adcsByMask, 4, 3, 0);
+    EXPECT_EQ(snippets::renderC(c, d),
+        lines({"/* PIC16F1509: ADCS */", "ADCON1 = (ADCON1 & 0x8F) | (6 << 4);",
+            "ADCON1 = (ADCON1 & 0x8F) | (0 << 4);"}));
+    EXPECT_EQ(snippets::renderAsm(c, d),
+        lines({"; PIC16F1509: ADCS", "        banksel ADCON1", "        movf    ADCON1, W",
+            "        andlw   b'10001111'", "        iorlw   b'01100000'", "        movwf   ADCON1",
+            "        movf    ADCON1, W", "        andlw   b'10001111'", "        movwf   ADCON1",
+            "        banksel 0"}));
+}
+
 TEST(RenderAsm, Pic18AccessBankNeedsNoBanksel)
 {
     const auto& d = device("18F4520");

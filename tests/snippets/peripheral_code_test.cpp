@@ -190,6 +190,30 @@ INSTANTIATE_TEST_SUITE_P(Snippets, ExactText,
                 "ADCON0bits.ADCS0 = 0;",
                 "/* Wait 11.0 us after selecting a channel before setting GO */",
             }},
+        // Its header names no ADCS bits: ADCON1's bits 6..4 by mask, read, change, write.
+        ExactCase {"AdcsByMask16F1509C", adcCode(twentyMHz, device("16F1509"), Dialect::C),
+            {
+                "/* PIC16F1509, 20 MHz: A/D clock Fosc/32, Tad 1.6 us, acquisition 11.0 us (ADCS = 010) */",
+                "/* Conversion clock Fosc/32 */",
+                "/* PIC16F1509's header names no ADCS bits: ADCS2..0 are bits 6..4 of ADCON1, written by "
+                "mask "
+                "*/",
+                "ADCON1 = (ADCON1 & 0x8F) | (2 << 4);",
+                "/* Wait 11.0 us after selecting a channel before setting GO */",
+            }},
+        ExactCase {"AdcsByMask16F1509Asm", adcCode(twentyMHz, device("16F1509"), Dialect::Assembly),
+            {
+                "; PIC16F1509, 20 MHz: A/D clock Fosc/32, Tad 1.6 us, acquisition 11.0 us (ADCS = 010)",
+                "; Conversion clock Fosc/32",
+                "; PIC16F1509's header names no ADCS bits: ADCS2..0 are bits 6..4 of ADCON1, written by mask",
+                "        banksel ADCON1",
+                "        movf    ADCON1, W",
+                "        andlw   b'10001111'",
+                "        iorlw   b'00100000'",
+                "        movwf   ADCON1",
+                "; Wait 11.0 us after selecting a channel before setting GO",
+                "        banksel 0",
+            }},
         ExactCase {"GenericAdcC", adcCode(twentyMHz, generic(), Dialect::C),
             {
                 "/* Generic PIC, 20 MHz: A/D clock Fosc/32, Tad 1.6 us, acquisition 11.0 us (ADCS = 010) */",

@@ -245,4 +245,30 @@ TEST_P(SimulatedLcd, LoadRoutineSendsTheRows)
 INSTANTIATE_TEST_SUITE_P(Devices, SimulatedLcd, testing::Values("16F877A", "16F1823", "18F4520", "18F26K22"),
     [](const testing::TestParamInfo<const char*>& info) { return std::string("PIC") + info.param; });
 
+// A part whose header names no ADCS bits gets them by mask in ADCON1's bits 6..4: after ADCON1 =
+// 1111 0011 and the set-up for Fosc/32 (ADCS = 010) it reads 1010 0011, ADFM and ADPREF kept. gpsim
+// models two parts of the 16F1708's family.
+TEST(SimulatedAdc, AdcsByMaskKeepsTheOtherBits)
+{
+    REQUIRE_PROGRAM("gpasm");
+    REQUIRE_PROGRAM("gpsim");
+    for (const char* name : {"16F1705", "16F1709"}) {
+        SCOPED_TRACE(name);
+        const auto& d = device(name);
+        const auto& adcon1 = d.adc.adcsByMask;
+        ASSERT_TRUE(adcon1.present());
+        const auto code = adcCode(
+            {.oscMHz = 20, .adcs = 0b010, .fastestDivisor = 32, .clockSource = "Fosc/32", .tacqUs = 11}, d,
+            Dialect::Assembly);
+        ASSERT_TRUE(code.code) << code.unavailable;
+        const std::string preset = "        banksel ADCON1\n        movlw   b'11110011'\n        movwf   "
+                                   "ADCON1\n        banksel 0\n";
+        const auto assembled = pt::assemble(d, preset + *code.code, "done    goto    done");
+        ASSERT_TRUE(assembled.ok) << assembled.messages;
+        const auto sim = pt::simulate(assembled, {adcon1}, 2, {adcon1});
+        ASSERT_EQ(sim.breaks.size(), 2u) << sim.output;
+        EXPECT_EQ(sim.values.at("ADCON1"), 0b10100011) << sim.output;
+    }
+}
+
 } // namespace

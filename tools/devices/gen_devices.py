@@ -226,7 +226,8 @@ def timer0(h, fam):
     enhanced = fam == "EnhancedMidRange"
     f.bit("cs", h.bit(ctl, *(("TMR0CS", "T0CS") if enhanced else ("T0CS", "TMR0CS"))))
     f.bit("se", h.bit(ctl, *(("TMR0SE", "T0SE") if enhanced else ("T0SE", "TMR0SE"))))
-    f.bit("t08bit", h.bit(ctl, "T08BIT"))
+    # The 18F2331/2431/4331/4431 call the 8-bit bit (bit 6, set for 8 bits) T016BIT.
+    f.bit("t08bit", h.bit(ctl, "T08BIT", "T016BIT"))
     f.bit("on", h.bit(ctl, "TMR0ON"))
     pic18 = fam == "Pic18"
     interrupt(h, f, ("TMR0IF", "T0IF") if pic18 else ("T0IF", "TMR0IF"),
@@ -294,10 +295,18 @@ def ccp1(h):
     return f.text()
 
 
-def adc(h):
+def adc(h, fam):
     f = Fields()
-    f.regbits("adcs", [h.bit_anywhere("ADCS%d" % i) for i in range(3)],
-              [("ADCON0", "ADCS0"), ("ADCON0", "ADCS1"), ("ADCON1", "ADCS2")])
+    adcs = [h.bit_anywhere("ADCS%d" % i) for i in range(3)]
+    f.regbits("adcs", adcs, [("ADCON0", "ADCS0"), ("ADCON0", "ADCS1"), ("ADCON1", "ADCS2")])
+    # Some enhanced mid-range headers (12F1501, 16F1508/1509, 16F1703..1719) name no ADCS bits,
+    # though their data sheets put ADCS2..0 in bits 6..4 of ADCON1, beside ADFM in bit 7: the
+    # record then gives ADCON1 as the register the code writes those bits of by mask.
+    adcon1 = h.reg("ADCON1")
+    if (fam == "EnhancedMidRange" and not any(r for r, _ in adcs) and adcon1
+            and h.bit(adcon1, "ADFM") == ("ADFM", 7)
+            and not any(p in (4, 5, 6) for p in h.bits.get(adcon1[1], {}).values())):
+        f.reg("adcsByMask", adcon1)
     f.regbits("acqt", [h.bit_anywhere("ACQT%d" % i) for i in range(3)],
               [("ADCON2", "ACQT%d" % i) for i in range(3)])
     return f.text() if f.items else None
@@ -335,7 +344,7 @@ def device_entry(h, fam, generic=False):
         parts.append(".generic = true")
     for member, text in (("usart", usart(h)), ("timer0", timer0(h, fam)), ("timer1", timer1(h)),
                          ("timer2", timer2_type(h, 2)), ("timer4", timer2_type(h, 4)),
-                         ("timer6", timer2_type(h, 6)), ("ccp1", ccp1(h)), ("adc", adc(h)), ("cvref", cvref(h))):
+                         ("timer6", timer2_type(h, 6)), ("ccp1", ccp1(h)), ("adc", adc(h, fam)), ("cvref", cvref(h))):
         if text:
             parts.append(".%s = %s" % (member, text))
     return "    {" + ",\n     ".join(parts) + "},\n"
