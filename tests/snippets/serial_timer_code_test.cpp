@@ -284,7 +284,7 @@ TEST(TimerCode, ChosenDevices)
         std::string::npos)
         << *pic18.code;
     // The 18F2331/2431/4331/4431 call that bit T016BIT: the same bit 6, named in a comment.
-    EXPECT_EQ(snippets::timerCode(timer(8, 1, 56, 201), device("18F2331"), Dialect::Assembly).code,
+    EXPECT_EQ(snippets::timerCode(timer(8, 1, 56, "201.0 uSec"), device("18F2331"), Dialect::Assembly).code,
         lines({"; PIC18F2331, 4 MHz: interrupt every 201.0 uSec (Timer0, 8-bit, 1:1, TMR0L = 56)",
             "; Timer0 stopped, 8-bit, on the instruction clock, prescaler 1:1",
             "; T0CON's T016BIT set: 8-bit (T08BIT on other PIC18 parts)", "        movlw   b'01001000'",
