@@ -18,7 +18,6 @@
 //   baudFinderTexts(ticked, maxErrorText, device)
 //                                        {rates, maxError, clocksTried, crystals}: the
 //                                        finder for the ticked rates (one boolean a rate)
-//   baudErrorLevel(text)                 {level: "plain" | "amber" | "red", reason}
 //   baudDelimited(cells, separator)      the rows of texts with separator between the
 //                                        fields and CR LF after each, quoted as CSV quotes
 //
@@ -27,7 +26,6 @@
 
 #include "baudtable/baud_table.hpp"
 #include "devices/device.hpp"
-#include "serial/baud_rate.hpp"
 #include "shell/numtext.hpp"
 
 #include <emscripten/bind.h>
@@ -140,18 +138,6 @@ val finderTexts(const val& ticked, const std::string& maxErrorText, const std::s
     return result;
 }
 
-val errorLevel(const std::string& text)
-{
-    const brevant::serial::ErrorLevel level = brevant::serial::errorLevel(text);
-    val shown = val::object();
-    shown.set("level",
-        level == brevant::serial::ErrorLevel::Red         ? "red"
-            : level == brevant::serial::ErrorLevel::Amber ? "amber"
-                                                          : "plain");
-    shown.set("reason", brevant::serial::errorLevelReason(level));
-    return shown;
-}
-
 std::string delimitedText(const val& cells, const std::string& separator)
 {
     std::vector<std::vector<std::string>> rows;
@@ -174,6 +160,5 @@ EMSCRIPTEN_BINDINGS(brevant_baud_table)
     emscripten::function("baudTableTexts", &tableTexts);
     emscripten::function("baudFinderStart", &finderStart);
     emscripten::function("baudFinderTexts", &finderTexts);
-    emscripten::function("baudErrorLevel", &errorLevel);
     emscripten::function("baudDelimited", &delimitedText);
 }

@@ -22,6 +22,7 @@ import { EntryField } from "../kit/entry";
 import { connectOscillator, oscillatorField } from "../kit/oscillator";
 import { ResultTable } from "../kit/result_table";
 import type { Page } from "./page";
+import type { ErrorLevel } from "./serial_form";
 
 const t = context("brevant::baudtable::BaudTableWindow");
 
@@ -55,14 +56,9 @@ interface FinderTexts {
   crystals: { mhz: string; worstError: string; exact: boolean; fits: FitTexts[] }[];
 }
 
-interface ErrorLevel {
-  level: "plain" | "amber" | "red";
-  reason: string;
-}
-
 // An error cell takes the amber or red of the serial pages, with the reason as its tooltip.
 function flagError(cell: HTMLTableCellElement): void {
-  const shown = engineCall<ErrorLevel>("baudErrorLevel", cell.textContent ?? "");
+  const shown = engineCall<ErrorLevel>("serialErrorLevel", cell.textContent ?? "");
   if (shown.level === "plain") return;
   cell.classList.add(shown.level);
   cell.title = shown.reason;

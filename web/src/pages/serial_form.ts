@@ -132,7 +132,9 @@ export class BrghPair {
   }
 }
 
-interface Flag {
+// How an error is flagged: the engine's rule for every error the serial
+// windows and the baud table show.
+export interface ErrorLevel {
   level: "plain" | "amber" | "red";
   reason: string;
 }
@@ -143,7 +145,7 @@ interface Flag {
 const whatItIs = new WeakMap<HTMLInputElement, string>();
 export function flagError(field: HTMLInputElement): void {
   if (!whatItIs.has(field)) whatItIs.set(field, field.title);
-  const flag = engineCall<Flag>("serialErrorLevel", field.value);
+  const flag = engineCall<ErrorLevel>("serialErrorLevel", field.value);
   field.classList.toggle("amber", flag.level === "amber");
   field.classList.toggle("red", flag.level === "red");
   const what = whatItIs.get(field) ?? "";
