@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "cyrillic/kyrlo_help.hpp"
 
+#include "cyrillic/kyrlo_language.hpp"
+
 #include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QShortcut>
@@ -36,6 +39,14 @@ private:
 
 } // namespace
 
+QString helpPage(const QString& language)
+{
+    initKyrloHelp();
+    const QString translated = QStringLiteral(":/kyrlo/help.%1.html").arg(language);
+    return language != QLatin1String("ru") && QFile::exists(translated) ? translated
+                                                                        : QStringLiteral(":/kyrlo/help.html");
+}
+
 QWidget* showHelp(QWidget* window)
 {
     initKyrloHelp();
@@ -44,14 +55,19 @@ QWidget* showHelp(QWidget* window)
         help = new QTextBrowser(window);
         help->setWindowFlag(Qt::Window);
         help->setObjectName(QStringLiteral("fHelp"));
-        help->setSource(QUrl(QStringLiteral("qrc:/kyrlo/help.html")));
-        help->setWindowTitle(help->documentTitle());
+        QObject::connect(help, &QTextBrowser::sourceChanged, help,
+            [help] { help->setWindowTitle(help->documentTitle()); });
         const QFontMetrics metrics(help->font());
         help->resize(metrics.averageCharWidth() * 96, metrics.lineSpacing() * 32);
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), help);
         QObject::connect(close, &QShortcut::activated, help, &QWidget::hide);
         window->installEventFilter(new HideWithOwner(help));
     }
+    // The page of the language shown now, which may have changed since.
+    const QUrl page(QStringLiteral("qrc") + helpPage(shownLanguage()));
+    if (help->source() != page)
+        help->setSource(page);
+    help->setWindowTitle(help->documentTitle());
     help->show();
     help->raise();
     help->activateWindow();

@@ -48,6 +48,15 @@ QString installTranslations(const QLocale& locale)
     return language;
 }
 
+QString shownLanguage()
+{
+    for (const auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>(
+             QString::fromLatin1(TranslatorName), Qt::FindDirectChildrenOnly))
+        if (translator->language().startsWith(QLatin1String("en")))
+            return QStringLiteral("en");
+    return QStringLiteral("ru");
+}
+
 bool chooseLanguage(QCoreApplication& app)
 {
     QCommandLineParser parser;

@@ -21,6 +21,10 @@ QString languageFor(const QLocale& locale);
 // languageFor(locale) and returns that language.
 QString installTranslations(const QLocale& locale);
 
+// The language the window shows now: "en" once English has been installed,
+// "ru" otherwise.
+QString shownLanguage();
+
 // Reads --lang ("ru", "de", "en", ...; the system's locale without it) and
 // answers --help, then installs the translations; a --lang
 // that names no language is reported on stderr and gives false.

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "shell/help_window.hpp"
 
+#include "shell/language.hpp"
+
 #include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QShortcut>
@@ -15,7 +18,17 @@ static void initBrevantResources() { Q_INIT_RESOURCE(brevant); }
 
 namespace brevant::shell {
 
-QString helpPage(const QString& slug) { return QStringLiteral(":/brevant/help/%1.html").arg(slug); }
+QString helpPage(const QString& slug, const QString& language)
+{
+    initBrevantResources();
+    const QString english = QStringLiteral(":/brevant/help/%1.html").arg(slug);
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return english;
+    const QString translated = QStringLiteral(":/brevant/help/%1.%2.html").arg(slug, language);
+    return QFile::exists(translated) ? translated : english;
+}
+
+QString helpPage(const QString& slug) { return helpPage(slug, shownLanguage()); }
 
 HelpWindow::HelpWindow(QWidget* owner, const QString& slug)
     : QWidget(owner, Qt::Window)

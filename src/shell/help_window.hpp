@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// fHelp: the help page of a window, an HTML page of the resources
-// (:/brevant/help/<slug>.html) shown in a QTextBrowser. Its caption is the
-// page's title. Each window has at most one help window, which closes with it.
+// fHelp: the help page of a window, an HTML page of the resources shown in a
+// QTextBrowser, in the language the windows show: :/brevant/help/<slug>.html
+// in English, <slug>.ru.html and <slug>.de.html beside it in Russian and
+// German. A page's links lead to the pages of its own language. The help
+// window's caption is the page's title. Each window has at most one help
+// window, which closes with it.
 
 #include <QWidget>
 
@@ -28,7 +31,11 @@ private:
     QTextBrowser* page_ = nullptr;
 };
 
-// The resource path of a help page: ":/brevant/help/<slug>.html".
+// The resource path of a help page in language ("ru", "de"; empty or "en" for
+// English): ":/brevant/help/<slug>.ru.html". A page not written in that
+// language gives the English one.
+QString helpPage(const QString& slug, const QString& language);
+// The page in the language the windows show now.
 QString helpPage(const QString& slug);
 
 // Opens (or brings to the front) the help window of over's window with the

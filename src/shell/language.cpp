@@ -63,6 +63,13 @@ QString installTranslations(const QLocale& locale)
     return language;
 }
 
+QString shownLanguage()
+{
+    const auto own = QCoreApplication::instance()->findChildren<QTranslator*>(
+        QString::fromLatin1(OwnName), Qt::FindDirectChildrenOnly);
+    return own.isEmpty() ? QString() : own.first()->language().section(u'_', 0, 0);
+}
+
 std::optional<QStringList> chooseLanguage(QCoreApplication& app)
 {
     QCommandLineParser parser;

@@ -28,6 +28,10 @@ std::optional<QLocale> localeNamed(const QString& name);
 // English. Windows built afterwards show it.
 QString installTranslations(const QLocale& locale);
 
+// The language the windows show now, as installTranslations last returned
+// it: "ru", "de", or empty for English.
+QString shownLanguage();
+
 // Reads --lang (and answers --help and --version) from the command line of
 // app, installs the translations for it and returns the files the command
 // line names (character sets the desktop hands over); a --lang that names no

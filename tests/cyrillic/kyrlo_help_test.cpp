@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
 #include "cyrillic/kyrlo_help.hpp"
+#include "cyrillic/kyrlo_language.hpp"
 #include "cyrillic/kyrlo_window.hpp"
 
 #include <QApplication>
@@ -31,6 +32,34 @@ private slots:
         QCOMPARE(window.findChildren<QTextBrowser*>(QStringLiteral("fHelp")).size(), 1);
         window.close();
         QVERIFY(!help->isVisible());
+    }
+
+    // F1 opens the page of the window's language, titled as that page is:
+    // Russian under a Russian or C locale, English under any other; a help
+    // window already open follows a later change of language.
+    void f1OpensThePageOfTheWindowsLanguage()
+    {
+        const struct {
+            const char* locale;
+            const char* page;
+        } cases[] = {{"C", "qrc:/kyrlo/help.html"}, {"ru_RU", "qrc:/kyrlo/help.html"},
+            {"en_GB", "qrc:/kyrlo/help.en.html"}, {"de", "qrc:/kyrlo/help.en.html"},
+            {"ru", "qrc:/kyrlo/help.html"}};
+        kyrlo::KyrloWindow window;
+        kyrlo::installHelpKey(&window);
+        window.show();
+        for (const auto& c : cases) {
+            kyrlo::installTranslations(QLocale(QString::fromLatin1(c.locale)));
+            QApplication::setActiveWindow(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keyClick(&window, Qt::Key_F1);
+            auto* help = window.findChild<QTextBrowser*>(QStringLiteral("fHelp"));
+            QVERIFY(help != nullptr);
+            QCOMPARE(help->source().toString(), QString::fromLatin1(c.page));
+            QVERIFY(!help->documentTitle().isEmpty());
+            QCOMPARE(help->windowTitle(), help->documentTitle());
+        }
+        kyrlo::installTranslations(QLocale::c());
     }
 };
 
