@@ -137,7 +137,7 @@ for (const { folder, language } of helpFolders)
     const found = /^([a-z0-9-]+)(?:\.([a-z]{2}))?\.html$/.exec(file);
     if (!found) continue;
     const [, name, translation] = found;
-    if (translation) (helpLanguages[name] ??= []).push(translation);
+    (helpLanguages[name] ??= {})[translation ?? language] = file;
     writeFileSync(join(out, "help", file), helpPage(readFileSync(join(folder, file), "utf8"), name, translation ?? language));
   }
 

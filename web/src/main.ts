@@ -16,13 +16,16 @@ import { pageOf } from "./pages/index";
 const AppTitle = "Talvik Brevant";
 const LauncherHelp = "launcher";
 
-// The help pages that have a translation, by name: build.mjs lists them as
-// help/<name>.<language>.html beside help/<name>.html.
-declare const __HELP_LANGUAGES__: Record<string, string[]>;
+// The help pages, by name and language: build.mjs lists each file,
+// help/<name>.html in its program's language and help/<name>.<language>.html
+// beside it.
+declare const __HELP_LANGUAGES__: Record<string, Record<string, string>>;
 
+// A page not written in the page's language is read in English, as the
+// page's texts are (Kyrlo's page, written in Russian, has an English one).
 function helpAddress(name: string): string {
-  const translated = __HELP_LANGUAGES__[name]?.includes(currentLanguage()) ?? false;
-  return translated ? `help/${name}.${currentLanguage()}.html` : `help/${name}.html`;
+  const files = __HELP_LANGUAGES__[name] ?? {};
+  return `help/${files[currentLanguage()] ?? files.en ?? `${name}.html`}`;
 }
 
 let helpLink: HTMLAnchorElement;

@@ -305,6 +305,31 @@ test("the help: the page's Help link and F1 open its help, which reads on a phon
   await expect(page.locator('[data-name="helpBack"]')).toHaveAttribute("href", "../#/kyrlo");
 });
 
+// A Russian or German reader gets the help written in that language, from
+// the launcher and from a page, and its links lead on in the same language.
+test("the help in Russian and German: the language's page, whose links stay in it", async ({ page }) => {
+  const slug = (await pagesOnSite(page)).find((name) => name === "timer");
+  for (const language of ["ru", "de"]) {
+    await page.goto(`./?lang=${language}#/`);
+    await ready(page);
+    const launcherHelp = (await named(page, "Help").getAttribute("href"))!;
+    expect(launcherHelp).toBe(`help/launcher.${language}.html`);
+    if (slug) {
+      await openPage(page, slug, language);
+      expect(await named(page, "Help").getAttribute("href")).toBe(`help/${slug}.${language}.html`);
+    }
+    await page.goto(launcherHelp);
+    await expect(page.locator("html")).toHaveAttribute("lang", language);
+    await expect(page).toHaveTitle(/Talvik Brevant — (справка|Hilfe)/);
+    await page.locator("main a", { hasText: translated("brevant::app::LauncherWindow", "Timer calc", language) }).click();
+    expect(new URL(page.url()).pathname).toBe(`/help/timer.${language}.html`);
+    await expect(page.locator("html")).toHaveAttribute("lang", language);
+    await page.locator('main a[href^="code-bar."]').first().click();
+    expect(new URL(page.url()).pathname).toBe(`/help/code-bar.${language}.html`);
+    await expect(page.locator("h1")).toBeVisible();
+  }
+});
+
 test("a page in Russian: its title, captions and message box from the texts table; the chooser's German is kept", async ({ page }) => {
   const errors = watchErrors(page);
   const ad = "brevant::adc::AdWindow";
