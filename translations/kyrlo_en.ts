@@ -63,5 +63,12 @@
         <source>Длина строки - %1 (%2h) символов</source>
         <translation>Line length - %1 (%2h) characters</translation>
     </message>
+    <message numerus="yes">
+        <source>Скопировано строк: %n</source>
+        <translation>
+            <numerusform>Copied %n line</numerusform>
+            <numerusform>Copied %n lines</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -59,7 +59,9 @@ function readTranslations(file) {
       const attributes = translation ? (translation[1] ?? translation[3] ?? "") : "";
       // An obsolete or unfinished text is shown in the source language.
       const kept = translation && translation[2] !== undefined && !/type="(obsolete|vanished|unfinished)"/.test(attributes);
-      messages[unescape(source[1])] = kept ? unescape(translation[2]) : null;
+      // A text with a count (%n) has a translation for each plural form.
+      const forms = kept ? [...translation[2].matchAll(/<numerusform>([\s\S]*?)<\/numerusform>/g)].map((form) => unescape(form[1])) : [];
+      messages[unescape(source[1])] = kept ? (forms.length > 0 ? forms : unescape(translation[2])) : null;
     }
   }
   return contexts;

@@ -3,6 +3,7 @@
 #include "app/launcher_window.hpp"
 #include "shell/app_info.hpp"
 #include "shell/language.hpp"
+#include "shell/settings_place.hpp"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,8 +11,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QString::fromLatin1(brevant::shell::OrganizationName));
     QApplication::setApplicationName(QString::fromLatin1(brevant::shell::AppTitle));
     QApplication::setApplicationVersion(QString::fromStdString(brevant::shell::versionText()));
+    brevant::shell::adoptOldSettings();
     // --lang, or the system's language; --help and --version end here.
     const std::optional<QStringList> files = brevant::shell::chooseLanguage(app);
     if (!files)

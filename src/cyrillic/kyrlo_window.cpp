@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -162,10 +163,22 @@ Format KyrloWindow::format() const
 
 void KyrloWindow::convertClicked()
 {
-    bool ok = false;
-    const QString text
-        = QInputDialog::getText(this, tr("Kyrlo"), tr("Введите строку"), QLineEdit::Normal, QString(), &ok);
-    convertedText = ok ? text.toStdString() : std::string();
+    QInputDialog box(this);
+    box.setWindowTitle(tr("Kyrlo"));
+    box.setLabelText(tr("Введите строку"));
+    box.setInputMode(QInputDialog::TextInput);
+    // Wide enough to read a long line before it is confirmed: the field's
+    // own frame and margins (its width for Qt's 17 'x' less those) plus
+    // InputCharacters of an average width of Russian text, lower-case
+    // letters and spaces, which runs wider than the font's Latin average.
+    if (auto* field = box.findChild<QLineEdit*>()) {
+        const QFontMetrics metrics = field->fontMetrics();
+        const QString letters = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя ");
+        const int frame = field->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+        field->setMinimumWidth(
+            frame + InputCharacters * metrics.horizontalAdvance(letters) / int(letters.size()));
+    }
+    convertedText = box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
     showResult();
 }
 
@@ -188,6 +201,41 @@ void KyrloWindow::copyClicked()
     clipboard->clear();
     if (!text.isEmpty())
         clipboard->setText(text);
+    const int lines = text.isEmpty() ? 0 : int(text.count(u'\n')) + (text.endsWith(u'\n') ? 0 : 1);
+    showCopyNote(copiedNote(lines));
+}
+
+QString KyrloWindow::copiedNote(int lines) { return tr("Скопировано строк: %n", nullptr, lines); }
+
+// A label of the window outside its layout, in the tooltip's colours: it
+// takes no focus and lets clicks through to what lies under it.
+void KyrloWindow::showCopyNote(const QString& text)
+{
+    if (copyNote == nullptr) {
+        copyNote = new QLabel(this);
+        copyNote->setObjectName(QStringLiteral("copyNote"));
+        copyNote->setFocusPolicy(Qt::NoFocus);
+        copyNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+        copyNote->setAutoFillBackground(true);
+        copyNote->setBackgroundRole(QPalette::ToolTipBase);
+        copyNote->setForegroundRole(QPalette::ToolTipText);
+        copyNote->setFrameShape(QFrame::Box);
+        copyNote->setMargin(3);
+        auto* timer = new QTimer(copyNote);
+        timer->setObjectName(QStringLiteral("copyNoteTimer"));
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, copyNote, &QWidget::hide);
+    }
+    copyNote->setText(text);
+    copyNote->adjustSize();
+    // Above the button, its right edge on the button's: the button is the
+    // window's bottom right control.
+    const QRect button = cCopy->geometry();
+    copyNote->move(std::max(0, button.right() - copyNote->width() + 1),
+        std::max(0, button.top() - copyNote->height() - 2));
+    copyNote->show();
+    copyNote->raise();
+    copyNote->findChild<QTimer*>()->start(NoteMilliseconds);
 }
 
 void KyrloWindow::showResult()

@@ -21,11 +21,19 @@ namespace kyrlo {
 // list, and the format list with its "Копировать" button. Each click of
 // "ВВОД" asks for a text and shows what kyrlo::calculate makes of it for the
 // chosen ROM; choosing the other ROM converts the same text again. The ROM
-// and the format are kept in QSettings from one run to the next.
+// and the format are kept in QSettings from one run to the next. A copy
+// shows a note above the button for a moment.
 class KyrloWindow : public QWidget {
     Q_OBJECT
 public:
     explicit KyrloWindow(QWidget* parent = nullptr);
+
+    // How long the note after a copy stays; a second copy starts it afresh.
+    static constexpr int NoteMilliseconds = 2000;
+    // The note's text for a copy of that many lines.
+    static QString copiedNote(int lines);
+    // The input box's field shows about this many characters.
+    static constexpr int InputCharacters = 60;
 
 private:
     void buildControls();
@@ -37,6 +45,7 @@ private:
     void formatChosen();
     void copyClicked();
     void showResult();
+    void showCopyNote(const QString& text);
 
     Rom rom() const;
     Format format() const;
@@ -48,6 +57,7 @@ private:
     QComboBox* cRom = nullptr;
     QComboBox* cFormat = nullptr;
     QPushButton* cCopy = nullptr;
+    QLabel* copyNote = nullptr; // made at the first copy
 
     std::optional<std::string> convertedText; // none until the first conversion
     Result result;

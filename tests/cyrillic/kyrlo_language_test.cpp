@@ -76,8 +76,33 @@ private slots:
         QTEST(window.findChild<QLabel*>(QStringLiteral("lLength"))->text(), "emptyLength");
     }
 
+    // The copy note in either language, its count in the words: the English
+    // has a form for one line and one for any other count, the Russian
+    // one wording that reads right for every count.
+    void copyNote_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("ru 0") << "ru" << 0 << QStringLiteral("Скопировано строк: 0");
+        QTest::newRow("ru 1") << "ru" << 1 << QStringLiteral("Скопировано строк: 1");
+        QTest::newRow("ru 21") << "ru" << 21 << QStringLiteral("Скопировано строк: 21");
+        QTest::newRow("en 0") << "en" << 0 << QStringLiteral("Copied 0 lines");
+        QTest::newRow("en 1") << "en" << 1 << QStringLiteral("Copied 1 line");
+        QTest::newRow("en 2") << "en" << 2 << QStringLiteral("Copied 2 lines");
+        QTest::newRow("en 21") << "en" << 21 << QStringLiteral("Copied 21 lines");
+    }
+    void copyNote()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, lines);
+        installTranslations(QLocale(locale));
+        QTEST(kyrlo::KyrloWindow::copiedNote(lines), "note");
+    }
+
     // Every text of the window whole in either language, after a conversion
-    // that fills the length line and the line of replaced characters.
+    // that fills the length line and the line of replaced characters, and a
+    // copy that shows its note.
     void nothingIsCut_data()
     {
         QTest::addColumn<QString>("locale");
@@ -97,7 +122,9 @@ private slots:
             }
         });
         window.findChild<QPushButton*>(QStringLiteral("cInput"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("cCopy"))->click();
         QApplication::processEvents();
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("copyNote"))->isVisible());
         const QStringList cut = brevant::test::cutTexts(window);
         QVERIFY2(cut.isEmpty(), qPrintable(QLatin1String("\n") + cut.join(u'\n')));
     }

@@ -241,6 +241,72 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
 
+    // Each copy leaves a note above the button that says how many lines
+    // went, none for an empty text; it takes no focus.
+    void copyLeavesANote_data()
+    {
+        QTest::addColumn<int>("formatIndex");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QString>("noteText");
+        QTest::newRow("List") << 0 << false << QStringLiteral("Скопировано строк: 1");
+        QTest::newRow("C") << 1 << false << QStringLiteral("Скопировано строк: 1");
+        QTest::newRow("BASICWithNoCodes") << 2 << true << QStringLiteral("Скопировано строк: 0");
+    }
+    void copyLeavesANote()
+    {
+        QFETCH(int, formatIndex);
+        QFETCH(bool, cancelled);
+        choose(format, formatIndex);
+        convert(cancelled ? QString() : QStringLiteral("Щука"));
+        QTest::mouseClick(copy, Qt::LeftButton);
+        auto* note = window->findChild<QLabel*>(QStringLiteral("copyNote"));
+        QVERIFY(note && note->isVisible());
+        QTEST(note->text(), "noteText");
+        QCOMPARE(note->text(), kyrlo::KyrloWindow::copiedNote(cancelled ? 0 : 1));
+        QVERIFY(window->rect().contains(note->geometry()));
+        QVERIFY(note->geometry().bottom() < copy->geometry().top());
+        QVERIFY(!note->geometry().intersects(copy->geometry()));
+        QVERIFY(!note->hasFocus() && QApplication::activeModalWidget() == nullptr);
+    }
+
+    // A second copy shows the same note again, not a second one, and starts
+    // its time afresh.
+    void copyNoteGoesByItself()
+    {
+        QTest::mouseClick(copy, Qt::LeftButton);
+        auto* note = window->findChild<QLabel*>(QStringLiteral("copyNote"));
+        QTest::qWait(kyrlo::KyrloWindow::NoteMilliseconds / 2);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(window->findChildren<QLabel*>(QStringLiteral("copyNote")).size(), 1);
+        QTest::qWait(kyrlo::KyrloWindow::NoteMilliseconds * 3 / 4);
+        QVERIFY(note->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), kyrlo::KyrloWindow::NoteMilliseconds);
+    }
+
+    // The input box's field shows a 60-character line whole, so a long line
+    // can be read before it is confirmed; its font decides the width, not a
+    // count of pixels.
+    void inputBoxShowsALongLine()
+    {
+        const QString line = QStringLiteral("Съешь же ещё этих мягких французских булок, да выпей же чаю!");
+        QCOMPARE(line.size(), 60);
+        int lastShown = -1;
+        int averageWidths = 0;
+        whenInputBoxOpens([&](QInputDialog* box) {
+            auto* field = box->findChild<QLineEdit*>();
+            field->setText(line);
+            field->home(false);
+            QApplication::processEvents();
+            // The place nearest the field's right edge: the line's end when it shows whole.
+            lastShown = field->cursorPositionAt(QPoint(field->width() - 4, field->height() / 2));
+            averageWidths = field->width() / field->fontMetrics().averageCharWidth();
+            box->reject();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(lastShown, line.size());
+        QVERIFY2(averageWidths >= 60 && averageWidths < 90, qPrintable(QString::number(averageWidths)));
+    }
+
     // The line keeps the width of the field: a list too long for it is cut
     // short, and the tooltip shows it whole.
     void replacementLineFits()

@@ -12,7 +12,9 @@ export const Languages: { code: Language; name: string }[] = [
   { code: "de", name: "Deutsch" },
 ];
 
-type Table = Record<string, Record<string, Partial<Record<Language, string>>>>;
+// A text with a count (Qt's %n) has its plural forms in a list.
+type Text = string | string[];
+type Table = Record<string, Record<string, Partial<Record<Language, Text>>>>;
 
 let brevant: Table = {};
 let kyrlo: Table = {};
@@ -90,7 +92,7 @@ export function fill(text: string, args: readonly (string | number)[]): string {
   });
 }
 
-function lookUp(table: Table, context: string, source: string): Partial<Record<Language, string>> | undefined {
+function lookUp(table: Table, context: string, source: string): Partial<Record<Language, Text>> | undefined {
   const entry = table[context]?.[source];
   if (entry === undefined) {
     missing.add(`${context} | ${source}`);
@@ -102,14 +104,26 @@ function lookUp(table: Table, context: string, source: string): Partial<Record<L
 // A window's text of Brevant in the page's language.
 export function tr(context: string, source: string, ...args: (string | number)[]): string {
   const entry = lookUp(brevant, context, source);
-  return fill((language !== "en" && entry?.[language]) || source, args);
+  const text = language !== "en" ? entry?.[language] : undefined;
+  return fill((typeof text === "string" && text) || source, args);
 }
 
 // A text of Kyrlo (Russian sources, English translations). Kyrlo speaks
 // Russian and English; German readers get its English.
 export function trKyrlo(context: string, source: string, ...args: (string | number)[]): string {
   const entry = lookUp(kyrlo, context, source);
-  return fill((language !== "ru" && entry?.en) || source, args);
+  const text = language !== "ru" ? entry?.en : undefined;
+  return fill((typeof text === "string" && text) || source, args);
+}
+
+// A text of Kyrlo with a count, Qt's tr() with %n: the English plural forms
+// are one (1) and other, as Qt has them; the Russian sources are worded to
+// read right for every count.
+export function trKyrloCount(context: string, source: string, count: number): string {
+  const entry = lookUp(kyrlo, context, source);
+  const forms = language !== "ru" ? entry?.en : undefined;
+  const text = Array.isArray(forms) ? (forms[count === 1 ? 0 : 1] ?? forms[0]) : forms || source;
+  return text.replace(/%n/g, String(count));
 }
 
 // A caption without its keyboard mark: "&File" is "File".

@@ -16,7 +16,7 @@ async function cyrillic(page: Page, request: Record<string, string>): Promise<{ 
   return JSON.parse(response);
 }
 
-test("in English, ВВОД asks for the line in an input box; Enter converts it, Escape gives the empty line", async ({ page }) => {
+test("in English, ВВОД asks for the line in an input box; Enter converts it, Escape gives the empty line; a copy says so", async ({ page }) => {
   const errors = watchErrors(page);
   const section = await openPage(page, "kyrlo", "en");
   await expect(named(section, "lLength")).toHaveText("Line length");
@@ -34,6 +34,10 @@ test("in English, ВВОД asks for the line in an input box; Enter converts it,
   await expect(named(section, "tCodes")).toHaveValue(want.result!.texts.codes);
   await expect(named(section, "tCodes")).toHaveValue("0xA8, 0x70, 0xB8, 0xB3, 0x65, 0xBF, ");
   await expect(named(section, "lLength")).toHaveText("Line length - 6 (6h) characters");
+  // The copy note in Kyrlo's English, not Brevant's words.
+  await named(section, "cCopy").click();
+  await expect(named(section, "copyNote")).toHaveText("Copied 1 line");
+  await named(section, "cInput").focus();
 
   await page.keyboard.press("Enter");
   await expect(box).toHaveCount(1);

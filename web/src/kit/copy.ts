@@ -36,7 +36,9 @@ async function writeClipboard(text: string): Promise<void> {
 
 let hideTimer = 0;
 
-export async function copyText(text: string, button: HTMLElement): Promise<void> {
+// The note says how many lines went, in Brevant's words unless the page
+// gives its own.
+export async function copyText(text: string, button: HTMLElement, noteText?: string): Promise<void> {
   await writeClipboard(text);
   const page = button.closest("section") ?? document.body;
   let note = page.querySelector<HTMLElement>('[data-name="copyNote"]');
@@ -44,7 +46,7 @@ export async function copyText(text: string, button: HTMLElement): Promise<void>
     note = h("div", { "data-name": "copyNote", class: "copy-note", role: "status" });
     page.append(note);
   }
-  note.textContent = copiedNote(lineCount(text));
+  note.textContent = noteText ?? copiedNote(lineCount(text));
   note.hidden = false;
   const box = button.getBoundingClientRect();
   const host = page.getBoundingClientRect();

@@ -7,12 +7,13 @@
 // window does; Cancel converts the empty line. The codes field, the
 // length line and the note of the characters the display lacks or shows by
 // a look-alike are the window's; choosing the other ROM converts the same
-// line again. The ROM and the format are kept from one visit to the next.
+// line again. The ROM and the format are kept from one visit to the next;
+// a copy leaves the window's note of its own, in Kyrlo's words.
 
 import "./kyrlo.css";
 import { engineCall, respond } from "../engine";
-import { trKyrlo } from "../i18n";
-import { copyText } from "../kit/copy";
+import { trKyrlo, trKyrloCount } from "../i18n";
+import { copyText, lineCount } from "../kit/copy";
 import { inputBox } from "../kit/dialog";
 import { button, h, select, setItems } from "../kit/dom";
 import type { Page } from "./page";
@@ -111,7 +112,7 @@ function build(): HTMLElement {
   const copy = () => {
     const format = cFormat.value;
     const text = format === "list" ? tCodes.value : (respond({ tool: "cyrillic", text: convertedText ?? "", rom: cRom.value, code: format }).code ?? "");
-    void copyText(text, cCopy);
+    void copyText(text, cCopy, trKyrloCount("kyrlo::KyrloWindow", "Скопировано строк: %n", lineCount(text)));
   };
 
   // The codes are one line, as in the window: Enter adds no line break.
