@@ -33,14 +33,6 @@ std::string fieldName(const devices::Cvref& v)
     return std::string(v.value[0].name).substr(0, v.value[0].name.size() - 1);
 }
 
-std::string binary(int value, int width)
-{
-    std::string text;
-    for (int bit = width - 1; bit >= 0; --bit)
-        text += ((value >> bit) & 1) != 0 ? '1' : '0';
-    return text;
-}
-
 std::string title(const VrefSetup& setup, const Device& device, int written)
 {
     return std::string(device.name) + ", Vdd " + shell::plainText(setup.vdd) + " V: comparator reference "
@@ -75,7 +67,7 @@ Generated thirtyTwoSteps(const VrefSetup& setup, const Device& device, int step,
         bits += ", " + std::string(v.oe.name) + " = 0, " + std::string(v.ss.name) + " = 0 (Vdd)";
     }
     const std::string steps
-        = std::string(v.value[4].name) + ":" + std::string(v.value[0].name) + " = " + binary(n, 5);
+        = std::string(v.value[4].name) + ":" + std::string(v.value[0].name) + " = " + adcsText(n, 5);
     // The DAC's step has a register of its own; CVRCON's shares the control register.
     std::vector<Bit> controlOnes {v.en};
     const std::vector<Bit> stepOnes = onesOf(v.value, n);
@@ -122,7 +114,7 @@ Generated vrefCode(const VrefSetup& setup, const Device& device, Dialect dialect
     addGenericNote(code, device);
     code.comment(std::string(enable.name) + " = 1, " + std::string(v.rr.name) + " = "
         + (setup.cvrr ? "1" : "0") + ", " + std::string(v.value[3].name) + ":" + std::string(v.value[0].name)
-        + " = " + binary(cvr, 4));
+        + " = " + adcsText(cvr, 4));
     if (v.kind == CvrefKind::VrconDual)
         code.comment("To comparator C1; set " + std::string(v.c2en.name) + " as well for C2");
     code.write(v.control, value.value);
