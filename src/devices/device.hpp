@@ -228,15 +228,25 @@ struct Adc {
 };
 
 // Comparator voltage reference: CVRCON (CVREN, CVROE, CVRR, CVRSS on PIC18, CVR3..0), VRCON (VREN,
-// VROE, VRR, VR3..0), or the 16F690's VRCON (C1VREN, C2VREN, VRR, VP6EN, VR3..0).
-enum class CvrefKind { None, Cvrcon, Vrcon, VrconDual };
+// VROE, VRR, VR3..0), the 16F690's VRCON (C1VREN, C2VREN, VRR, VP6EN, VR3..0), the 32-step CVRCON of
+// the 18F46K80 and 18F66K22 families (CVREN, CVROE, CVRSS, CVR4..0, no range bit: Vsrc * CVR / 32),
+// or a 5-bit DAC (Vsrc * DACR / 32): its control register DACCON0 (VREFCON1 on the PIC18 K22 and K50
+// parts: DACEN, DACLPS, DACOE or DACOE1 and DACOE2, DACPSS1..0, DACNSS) and its step register
+// DACCON1 (VREFCON2: DACR4..0). Some parts call these bits D1EN, DAC1OE, D1PSS, DAC1R and so on.
+enum class CvrefKind { None, Cvrcon, Vrcon, VrconDual, Cvrcon32, Dac5 };
 
 struct Cvref {
     CvrefKind kind = CvrefKind::None;
     Reg control {"CVRCON"};
     Bit en {"CVREN"}, oe {"CVROE"}, rr {"CVRR"}, ss {"CVRSS"};
-    std::array<Bit, 4> value {{{"CVR0"}, {"CVR1"}, {"CVR2"}, {"CVR3"}}};
+    // The step, lowest bit first; the 16-step ladders have no bit 4.
+    std::array<Bit, 5> value {{{"CVR0"}, {"CVR1"}, {"CVR2"}, {"CVR3"}, {"CVR4"}}};
     Bit c1en {"C1VREN"}, c2en {"C2VREN"};
+    // A DAC's step register, its second output enable (a part with two output pins), its positive
+    // source bits (one on the 16F1509's family), negative source and low-power state bits.
+    Reg level {"DACCON1"};
+    Bit oe2 {}, lps {"DACLPS"}, nss {"DACNSS"};
+    std::array<Bit, 2> pss {{{"DACPSS0"}, {"DACPSS1"}}};
 };
 
 struct Device {

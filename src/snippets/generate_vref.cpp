@@ -7,6 +7,12 @@
 // the ladder runs from Vdd. The 16F690's VRCON has no enable of its own: C1VREN and C2VREN route
 // the reference to comparator C1 and C2, and VP6EN (the 0.6 V reference) stays off; the code
 // routes it to C1.
+//
+// A 32-step CVRCON or a 5-bit DAC gives Vsrc * N / 32 (N = CVR4..0 or DACR4..0, from Vdd to Vss with
+// the sources at 00): the ladder's high range, (step + 8) / 32 * Vdd, is N = step + 8 exactly; its
+// low range (step / 24 * Vdd) is no such step, so it gets no code. The DAC's control register is
+// written whole: DACEN on, the output pins off, positive source Vdd (DACPSS = 00), negative source
+// Vss (DACNSS = 0); DACLPS stays 0, as it only chooses the level of a DAC that is off.
 
 #include "shell/numtext.hpp"
 #include "snippets/code_title.hpp"
@@ -19,12 +25,81 @@ namespace brevant::snippets {
 using devices::CvrefKind;
 using devices::Device;
 
+namespace {
+
+// "CVR" of CVR0, "DACR" of DACR0.
+std::string fieldName(const devices::Cvref& v)
+{
+    return std::string(v.value[0].name).substr(0, v.value[0].name.size() - 1);
+}
+
+std::string title(const VrefSetup& setup, const Device& device, int written)
+{
+    return std::string(device.name) + ", Vdd " + shell::plainText(setup.vdd) + " V: comparator reference "
+        + shell::maskText(setup.vref, "0.000") + " V (" + fieldName(device.cvref) + " = "
+        + std::to_string(written) + ", " + (setup.cvrr ? "low" : "high") + " range)";
+}
+
+// The 32-step CVRCON or the 5-bit DAC, high range only.
+Generated thirtyTwoSteps(const VrefSetup& setup, const Device& device, int step, Dialect dialect)
+{
+    const auto& v = device.cvref;
+    const bool dac = v.kind == CvrefKind::Dac5;
+    const std::string module = dac ? "DAC" : "32-step CVRCON";
+    if (setup.cvrr)
+        return {std::nullopt, std::string(device.name) + ": its " + module + " has no low range of 16 steps"};
+    const int n = step + 8;
+    const std::string field = fieldName(v);
+    Code code {title(setup, device, n)};
+    code.comment(std::string(dac ? "5-bit DAC" : module) + ": " + field + " = " + std::to_string(step)
+        + " + 8 gives the high-range step exactly");
+    std::string bits = std::string(v.en.name) + " = 1";
+    if (dac) {
+        for (const Bit& oe : {v.oe, v.oe2})
+            if (oe.present())
+                bits += ", " + std::string(oe.name) + " = 0";
+        bits += v.pss[1].present()
+            ? ", " + std::string(v.pss[1].name) + ":" + std::string(v.pss[0].name) + " = 00 (Vdd)"
+            : ", " + std::string(v.pss[0].name) + " = 0 (Vdd)";
+        if (v.nss.present())
+            bits += ", " + std::string(v.nss.name) + " = 0 (Vss)";
+    } else {
+        bits += ", " + std::string(v.oe.name) + " = 0, " + std::string(v.ss.name) + " = 0 (Vdd)";
+    }
+    const std::string steps
+        = std::string(v.value[4].name) + ":" + std::string(v.value[0].name) + " = " + adcsText(n, 5);
+    // The DAC's step has a register of its own; CVRCON's shares the control register.
+    std::vector<Bit> controlOnes {v.en};
+    const std::vector<Bit> stepOnes = onesOf(v.value, n);
+    if (!dac)
+        controlOnes.insert(controlOnes.end(), stepOnes.begin(), stepOnes.end());
+    const RegValue control = regValue(controlOnes);
+    const RegValue level = regValue(stepOnes);
+    for (const std::string_view missing : {control.missing, level.missing})
+        if (!missing.empty())
+            return {std::nullopt, std::string(device.name) + " lacks " + std::string(missing)};
+    if (dac) {
+        code.comment(bits);
+        code.write(v.control, control.value);
+        code.comment(steps);
+        code.write(v.level, level.value);
+    } else {
+        code.comment(bits + ", " + steps);
+        code.write(v.control, control.value);
+    }
+    return generated(code, device, dialect);
+}
+
+} // namespace
+
 Generated vrefCode(const VrefSetup& setup, const Device& device, Dialect dialect)
 {
     const auto& v = device.cvref;
     if (v.kind == CvrefKind::None)
         return moduleMissing(device, "comparator voltage reference", dialect);
     const int cvr = std::clamp(setup.cvr, 0, 15);
+    if (v.kind == CvrefKind::Cvrcon32 || v.kind == CvrefKind::Dac5)
+        return thirtyTwoSteps(setup, device, cvr, dialect);
     const Bit enable = v.kind == CvrefKind::VrconDual ? v.c1en : v.en;
     std::vector<Bit> ones {enable};
     if (setup.cvrr)
@@ -35,17 +110,11 @@ Generated vrefCode(const VrefSetup& setup, const Device& device, Dialect dialect
     if (!value.missing.empty())
         return {std::nullopt, std::string(device.name) + " lacks " + std::string(value.missing)};
 
-    std::string steps;
-    for (int bit = 3; bit >= 0; --bit)
-        steps += ((cvr >> bit) & 1) != 0 ? '1' : '0';
-    Code code {std::string(device.name) + ", Vdd " + shell::plainText(setup.vdd) + " V: comparator reference "
-        + shell::maskText(setup.vref, "0.000") + " V ("
-        + std::string(v.value[0].name).substr(0, v.value[0].name.size() - 1) + " = " + std::to_string(cvr)
-        + ", " + (setup.cvrr ? "low" : "high") + " range)"};
+    Code code {title(setup, device, cvr)};
     addGenericNote(code, device);
     code.comment(std::string(enable.name) + " = 1, " + std::string(v.rr.name) + " = "
         + (setup.cvrr ? "1" : "0") + ", " + std::string(v.value[3].name) + ":" + std::string(v.value[0].name)
-        + " = " + steps);
+        + " = " + adcsText(cvr, 4));
     if (v.kind == CvrefKind::VrconDual)
         code.comment("To comparator C1; set " + std::string(v.c2en.name) + " as well for C2");
     code.write(v.control, value.value);

@@ -340,6 +340,12 @@ private slots:
         }
         QTest::newRow("2.5 V low, CVR 15, PIC16F877: no comparator reference") << "PIC16F877"
                                                                                << "2.5" << false << 15;
+        // A 32-step CVRCON (the 16F1827's 5-bit DAC is above): the low range gives a reason
+        // under the bar, the high range code.
+        QTest::newRow("5 V low, CVR 6, PIC18F46K80: no low range") << "PIC18F46K80"
+                                                                   << "5" << false << 6;
+        QTest::newRow("3.3 V high, CVR 15, PIC18F46K80: 32 steps") << "PIC18F46K80"
+                                                                   << "3.3" << true << 15;
     }
     void windowIsTheRequest()
     {

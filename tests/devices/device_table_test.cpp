@@ -288,12 +288,13 @@ TEST(AdcFacts, AcquisitionBitsOfAdcon2)
     EXPECT_EQ(at(d.adc.acqt[2]), "ADCON2.ACQT2:5");
 }
 
-// The comparator reference's register and its bit names per kind.
+// The comparator reference's register and its bit names per kind; the 32-step CVRCON has no range
+// bit and a bit 4, and the old kinds no bit 4.
 struct CvrefRow {
     const char* test;
     const char* device;
     CvrefKind kind;
-    const char *control, *en, *rr, *ss, *value3;
+    const char *control, *en, *rr, *ss, *value3, *value4;
 };
 
 class CvrefFacts : public testing::TestWithParam<CvrefRow> { };
@@ -308,19 +309,77 @@ TEST_P(CvrefFacts, Kind)
     EXPECT_EQ(at(d.cvref.rr), row.rr);
     EXPECT_EQ(at(d.cvref.ss), row.ss);
     EXPECT_EQ(at(d.cvref.value[3]), row.value3);
+    EXPECT_EQ(at(d.cvref.value[4]), row.value4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, CvrefFacts,
     testing::Values(CvrefRow {"PIC16F877A", "16F877A", CvrefKind::Cvrcon, "CVRCON@157", "CVREN:7", "CVRR:5",
-                        "-", "CVR3:3"},
+                        "-", "CVR3:3", "-"},
         CvrefRow {"PIC18F4520", "18F4520", CvrefKind::Cvrcon, "CVRCON@4021", "CVREN:7", "CVRR:5", "CVRSS:4",
-            "CVR3:3"},
-        CvrefRow {"PIC16F628A", "16F628A", CvrefKind::Vrcon, "VRCON@159", "VREN:7", "VRR:5", "-", "VR3:3"},
-        CvrefRow {"PIC16F887", "16F887", CvrefKind::Vrcon, "VRCON@151", "VREN:7", "VRR:5", "VRSS:4", "VR3:3"},
-        CvrefRow {"PIC16F690_dual", "16F690", CvrefKind::VrconDual, "VRCON@280", "-", "VRR:5", "-", "VR3:3"},
-        CvrefRow {"PIC18F452_none", "18F452", CvrefKind::None, "-", "-", "-", "-", "-"},
-        CvrefRow {"PIC16F84A_none", "16F84A", CvrefKind::None, "-", "-", "-", "-", "-"}),
+            "CVR3:3", "-"},
+        CvrefRow {
+            "PIC16F628A", "16F628A", CvrefKind::Vrcon, "VRCON@159", "VREN:7", "VRR:5", "-", "VR3:3", "-"},
+        CvrefRow {
+            "PIC16F887", "16F887", CvrefKind::Vrcon, "VRCON@151", "VREN:7", "VRR:5", "VRSS:4", "VR3:3", "-"},
+        CvrefRow {
+            "PIC16F690_dual", "16F690", CvrefKind::VrconDual, "VRCON@280", "-", "VRR:5", "-", "VR3:3", "-"},
+        CvrefRow {"PIC18F46K80_32", "18F46K80", CvrefKind::Cvrcon32, "CVRCON@4021", "CVREN:7", "-", "CVRSS:5",
+            "CVR3:3", "CVR4:4"},
+        CvrefRow {"PIC18F66K22_32", "18F66K22", CvrefKind::Cvrcon32, "CVRCON@4021", "CVREN:7", "-", "CVRSS:5",
+            "CVR3:3", "CVR4:4"},
+        CvrefRow {"PIC18F452_none", "18F452", CvrefKind::None, "-", "-", "-", "-", "-", "-"},
+        CvrefRow {"PIC16F84A_none", "16F84A", CvrefKind::None, "-", "-", "-", "-", "-", "-"}),
     [](const testing::TestParamInfo<CvrefRow>& info) { return std::string(info.param.test); });
+
+// A 5-bit DAC's two registers and its bits under each family's names. An 8-bit DAC (16F1708,
+// 16F1619) and the 12F752's, with its range bit, are no 5-bit DAC.
+struct DacRow {
+    const char* test;
+    const char* device;
+    CvrefKind kind;
+    const char *control, *level, *en, *oe, *oe2, *pss1, *pss0, *nss, *value4;
+};
+
+class DacFacts : public testing::TestWithParam<DacRow> { };
+
+TEST_P(DacFacts, Registers)
+{
+    const DacRow& row = GetParam();
+    const auto& v = device(row.device).cvref;
+    EXPECT_EQ(v.kind, row.kind);
+    if (row.kind == CvrefKind::None)
+        return;
+    EXPECT_EQ(at(v.control), row.control);
+    EXPECT_EQ(at(v.level), row.level);
+    EXPECT_EQ(at(v.en), row.en);
+    EXPECT_EQ(at(v.oe), row.oe);
+    EXPECT_EQ(at(v.oe2), row.oe2);
+    EXPECT_EQ(at(v.pss[1]), row.pss1);
+    EXPECT_EQ(at(v.pss[0]), row.pss0);
+    EXPECT_EQ(at(v.nss), row.nss);
+    EXPECT_EQ(at(v.value[4]), row.value4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DacFacts,
+    testing::Values(DacRow {"PIC16F1827", "16F1827", CvrefKind::Dac5, "DACCON0@280", "DACCON1@281", "DACEN:7",
+                        "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR4:4"},
+        DacRow {"PIC16F1938", "16F1938", CvrefKind::Dac5, "DACCON0@280", "DACCON1@281", "DACEN:7", "DACOE:5",
+            "-", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR4:4"},
+        // The header names both; the data sheet calls them VREFCON1 and VREFCON2.
+        DacRow {"PIC18F45K22_vrefcon", "18F45K22", CvrefKind::Dac5, "VREFCON1@3905", "VREFCON2@3904",
+            "DACEN:7", "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR4:4"},
+        DacRow {"PIC18F14K22_d1", "18F14K22", CvrefKind::Dac5, "VREFCON1@4027", "VREFCON2@4028", "D1EN:7",
+            "DAC1OE:5", "-", "D1PSS1:3", "D1PSS0:2", "D1NSS:0", "DAC1R4:4"},
+        DacRow {"PIC12F1822_no_nss", "12F1822", CvrefKind::Dac5, "DACCON0@280", "DACCON1@281", "DACEN:7",
+            "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "-", "DACR4:4"},
+        DacRow {"PIC16F1509_two_pins", "16F1509", CvrefKind::Dac5, "DACCON0@280", "DACCON1@281", "DACEN:7",
+            "DACOE1:5", "DACOE2:4", "-", "DACPSS:2", "-", "DACR4:4"},
+        DacRow {"PIC16F707_classic", "16F707", CvrefKind::Dac5, "DACCON0@275", "DACCON1@276", "DACEN:7",
+            "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "-", "DACR4:4"},
+        DacRow {"PIC16F1708_8bit", "16F1708", CvrefKind::None},
+        DacRow {"PIC16F1619_8bit", "16F1619", CvrefKind::None},
+        DacRow {"PIC12F752_range_bit", "12F752", CvrefKind::None}),
+    [](const testing::TestParamInfo<DacRow>& info) { return std::string(info.param.test); });
 
 TEST(CvrefFacts, DualVrconEnables)
 {

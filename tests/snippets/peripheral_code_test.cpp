@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brevant::snippets {
@@ -62,6 +63,7 @@ const AdcSetup twentyMHz {
     .oscMHz = 20, .adcs = 0b010, .fastestDivisor = 32, .clockSource = "Fosc/32", .tacqUs = 11};
 const VrefSetup lowSix {.cvr = 6, .cvrr = true, .vdd = 5, .vref = 1.25};
 const VrefSetup highFifteen {.cvr = 15, .cvrr = false, .vdd = 5, .vref = 3.59375};
+const VrefSetup highZero {.cvr = 0, .cvrr = false, .vdd = 5, .vref = 1.25};
 
 // Characters 0 and 2 (1 is not drawn); a description that would close a C comment, an alias that
 // is no name in either language.
@@ -254,6 +256,38 @@ INSTANTIATE_TEST_SUITE_P(Snippets, ExactText,
                 "        movwf   VRCON",
                 "        banksel 0",
             }},
+        // 32 steps of Vdd / 32: the high range's step 15 is CVR = 23, the top step 31 of none.
+        ExactCase {"Cvrcon32StepsC", vrefCode(highFifteen, device("18F46K80"), Dialect::C),
+            {
+                "/* PIC18F46K80, Vdd 5 V: comparator reference 3.594 V (CVR = 23, high range) */",
+                "/* 32-step CVRCON: CVR = 15 + 8 gives the high-range step exactly */",
+                "/* CVREN = 1, CVROE = 0, CVRSS = 0 (Vdd), CVR4:CVR0 = 10111 */",
+                "CVRCON = 0x97;",
+            }},
+        // The DAC's control and step registers, both in bank 2; the lowest high-range step is 8.
+        ExactCase {"Dac5BitAsm", vrefCode(highZero, device("16F1827"), Dialect::Assembly),
+            {
+                "; PIC16F1827, Vdd 5 V: comparator reference 1.250 V (DACR = 8, high range)",
+                "; 5-bit DAC: DACR = 0 + 8 gives the high-range step exactly",
+                "; DACEN = 1, DACOE = 0, DACPSS1:DACPSS0 = 00 (Vdd), DACNSS = 0 (Vss)",
+                "        banksel DACCON0",
+                "        movlw   b'10000000'",
+                "        movwf   DACCON0",
+                "; DACR4:DACR0 = 01000",
+                "        movlw   b'00001000'",
+                "        movwf   DACCON1",
+                "        banksel 0",
+            }},
+        // One positive source bit, two output pins.
+        ExactCase {"Dac5Bit16F1509C", vrefCode(highFifteen, device("16F1509"), Dialect::C),
+            {
+                "/* PIC16F1509, Vdd 5 V: comparator reference 3.594 V (DACR = 23, high range) */",
+                "/* 5-bit DAC: DACR = 15 + 8 gives the high-range step exactly */",
+                "/* DACEN = 1, DACOE1 = 0, DACOE2 = 0, DACPSS = 0 (Vdd) */",
+                "DACCON0 = 0x80;",
+                "/* DACR4:DACR0 = 10111 */",
+                "DACCON1 = 0x17;",
+            }},
         ExactCase {"GenericLcdLoadRoutineC",
             lcdCode(twoCharacters(), generic(), Dialect::C, LcdCodePart::LoadRoutine),
             {
@@ -332,6 +366,16 @@ TEST(Unavailable, NoCodeAndAReason)
         PwmSetup {.prescaler = 64, .t2ckps = 3, .pr2 = 155, .oscMHz = 4}, device("16F1829"), Dialect::C);
     ASSERT_TRUE(enhanced.code);
     EXPECT_NE(enhanced.code->find("T2CONbits.T2CKPS1 = 1;\r\nT2CONbits.T2CKPS0 = 1;\r\n"), std::string::npos);
+    // A 32-step CVRCON or a 5-bit DAC has no step of the 16-step ladder's low range, Vdd / 24.
+    for (const auto& [name, reason] :
+        {std::pair {"18F46K80", "PIC18F46K80: its 32-step CVRCON has no low range of 16 steps"},
+            std::pair {"16F1827", "PIC16F1827: its DAC has no low range of 16 steps"},
+            std::pair {"18F14K22", "PIC18F14K22: its DAC has no low range of 16 steps"}})
+        for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
+            const Generated low = vrefCode(lowSix, device(name), dialect);
+            EXPECT_FALSE(low.code) << *low.code;
+            EXPECT_EQ(low.unavailable, reason);
+        }
     const Generated nothing = lcdCode(LcdSetup {}, generic(), Dialect::C, LcdCodePart::Characters);
     EXPECT_FALSE(nothing.code);
     EXPECT_EQ(nothing.unavailable, "No character is drawn");

@@ -4,7 +4,8 @@
 // The PWM, A/D, comparator reference and LCD builders checked with the PIC tools: every register
 // and bit name of both dialects looked up in the device's header (every device of the table),
 // the fragments assembled with gpasm, the C compiled with gcc against the header, the PWM set-up
-// run in gpsim for its Timer2 period and the CGRAM load routine for the bytes it sends.
+// run in gpsim for its Timer2 period, the CGRAM load routine for the bytes it sends and a DAC's
+// comparator reference for the values its registers hold.
 
 #include "devices/pic_tools.hpp"
 #include "snippets/generate.hpp"
@@ -119,9 +120,11 @@ TEST(AllDevices, PeripheralFragmentsAssemble)
     EXPECT_GT(checked, 500);
 }
 
-// Three families, both CCP layouts, two and three ADCS bits, CVRCON, VRCON and the 16F690's VRCON.
+// Three families, both CCP layouts, two and three ADCS bits, CVRCON, VRCON and the 16F690's VRCON,
+// the 32-step CVRCON and the DAC under its three register names (DACCON0, VREFCON1 with DAC and D1
+// bit names).
 const char* const compiledDevices[] = {"16F877A", "16F628A", "16F887", "16F690", "16F88", "12F683", "16F1829",
-    "16F1938", "12F1822", "16F1615", "18F452", "18F4520", "18F26K22", "18F2550", "18F46K80"};
+    "16F1938", "12F1822", "16F1615", "18F452", "18F4520", "18F26K22", "18F2550", "18F46K80", "18F14K22"};
 
 class PeripheralC : public testing::TestWithParam<const char*> { };
 
@@ -270,5 +273,35 @@ TEST(SimulatedAdc, AdcsByMaskKeepsTheOtherBits)
         EXPECT_EQ(sim.values.at("ADCON1"), 0b10100011) << sim.output;
     }
 }
+
+class SimulatedDac : public testing::TestWithParam<const char*> { };
+
+// The high range's step 12 on a 5-bit DAC: the control register reads DACEN alone (output pins
+// off, Vdd and Vss the sources) and the step register 20, after both held other values. gpsim
+// models parts with each layout: DACNSS or none, one DACPSS and two outputs, VREFCON1/VREFCON2.
+TEST_P(SimulatedDac, RegistersHoldTheStep)
+{
+    REQUIRE_PROGRAM("gpasm");
+    REQUIRE_PROGRAM("gpsim");
+    const auto& d = device(GetParam());
+    const auto& v = d.cvref;
+    ASSERT_EQ(v.kind, devices::CvrefKind::Dac5);
+    const auto code = vrefCode({.cvr = 12, .cvrr = false, .vdd = 5, .vref = 3.125}, d, Dialect::Assembly);
+    ASSERT_TRUE(code.code) << code.unavailable;
+    // Both registers sit outside PIC18's access bank on the K22 parts.
+    std::string preset = "        banksel " + std::string(v.control.name) + "\n";
+    for (const auto& reg : {v.control, v.level})
+        preset += "        movlw   b'00101101'\n        movwf   " + std::string(reg.name) + "\n";
+    const auto assembled = pt::assemble(d, preset + *code.code, "done    goto    done");
+    ASSERT_TRUE(assembled.ok) << assembled.messages;
+    const auto sim = pt::simulate(assembled, {v.level}, 2, {v.control, v.level});
+    ASSERT_EQ(sim.breaks.size(), 2u) << sim.output;
+    EXPECT_EQ(sim.values.at(std::string(v.control.name)), 0x80) << sim.output;
+    EXPECT_EQ(sim.values.at(std::string(v.level.name)), 20) << sim.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SimulatedDac,
+    testing::Values("16F1825", "12F1822", "16F1503", "18F26K22", "18F14K22"),
+    [](const testing::TestParamInfo<const char*>& info) { return std::string("PIC") + info.param; });
 
 } // namespace

@@ -335,6 +335,56 @@ def cvref(h):
         f.bit("c1en", h.bit(vr, "C1VREN"))
         f.bit("c2en", h.bit(vr, "C2VREN"))
         return f.text()
+    # The 32-step CVRCON (18F46K80, 18F66K22 families): CVR4..0 and no range bit.
+    if cvr and all(h.bit(cvr, "CVR%d" % i) for i in range(5)) and not h.bit(cvr, "CVRR"):
+        f.raw(".kind = CvrefKind::Cvrcon32")
+        f.reg("control", cvr)
+        for member, name in (("en", "CVREN"), ("oe", "CVROE"), ("ss", "CVRSS")):
+            f.bit(member, h.bit(cvr, name))
+        f.bits("value", [h.bit(cvr, "CVR%d" % i) for i in range(5)], ["CVR%d" % i for i in range(5)])
+        return f.text()
+    return dac5(h)
+
+
+# A 5-bit DAC's bits under the names the headers give them, the data sheet's names first; every
+# control bit must be one of these, so a DAC with a range or format bit (12F752, 16F753) is left out.
+DAC_CONTROL_BITS = (
+    ("en", ("DACEN", "D1EN", "DAC1EN")),
+    ("oe", ("DACOE", "DACOE1", "DAC1OE")),
+    ("oe2", ("DACOE2",)),
+    ("lps", ("DACLPS", "D1LPS")),
+    ("nss", ("DACNSS", "D1NSS", "D1NSS0", "DAC1NSS0")),
+)
+DAC_PSS_BITS = (("DACPSS0", "D1PSS0", "DAC1PSS0", "DACPSS"), ("DACPSS1", "D1PSS1", "DAC1PSS1"))
+
+
+def dac5(h):
+    """A 5-bit DAC: DACCON0/DACCON1, or VREFCON1/VREFCON2 as the PIC18 K22 and K50 data sheets call
+    them (the 18F45K22's header has both names at the same addresses), with DACR4..0 the only bits of
+    the step register. An 8-bit DAC (DACR7..0) is another module."""
+    for control_name, level_name in (("VREFCON1", "VREFCON2"), ("DACCON0", "DACCON1"), ("DAC1CON0", "DAC1CON1")):
+        ctl, level = h.reg(control_name), h.reg(level_name)
+        if not (ctl and level):
+            continue
+        steps = [h.bit(level, "DACR%d" % i, "DAC1R%d" % i) for i in range(5)]
+        if not all(steps) or any(p > 4 for p in h.bits.get(level[1], {}).values()):
+            continue
+        known = {n for _, names in DAC_CONTROL_BITS for n in names} | {n for names in DAC_PSS_BITS for n in names}
+        if not h.bit(ctl, *DAC_CONTROL_BITS[0][1]) or not set(h.bits.get(ctl[1], {})) <= known:
+            continue
+        f = Fields()
+        f.raw(".kind = CvrefKind::Dac5")
+        f.reg("control", ctl)
+        bits = {member: h.bit(ctl, *names) for member, names in DAC_CONTROL_BITS}
+        # In the record's order: the bits it shares with CVRCON, then the DAC's own.
+        for member in ("en", "oe"):
+            f.bit(member, bits[member])
+        f.bits("value", steps, ["DACR%d" % i for i in range(5)])
+        f.reg("level", level)
+        for member in ("oe2", "lps", "nss"):
+            f.bit(member, bits[member])
+        f.bits("pss", [h.bit(ctl, *names) for names in DAC_PSS_BITS], ["DACPSS0", "DACPSS1"])
+        return f.text()
     return None
 
 
