@@ -157,9 +157,9 @@ std::optional<long long> whole(const json& value)
 // The object's keys are exactly these.
 void onlyKeys(const json& object, std::initializer_list<std::string_view> keys, const std::string& where)
 {
-    for (const auto& [key, value] : object.items())
-        if (std::find(keys.begin(), keys.end(), key) == keys.end())
-            refuse(where + ": unknown key \"" + key + "\"");
+    for (const auto& item : object.items())
+        if (std::find(keys.begin(), keys.end(), item.key()) == keys.end())
+            refuse(where + ": unknown key \"" + item.key() + "\"");
     for (std::string_view key : keys)
         if (member(object, key) == nullptr)
             refuse(where + ": \"" + std::string(key) + "\" is missing");
@@ -236,10 +236,12 @@ snippets::LcdWiring wiring(const json& value)
 {
     if (!value.is_object())
         refuse("\"lcd\" is not an object");
-    for (const auto& [key, setting] : value.items())
+    for (const auto& item : value.items()) {
+        const std::string& key = item.key();
         if (std::none_of(
                 settingKeys.begin(), settingKeys.end(), [&key](const SettingKey& s) { return key == s.key; }))
             refuse("\"lcd\": unknown key \"" + key + "\"");
+    }
     snippets::LcdWiring w;
     for (const SettingKey& s : settingKeys) {
         const json* v = member(value, s.key);

@@ -785,6 +785,7 @@ QWidget* CustomCharacterWindow::buildRestoreBar()
     text->setObjectName(QStringLiteral("lRestore"));
     text->setForegroundRole(QPalette::ToolTipText);
     auto* restore = button(QStringLiteral("cRestore"), tr("Restore last set"));
+    restore->setToolTip(tr("Open the set the designer kept when it closed"));
     auto* dismiss = new QToolButton;
     dismiss->setObjectName(QStringLiteral("cDismissRestore"));
     dismiss->setText(QStringLiteral("\u2715"));
