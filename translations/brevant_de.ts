@@ -463,10 +463,6 @@ Fehler</translation>
         <translation>Leeren</translation>
     </message>
     <message>
-        <source>Pixel row %1, column %2</source>
-        <translation>Pixel Zeile %1, Spalte %2</translation>
-    </message>
-    <message>
         <source>Character data</source>
         <translation>Zeichendaten</translation>
     </message>
@@ -507,14 +503,6 @@ Fehler</translation>
         <translation>LCD-DEFINEs einfügen</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>an</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>aus</translation>
-    </message>
-    <message>
         <source>The eight characters</source>
         <translation>Die acht Zeichen</translation>
     </message>
@@ -525,10 +513,6 @@ Fehler</translation>
     <message>
         <source>Code to generate</source>
         <translation>Zu erzeugender Code</translation>
-    </message>
-    <message>
-        <source>Character grid: arrow keys move, Space toggles</source>
-        <translation>Zeichenraster: Pfeiltasten bewegen, Leertaste schaltet um</translation>
     </message>
     <message>
         <source>Description</source>
@@ -742,6 +726,29 @@ Fehler</translation>
         <source>The copied code begins with the LCD DEFINE lines of the settings</source>
         <translation>Der kopierte Code beginnt mit den LCD-DEFINE-Zeilen der Einstellungen</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>„%1“ kann nicht geöffnet werden: keine reguläre Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n character(s) into slot(s) %1</source>
+        <translation>
+            <numerusform>%n Zeichen in Platz %1 importiert</numerusform>
+            <numerusform>%n Zeichen in Plätze %1 importiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The last set was not saved when the designer closed.</source>
+        <translation>Der letzte Zeichensatz wurde beim Schließen nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Close this bar</source>
+        <translation>Diese Leiste schließen</translation>
+    </message>
+    <message>
+        <source>Open the set the designer kept when it closed</source>
+        <translation>Den beim Schließen aufbewahrten Zeichensatz öffnen</translation>
+    </message>
 </context>
 <context>
     <name>brevant::lcdchar::LcdSettingsGroup</name>
@@ -860,6 +867,25 @@ Fehler</translation>
     <message>
         <source>The delay after a character written to the LCD, in microseconds</source>
         <translation>Die Wartezeit nach einem an das LCD geschriebenen Zeichen, in Mikrosekunden</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::lcdchar::PixelGrid</name>
+    <message>
+        <source>Character grid: arrow keys move, Space toggles</source>
+        <translation>Zeichenraster: Pfeiltasten bewegen, Leertaste schaltet um</translation>
+    </message>
+    <message>
+        <source>Pixel row %1, column %2</source>
+        <translation>Pixel Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
     </message>
 </context>
 <context>

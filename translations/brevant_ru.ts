@@ -463,10 +463,6 @@ Error</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <source>Pixel row %1, column %2</source>
-        <translation>Пиксель: строка %1, столбец %2</translation>
-    </message>
-    <message>
         <source>Character data</source>
         <translation>Данные символа</translation>
     </message>
@@ -507,14 +503,6 @@ Error</source>
         <translation>Включить DEFINE для LCD</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>вкл</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>выкл</translation>
-    </message>
-    <message>
         <source>The eight characters</source>
         <translation>Восемь символов</translation>
     </message>
@@ -525,10 +513,6 @@ Error</source>
     <message>
         <source>Code to generate</source>
         <translation>Генерируемый код</translation>
-    </message>
-    <message>
-        <source>Character grid: arrow keys move, Space toggles</source>
-        <translation>Сетка символа: стрелки перемещают, пробел переключает</translation>
     </message>
     <message>
         <source>Description</source>
@@ -742,6 +726,30 @@ Error</source>
         <source>The copied code begins with the LCD DEFINE lines of the settings</source>
         <translation>Копируемый код начинается со строк DEFINE для ЖКИ из настроек</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: it is not a regular file.</source>
+        <translation>Не удаётся открыть «%1»: это не обычный файл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n character(s) into slot(s) %1</source>
+        <translation>
+            <numerusform>Импортирован %n символ в позицию %1</numerusform>
+            <numerusform>Импортировано %n символа в позиции %1</numerusform>
+            <numerusform>Импортировано %n символов в позиции %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The last set was not saved when the designer closed.</source>
+        <translation>Последний набор не был сохранён при закрытии редактора.</translation>
+    </message>
+    <message>
+        <source>Close this bar</source>
+        <translation>Закрыть эту панель</translation>
+    </message>
+    <message>
+        <source>Open the set the designer kept when it closed</source>
+        <translation>Открыть набор, сохранённый редактором при закрытии</translation>
+    </message>
 </context>
 <context>
     <name>brevant::lcdchar::LcdSettingsGroup</name>
@@ -860,6 +868,25 @@ Error</source>
     <message>
         <source>The delay after a character written to the LCD, in microseconds</source>
         <translation>Задержка после записи символа в ЖКИ, в микросекундах</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::lcdchar::PixelGrid</name>
+    <message>
+        <source>Character grid: arrow keys move, Space toggles</source>
+        <translation>Сетка символа: стрелки перемещают, пробел переключает</translation>
+    </message>
+    <message>
+        <source>Pixel row %1, column %2</source>
+        <translation>Пиксель: строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл</translation>
     </message>
 </context>
 <context>

@@ -2,345 +2,129 @@
 // SPDX-License-Identifier: MIT
 #include "lcdchar/character_set.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace brevant::lcdchar {
 namespace {
 
-// ---------------------------------------------------------------- JSON values
+using nlohmann::json;
 
-struct Value;
-using Members = std::vector<std::pair<std::string, Value>>;
-using Items = std::vector<Value>;
-
-struct Value {
-    // null, true/false, a whole number, any other number, a string, an array, an object
-    std::variant<std::nullptr_t, bool, long long, double, std::string, Items, Members> v;
-};
-
+// Where a refusal found by the reader itself points: the byte after the last one read.
 struct JsonError {
+    std::size_t at;
     std::string what;
 };
 
-// A strict RFC 8259 reader: one value, no comments, no trailing commas, no
-// duplicate keys, nesting at most MaxDepth deep.
-class Parser {
+// A character iterator that counts what the JSON reader takes from it, so that
+// a fault found while reading (a repeated key, too deep a nesting) can name
+// its place as the reader's own syntax errors do.
+class CountingReader {
 public:
-    explicit Parser(std::string_view text)
-        : text_(text)
-    {
-    }
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
 
-    Value document()
+    CountingReader(const char* at, std::size_t* read)
+        : at_(at)
+        , read_(read)
     {
-        skipBlanks();
-        Value value = parse(0);
-        skipBlanks();
-        if (at_ != text_.size())
-            fail("more text after the end of the object");
-        return value;
     }
+    reference operator*() const { return *at_; }
+    CountingReader& operator++()
+    {
+        ++at_;
+        ++*read_;
+        return *this;
+    }
+    bool operator==(const CountingReader& other) const { return at_ == other.at_; }
 
 private:
-    static constexpr int MaxDepth = 16;
-
-    [[noreturn]] void fail(const std::string& what) const
-    {
-        int line = 1;
-        int column = 1;
-        for (std::size_t i = 0; i < at_ && i < text_.size(); ++i) {
-            if (text_[i] == '\n') {
-                ++line;
-                column = 1;
-            } else if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) {
-                ++column;
-            }
-        }
-        throw JsonError {"line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what};
-    }
-
-    bool atEnd() const { return at_ >= text_.size(); }
-    char peek() const { return atEnd() ? '\0' : text_[at_]; }
-
-    void skipBlanks()
-    {
-        while (!atEnd() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r'))
-            ++at_;
-    }
-
-    void expect(char c)
-    {
-        if (peek() != c)
-            fail(std::string("'") + c + "' expected");
-        ++at_;
-    }
-
-    void word(std::string_view w)
-    {
-        if (text_.substr(at_, w.size()) != w)
-            fail("unexpected character");
-        at_ += w.size();
-    }
-
-    Value parse(int depth)
-    {
-        if (depth > MaxDepth)
-            fail("nested too deep");
-        switch (peek()) {
-        case '{':
-            return {object(depth)};
-        case '[':
-            return {array(depth)};
-        case '"':
-            return {string()};
-        case 't':
-            word("true");
-            return {true};
-        case 'f':
-            word("false");
-            return {false};
-        case 'n':
-            word("null");
-            return {nullptr};
-        default:
-            if (peek() == '-' || (peek() >= '0' && peek() <= '9'))
-                return number();
-            fail(atEnd() ? "the text ends too early" : "unexpected character");
-        }
-    }
-
-    Members object(int depth)
-    {
-        Members members;
-        expect('{');
-        skipBlanks();
-        if (peek() == '}') {
-            ++at_;
-            return members;
-        }
-        for (;;) {
-            skipBlanks();
-            if (peek() != '"')
-                fail("a key in quotes expected");
-            std::string key = string();
-            for (const auto& member : members)
-                if (member.first == key)
-                    fail("the key \"" + key + "\" appears twice");
-            skipBlanks();
-            expect(':');
-            skipBlanks();
-            members.emplace_back(std::move(key), parse(depth + 1));
-            skipBlanks();
-            if (peek() == ',') {
-                ++at_;
-                continue;
-            }
-            expect('}');
-            return members;
-        }
-    }
-
-    Items array(int depth)
-    {
-        Items items;
-        expect('[');
-        skipBlanks();
-        if (peek() == ']') {
-            ++at_;
-            return items;
-        }
-        for (;;) {
-            skipBlanks();
-            items.push_back(parse(depth + 1));
-            skipBlanks();
-            if (peek() == ',') {
-                ++at_;
-                continue;
-            }
-            expect(']');
-            return items;
-        }
-    }
-
-    static void append(std::string& out, std::uint32_t cp)
-    {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | cp >> 6);
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | cp >> 12);
-            out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | cp >> 18);
-            out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
-    std::uint32_t hex4()
-    {
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i, ++at_) {
-            const char c = peek();
-            value <<= 4;
-            if (c >= '0' && c <= '9')
-                value |= static_cast<std::uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f')
-                value |= static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F')
-                value |= static_cast<std::uint32_t>(c - 'A' + 10);
-            else
-                fail("four hexadecimal digits expected after \\u");
-        }
-        return value;
-    }
-
-    // One UTF-8 character copied as it is; a malformed sequence is refused.
-    void utf8(std::string& out)
-    {
-        const auto lead = static_cast<unsigned char>(peek());
-        int extra = -1;
-        if (lead >= 0xC2 && lead < 0xE0)
-            extra = 1;
-        else if (lead >= 0xE0 && lead < 0xF0)
-            extra = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            extra = 3;
-        if (extra < 0 || at_ + static_cast<std::size_t>(extra) >= text_.size())
-            fail("not UTF-8");
-        std::uint32_t cp = lead & (0x3F >> extra);
-        for (int i = 1; i <= extra; ++i) {
-            const auto c = static_cast<unsigned char>(text_[at_ + static_cast<std::size_t>(i)]);
-            if ((c & 0xC0) != 0x80)
-                fail("not UTF-8");
-            cp = cp << 6 | (c & 0x3F);
-        }
-        const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000))
-            fail("not UTF-8");
-        out.append(text_.substr(at_, static_cast<std::size_t>(extra) + 1));
-        at_ += static_cast<std::size_t>(extra) + 1;
-    }
-
-    std::string string()
-    {
-        std::string out;
-        expect('"');
-        for (;;) {
-            if (atEnd())
-                fail("a text is not closed");
-            const char c = peek();
-            if (c == '"') {
-                ++at_;
-                return out;
-            }
-            if (static_cast<unsigned char>(c) < 0x20)
-                fail("a line break or control character inside a text");
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                utf8(out);
-                continue;
-            }
-            ++at_;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            const char e = peek();
-            ++at_;
-            switch (e) {
-            case '"':
-            case '\\':
-            case '/':
-                out += e;
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'u': {
-                std::uint32_t cp = hex4();
-                if (cp >= 0xDC00 && cp < 0xE000)
-                    fail("a lone low surrogate");
-                if (cp >= 0xD800 && cp < 0xDC00) {
-                    if (text_.substr(at_, 2) != "\\u")
-                        fail("a lone high surrogate");
-                    at_ += 2;
-                    const std::uint32_t low = hex4();
-                    if (low < 0xDC00 || low >= 0xE000)
-                        fail("a lone high surrogate");
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                }
-                append(out, cp);
-                break;
-            }
-            default:
-                --at_;
-                fail("an unknown escape");
-            }
-        }
-    }
-
-    Value number()
-    {
-        const std::size_t start = at_;
-        bool whole = true;
-        if (peek() == '-')
-            ++at_;
-        if (peek() == '0') {
-            ++at_;
-        } else if (peek() >= '1' && peek() <= '9') {
-            while (peek() >= '0' && peek() <= '9')
-                ++at_;
-        } else {
-            fail("a digit expected");
-        }
-        if (peek() == '.') {
-            whole = false;
-            ++at_;
-            if (!(peek() >= '0' && peek() <= '9'))
-                fail("a digit expected after the decimal point");
-            while (peek() >= '0' && peek() <= '9')
-                ++at_;
-        }
-        if (peek() == 'e' || peek() == 'E') {
-            whole = false;
-            ++at_;
-            if (peek() == '+' || peek() == '-')
-                ++at_;
-            if (!(peek() >= '0' && peek() <= '9'))
-                fail("a digit expected in the exponent");
-            while (peek() >= '0' && peek() <= '9')
-                ++at_;
-        }
-        const std::string digits(text_.substr(start, at_ - start));
-        // Whole numbers of more than 15 digits are out of every range here.
-        if (whole && digits.size() <= 16)
-            return {std::stoll(digits)};
-        return {1e300};
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
+    const char* at_;
+    std::size_t* read_;
 };
+
+// "line L, column C" of a byte offset, the column counted in characters.
+std::string place(std::string_view text, std::size_t at)
+{
+    int line = 1;
+    int column = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The reader's own message without its "[json.exception...] parse error at ...:"
+// head, its "syntax error while parsing ... -" lead and the raw bytes it last
+// read (which need not be UTF-8).
+std::string syntaxMessage(const std::string& what)
+{
+    std::string message = what;
+    if (const auto dash = message.find(" - "); dash != std::string::npos)
+        message.erase(0, dash + 3);
+    if (const auto read = message.find("; last read: "); read != std::string::npos) {
+        const auto expected = message.rfind("; expected ");
+        message.erase(
+            read, expected != std::string::npos && expected > read ? expected - read : std::string::npos);
+    }
+    return message;
+}
+
+// A strict RFC 8259 document: one value, no comments, no trailing commas, no
+// repeated keys in an object, nesting at most MaxDepth deep.
+json parseDocument(std::string_view text)
+{
+    constexpr int MaxDepth = 16;
+    std::size_t read = 0;
+    std::vector<std::vector<std::string>> keys; // of each open object
+    const json::parser_callback_t check = [&](int depth, json::parse_event_t event, json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start:
+        case json::parse_event_t::array_start:
+            if (depth > MaxDepth)
+                throw JsonError {read - 1, "nested too deep"};
+            if (event == json::parse_event_t::object_start)
+                keys.emplace_back();
+            break;
+        case json::parse_event_t::object_end:
+            keys.pop_back();
+            break;
+        case json::parse_event_t::key: {
+            std::string key = parsed.get<std::string>();
+            for (const std::string& k : keys.back())
+                if (k == key)
+                    throw JsonError {read, "the key \"" + key + "\" appears twice"};
+            keys.back().push_back(std::move(key));
+            break;
+        }
+        default:
+            break;
+        }
+        return true;
+    };
+    try {
+        return json::parse(
+            CountingReader(text.data(), &read), CountingReader(text.data() + text.size(), &read), check);
+    } catch (const json::parse_error& e) {
+        // byte is the count of bytes read, the faulty one included.
+        throw JsonError {e.byte > 0 ? e.byte - 1 : 0, syntaxMessage(e.what())};
+    }
+}
 
 // ------------------------------------------------------------ reading the set
 
@@ -350,26 +134,34 @@ struct SetError {
 
 [[noreturn]] void refuse(const std::string& what) { throw SetError {what}; }
 
-const Value* member(const Members& members, std::string_view key)
+const json* member(const json& object, std::string_view key)
 {
-    for (const auto& m : members)
-        if (m.first == key)
-            return &m.second;
-    return nullptr;
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+// A JSON number without fraction or exponent, as a long long if it fits.
+std::optional<long long> whole(const json& value)
+{
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<long long>::max()))
+            return static_cast<long long>(n);
+        return std::nullopt;
+    }
+    if (value.is_number_integer())
+        return value.get<long long>();
+    return std::nullopt;
 }
 
 // The object's keys are exactly these.
-void onlyKeys(const Members& members, std::initializer_list<std::string_view> keys, const std::string& where)
+void onlyKeys(const json& object, std::initializer_list<std::string_view> keys, const std::string& where)
 {
-    for (const auto& m : members) {
-        bool known = false;
-        for (std::string_view key : keys)
-            known = known || m.first == key;
-        if (!known)
-            refuse(where + ": unknown key \"" + m.first + "\"");
-    }
+    for (const auto& item : object.items())
+        if (std::find(keys.begin(), keys.end(), item.key()) == keys.end())
+            refuse(where + ": unknown key \"" + item.key() + "\"");
     for (std::string_view key : keys)
-        if (member(members, key) == nullptr)
+        if (member(object, key) == nullptr)
             refuse(where + ": \"" + std::string(key) + "\" is missing");
 }
 
@@ -381,9 +173,9 @@ bool hasControlCharacter(std::string_view text)
     return false;
 }
 
-const std::string& text(const Value& value, const std::string& where, std::size_t most)
+const std::string& text(const json& value, const std::string& where, std::size_t most)
 {
-    const auto* s = std::get_if<std::string>(&value.v);
+    const auto* s = value.get_ptr<const std::string*>();
     if (s == nullptr)
         refuse(where + " is not a text");
     if (utf8Length(*s) > most)
@@ -393,27 +185,26 @@ const std::string& text(const Value& value, const std::string& where, std::size_
     return *s;
 }
 
-snippets::LcdCharacter character(const Value& value, int k)
+snippets::LcdCharacter character(const json& value, int k)
 {
     const std::string where = "character " + std::to_string(k);
-    const auto* members = std::get_if<Members>(&value.v);
-    if (members == nullptr)
+    if (!value.is_object())
         refuse(where + " is not an object");
-    onlyKeys(*members, {"rows", "description", "alias"}, where);
-    const auto* rows = std::get_if<Items>(&member(*members, "rows")->v);
-    if (rows == nullptr || rows->size() != snippets::LcdCharacterRows)
+    onlyKeys(value, {"rows", "description", "alias"}, where);
+    const json& rows = *member(value, "rows");
+    if (!rows.is_array() || rows.size() != snippets::LcdCharacterRows)
         refuse(where + ": \"rows\" must be a list of 8 numbers");
     snippets::LcdCharacter c;
     bool drawn = false;
-    for (std::size_t r = 0; r < rows->size(); ++r) {
-        const auto* n = std::get_if<long long>(&(*rows)[r].v);
-        if (n == nullptr || *n < 0 || *n > 31)
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto n = whole(rows[r]);
+        if (!n || *n < 0 || *n > 31)
             refuse(where + ", row " + std::to_string(r) + ": not a whole number in 0..31");
         c.rows[r] = static_cast<int>(*n);
         drawn = drawn || *n != 0;
     }
-    c.description = text(*member(*members, "description"), where + ": the description", MaxSlotText);
-    c.alias = text(*member(*members, "alias"), where + ": the alias", MaxSlotText);
+    c.description = text(*member(value, "description"), where + ": the description", MaxSlotText);
+    c.alias = text(*member(value, "alias"), where + ": the alias", MaxSlotText);
     if (!drawn && !(c.description.empty() && c.alias.empty()))
         refuse(where + " has no pixel on but a description or alias");
     return c;
@@ -441,24 +232,19 @@ const std::array<SettingKey, 12> settingKeys {{
     {"dataUs", &snippets::LcdWiring::dataUS, 3, true},
 }};
 
-snippets::LcdWiring wiring(const Value& value)
+snippets::LcdWiring wiring(const json& value)
 {
-    const auto* members = std::get_if<Members>(&value.v);
-    if (members == nullptr)
+    if (!value.is_object())
         refuse("\"lcd\" is not an object");
-    std::vector<std::string_view> keys;
-    for (const SettingKey& s : settingKeys)
-        keys.push_back(s.key);
-    for (const auto& m : *members) {
-        bool known = false;
-        for (std::string_view key : keys)
-            known = known || m.first == key;
-        if (!known)
-            refuse("\"lcd\": unknown key \"" + m.first + "\"");
+    for (const auto& item : value.items()) {
+        const std::string& key = item.key();
+        if (std::none_of(
+                settingKeys.begin(), settingKeys.end(), [&key](const SettingKey& s) { return key == s.key; }))
+            refuse("\"lcd\": unknown key \"" + key + "\"");
     }
     snippets::LcdWiring w;
     for (const SettingKey& s : settingKeys) {
-        const Value* v = member(*members, s.key);
+        const json* v = member(value, s.key);
         const std::string where = std::string("the LCD setting \"") + s.key + "\"";
         if (v == nullptr)
             refuse(where + " is missing");
@@ -472,38 +258,36 @@ snippets::LcdWiring wiring(const Value& value)
     return w;
 }
 
-CharacterSet characterSet(const Value& document)
+CharacterSet characterSet(const json& document)
 {
-    const auto* top = std::get_if<Members>(&document.v);
-    if (top == nullptr)
+    if (!document.is_object())
         refuse("not a character set (no JSON object)");
-    const Value* format = member(*top, "format");
-    const auto* name = format ? std::get_if<std::string>(&format->v) : nullptr;
+    const json* format = member(document, "format");
+    const auto* name = format ? format->get_ptr<const std::string*>() : nullptr;
     if (name == nullptr || *name != SetFormatName)
         refuse(std::string("not a character set (\"format\" is not \"") + SetFormatName + "\")");
-    const Value* version = member(*top, "version");
-    const auto* number = version ? std::get_if<long long>(&version->v) : nullptr;
-    if (number == nullptr)
+    const json* version = member(document, "version");
+    const auto number = version ? whole(*version) : std::nullopt;
+    if (!number)
         refuse("\"version\" is missing or not a whole number");
     if (*number != SetFormatVersion)
         refuse("version " + std::to_string(*number) + " is not known (this program reads version "
             + std::to_string(SetFormatVersion) + ")");
-    onlyKeys(*top, {"format", "version", "characters", "lcd"}, "the set");
-    const auto* characters = std::get_if<Items>(&member(*top, "characters")->v);
-    if (characters == nullptr || characters->size() != snippets::LcdCharacterCount)
+    onlyKeys(document, {"format", "version", "characters", "lcd"}, "the set");
+    const json& characters = *member(document, "characters");
+    if (!characters.is_array() || characters.size() != snippets::LcdCharacterCount)
         refuse("\"characters\" must be a list of 8 characters");
     CharacterSet set;
     set.includeWiring = true;
     for (int k = 0; k < snippets::LcdCharacterCount; ++k)
-        set.characters[static_cast<std::size_t>(k)]
-            = character((*characters)[static_cast<std::size_t>(k)], k);
-    set.wiring = wiring(*member(*top, "lcd"));
+        set.characters[static_cast<std::size_t>(k)] = character(characters[static_cast<std::size_t>(k)], k);
+    set.wiring = wiring(*member(document, "lcd"));
     return set;
 }
 
 // ------------------------------------------------------------ writing the set
 
-std::string quoted(std::string_view text)
+std::string quotedText(std::string_view text)
 {
     std::string out = "\"";
     for (const char c : text) {
@@ -535,20 +319,21 @@ std::size_t utf8Length(std::string_view text)
 
 std::string writeCharacterSet(const CharacterSet& set)
 {
-    std::string out = "{\n  \"format\": " + quoted(SetFormatName)
+    std::string out = "{\n  \"format\": " + quotedText(SetFormatName)
         + ",\n  \"version\": " + std::to_string(SetFormatVersion) + ",\n  \"characters\": [\n";
     for (std::size_t k = 0; k < set.characters.size(); ++k) {
         const snippets::LcdCharacter& c = set.characters[k];
         out += "    {\"rows\": [";
         for (std::size_t r = 0; r < c.rows.size(); ++r)
             out += (r ? ", " : "") + std::to_string(c.rows[r]);
-        out += "], \"description\": " + quoted(c.description) + ", \"alias\": " + quoted(c.alias) + "}";
+        out += "], \"description\": " + quotedText(c.description) + ", \"alias\": " + quotedText(c.alias)
+            + "}";
         out += k + 1 < set.characters.size() ? ",\n" : "\n";
     }
     out += "  ],\n  \"lcd\": {\n";
     for (std::size_t i = 0; i < settingKeys.size(); ++i)
-        out += std::string("    \"") + settingKeys[i].key + "\": " + quoted(set.wiring.*settingKeys[i].text)
-            + (i + 1 < settingKeys.size() ? ",\n" : "\n");
+        out += std::string("    \"") + settingKeys[i].key + "\": "
+            + quotedText(set.wiring.*settingKeys[i].text) + (i + 1 < settingKeys.size() ? ",\n" : "\n");
     return out + "  }\n}\n";
 }
 
@@ -557,10 +342,10 @@ SetReading readCharacterSet(std::string_view text)
     if (text.size() > MaxSetFileBytes)
         return {std::nullopt, "the file is larger than 1 MiB"};
     try {
-        Value document = Parser(text).document();
+        const json document = parseDocument(text);
         return {characterSet(document), {}};
     } catch (const JsonError& e) {
-        return {std::nullopt, "not a JSON file (" + e.what + ")"};
+        return {std::nullopt, "not a JSON file (" + place(text, e.at) + ": " + e.what + ")"};
     } catch (const SetError& e) {
         return {std::nullopt, e.what};
     }

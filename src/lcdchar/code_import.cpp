@@ -436,4 +436,32 @@ CodeImport importCode(std::string_view text, const std::array<bool, Slots>& draw
     }
 }
 
+std::string importedSlots(const CodeImport& result)
+{
+    std::string out;
+    const auto& c = result.characters;
+    for (std::size_t i = 0; i < c.size();) {
+        std::size_t end = i + 1; // one past the run of consecutive slots from i
+        while (end < c.size() && c[end].slot == c[end - 1].slot + 1)
+            ++end;
+        if (!out.empty())
+            out += ", ";
+        if (end - i >= 3) {
+            out += std::to_string(c[i].slot) + "\u2013" + std::to_string(c[end - 1].slot);
+        } else {
+            for (std::size_t k = i; k < end; ++k)
+                out += (k > i ? ", " : "") + std::to_string(c[k].slot);
+        }
+        i = end;
+    }
+    return out;
+}
+
+std::string importNote(const CodeImport& result)
+{
+    const std::size_t n = result.characters.size();
+    return n == 1 ? "Imported 1 character into slot " + importedSlots(result)
+                  : "Imported " + std::to_string(n) + " characters into slots " + importedSlots(result);
+}
+
 } // namespace brevant::lcdchar

@@ -47,4 +47,11 @@ struct CodeImport {
 // drawn[k]: slot k has a pixel on, so only an LCDOUT line for k replaces it.
 CodeImport importCode(std::string_view text, const std::array<bool, snippets::LcdCharacterCount>& drawn);
 
+// The slots an import filled, in order: "0", "0, 1", "0–7" (a run of three
+// or more), "0–2, 5".
+std::string importedSlots(const CodeImport& result);
+// What the designer says after an import: "Imported 1 character into slot 0",
+// "Imported 8 characters into slots 0–7".
+std::string importNote(const CodeImport& result);
+
 } // namespace brevant::lcdchar

@@ -5,6 +5,7 @@
 #include "codebar/code_bar.hpp"
 #include "lcdchar/code_import.hpp"
 #include "lcdchar/lcd_settings_group.hpp"
+#include "lcdchar/pixel_grid.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
@@ -21,11 +22,11 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -37,9 +38,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QToolButton>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -51,7 +50,6 @@ namespace {
 
 const QColor LcdGreen(0x00, 0x80, 0x00);
 const QColor LcdPanel(0x00, 0x00, 0x80);
-constexpr int CellSize = 20;
 constexpr int DotSize = 3; // preview and thumbnail pixels
 
 // Sets a text only when it differs, so the caret of a field being typed in stays put.
@@ -126,9 +124,6 @@ QPushButton* button(const QString& name, const QString& caption)
     return b;
 }
 
-const QString RecentKey = QStringLiteral("lcdchar/recentFiles");
-constexpr int RecentCount = 8;
-
 QString setFilter()
 {
     return QCoreApplication::translate("brevant", "Character sets (*.%1)").arg(QLatin1String(SetFileSuffix));
@@ -179,6 +174,7 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     undo_ = new QUndoStack(this);
     layout->setMenuBar(buildMenus());
+    layout->addWidget(buildRestoreBar());
     layout->addLayout(buildInputs());
     layout->addSpacing(6);
     layout->addLayout(buildResults());
@@ -200,6 +196,8 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     for (QLineEdit* field : findChildren<QLineEdit*>())
         field->installEventFilter(this);
     setAcceptDrops(true);
+    connect(undo_, &QUndoStack::cleanChanged, this, &CustomCharacterWindow::showTitle);
+    showTitle();
     shell::fixSizeAndCentre(this);
 }
 
@@ -262,27 +260,7 @@ QLayout* CustomCharacterWindow::buildInputs()
     gridButtons->addWidget(cInvertAll);
     gridButtons->addWidget(cClear);
 
-    gridPad_ = new QWidget;
-    gridPad_->setObjectName(QStringLiteral("gridCells"));
-    gridPad_->setFocusPolicy(Qt::StrongFocus);
-    gridPad_->setAccessibleName(tr("Character grid: arrow keys move, Space toggles"));
-    gridPad_->installEventFilter(this);
-    auto* cells = new QGridLayout(gridPad_);
-    cells->setContentsMargins(0, 0, 0, 0);
-    cells->setSpacing(0);
-    for (int i = 0; i < CellCount; ++i) {
-        chk[i] = new PixelMatrix({.columns = 1, .rows = 1, .pixelSize = CellSize, .pixelBorder = true});
-        chk[i]->setObjectName(shell::indexedName(QStringLiteral("chk"), i));
-        chk[i]->setCursor(Qt::PointingHandCursor);
-        chk[i]->setAccessibleName(tr("Pixel row %1, column %2").arg(i / RowWidth).arg(i % RowWidth));
-        chk[i]->installEventFilter(this);
-        cells->addWidget(chk[i], i / RowWidth, RowWidth - 1 - i % RowWidth); // column 0 at the right
-    }
-    cells->setColumnMinimumWidth(RowWidth, 10);
-    for (int r = 0; r < RowCount; ++r) {
-        lLine[r] = shell::caption(QStringLiteral("$00"), shell::indexedName(QStringLiteral("lLine"), r));
-        cells->addWidget(lLine[r], r, RowWidth + 1);
-    }
+    grid_ = new PixelGrid;
 
     auto* previewColumn = new QVBoxLayout;
     previewColumn->addWidget(previewHeading, 0, Qt::AlignHCenter);
@@ -295,7 +273,7 @@ QLayout* CustomCharacterWindow::buildInputs()
     top->addWidget(settingsGroup_);
     top->addLayout(textAndGrid);
     top->addSpacing(12);
-    top->addWidget(gridPad_, 0, Qt::AlignTop);
+    top->addWidget(grid_, 0, Qt::AlignTop);
     top->addSpacing(12);
     top->addLayout(previewColumn, 1);
     return top;
@@ -370,7 +348,7 @@ QLayout* CustomCharacterWindow::buildResults()
 void CustomCharacterWindow::chainTabs()
 {
     std::vector<QWidget*> order = settingsGroup_->tabOrder();
-    order.insert(order.end(), {uTleft, uTright, cInvertAll, cClear, gridPad_});
+    order.insert(order.end(), {uTleft, uTright, cInvertAll, cClear, grid_});
     for (int k = 0; k < SlotCount; ++k)
         order.push_back(oChar->button(k));
     for (int k = 0; k < SlotCount; ++k)
@@ -408,6 +386,7 @@ void CustomCharacterWindow::connectInputs()
         connect(b, &QPushButton::clicked, this,
             [this, operation, text] { edit(text, [operation](CharDesigner& d) { (d.*operation)(); }); });
     connect(cCopyClip, &QPushButton::clicked, this, &CustomCharacterWindow::copyClip);
+    connect(grid_, &PixelGrid::patternChanged, this, &CustomCharacterWindow::drawPattern);
     connect(uTleft, &QLineEdit::textChanged, tLeft, &QLineEdit::setText);
     connect(uTright, &QLineEdit::textChanged, tRight, &QLineEdit::setText);
 }
@@ -426,13 +405,11 @@ void CustomCharacterWindow::showDesigner()
 {
     const Texts shown = texts(designer_);
     const Pattern& grid = designer_.grid();
-    for (int i = 0; i < CellCount; ++i) {
-        chk[i]->setPixel(0, grid[i]);
-        chk[i]->setAccessibleDescription(grid[i] ? tr("on") : tr("off"));
-    }
-    Preview->setPattern(grid);
+    std::array<QString, RowCount> rowLabels;
     for (int r = 0; r < RowCount; ++r)
-        lLine[r]->setText(shell::qtext(shown.rowLabels[r]));
+        rowLabels[static_cast<std::size_t>(r)] = shell::qtext(shown.rowLabels[r]);
+    grid_->setPattern(grid, rowLabels);
+    Preview->setPattern(grid);
     for (int k = 0; k < SlotCount; ++k) {
         Char[k]->setPattern(designer_.pattern(k));
         showText(tChar[k], shown.characterData[k]);
@@ -560,91 +537,17 @@ void CustomCharacterWindow::edit(const QString& text, const std::function<void(C
     record(before, text);
 }
 
-// A stroke: the press paints its cell the opposite of what it was, and every
-// cell the drag passes over takes that same value; the release makes it one
-// undo step. A double-click goes on with the stroke of its first click.
-bool CustomCharacterWindow::gridEvent(int cell, QEvent* event)
+// A change from the grid: the cells of one stroke are one undo step.
+void CustomCharacterWindow::drawPattern(const Pattern& pattern)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            return false;
-        gridPad_->setFocus(Qt::MouseFocusReason);
-        if (!stroking_) {
-            strokeBefore_ = state();
-            stroking_ = true;
-            if (event->type() == QEvent::MouseButtonPress)
-                strokeValue_ = !designer_.grid()[static_cast<std::size_t>(cell)];
-        }
-        moveCursor(cell);
-        paintCell(cell);
-        return true;
-    }
-    case QEvent::MouseMove: {
-        if (!stroking_)
-            return false;
-        const QPoint at
-            = gridPad_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        for (int i = 0; i < CellCount; ++i)
-            if (chk[i]->geometry().contains(at)) {
-                moveCursor(i);
-                paintCell(i);
-            }
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        if (!stroking_ || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            return false;
-        stroking_ = false;
-        record(strokeBefore_, tr("Draw"));
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CustomCharacterWindow::paintCell(int cell)
-{
-    if (designer_.grid()[static_cast<std::size_t>(cell)] == strokeValue_)
-        return;
-    designer_.toggleCell(cell);
+    constexpr int StrokeKeys = 1000; // above the texts' merge keys
+    const State before = state();
+    for (int i = 0; i < CellCount; ++i)
+        if (designer_.grid()[static_cast<std::size_t>(i)] != pattern[static_cast<std::size_t>(i)])
+            designer_.toggleCell(i);
+    hideRestoreBar();
     showDesigner();
-}
-
-void CustomCharacterWindow::moveCursor(int cell)
-{
-    chk[cursor_]->setMarked(false);
-    cursor_ = cell;
-    chk[cursor_]->setMarked(gridPad_->hasFocus());
-}
-
-// Left and Right move across the columns as they are drawn (column 0 at the right).
-bool CustomCharacterWindow::gridKey(QKeyEvent* key)
-{
-    const int row = cursor_ / RowWidth;
-    const int column = cursor_ % RowWidth;
-    switch (key->key()) {
-    case Qt::Key_Up:
-        moveCursor(std::max(row - 1, 0) * RowWidth + column);
-        return true;
-    case Qt::Key_Down:
-        moveCursor(std::min(row + 1, RowCount - 1) * RowWidth + column);
-        return true;
-    case Qt::Key_Left:
-        moveCursor(row * RowWidth + std::min(column + 1, RowWidth - 1));
-        return true;
-    case Qt::Key_Right:
-        moveCursor(row * RowWidth + std::max(column - 1, 0));
-        return true;
-    case Qt::Key_Space: {
-        const int cell = cursor_;
-        edit(tr("Draw"), [cell](CharDesigner& d) { d.toggleCell(cell); });
-        return true;
-    }
-    default:
-        return false;
-    }
+    record(before, tr("Draw"), StrokeKeys + grid_->stroke());
 }
 
 bool CustomCharacterWindow::eventFilter(QObject* watched, QEvent* event)
@@ -654,16 +557,6 @@ bool CustomCharacterWindow::eventFilter(QObject* watched, QEvent* event)
         event->ignore(); // the window's Undo and Redo take the key
         return true;
     }
-    if (watched == gridPad_) {
-        if (event->type() == QEvent::KeyPress)
-            return gridKey(static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            chk[cursor_]->setMarked(event->type() == QEvent::FocusIn);
-        return false;
-    }
-    for (int i = 0; i < CellCount; ++i)
-        if (watched == chk[i])
-            return gridEvent(i, event);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -684,37 +577,57 @@ void CustomCharacterWindow::applySet(const CharacterSet& set, const QString& tex
     record(before, text);
 }
 
+void CustomCharacterWindow::warn(
+    const QString& title, const QString& name, const CharacterSetFile::Outcome& outcome)
+{
+    using Fault = CharacterSetFile::Fault;
+    QString text;
+    switch (outcome.fault) {
+    case Fault::None:
+        return;
+    case Fault::CannotOpen:
+    case Fault::NotASet:
+        text = tr("Cannot open \"%1\": %2.").arg(name, outcome.reason);
+        break;
+    case Fault::NotAFile:
+        text = tr("Cannot open \"%1\": it is not a regular file.").arg(name);
+        break;
+    case Fault::TooLarge:
+        text = tr("Cannot open \"%1\": the file is larger than 1 MiB.").arg(name);
+        break;
+    case Fault::CannotSave:
+        text = tr("Cannot save \"%1\": %2.").arg(name, outcome.reason);
+        break;
+    }
+    QMessageBox::warning(this, title, text);
+}
+
 std::optional<std::string> CustomCharacterWindow::readFile(const QString& path, const QString& title)
 {
-    QFile file(path);
-    const QString name = QFileInfo(path).fileName();
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, title, tr("Cannot open \"%1\": %2.").arg(name, file.errorString()));
+    std::string text;
+    const CharacterSetFile::Outcome read = CharacterSetFile::readText(path, text);
+    if (!read) {
+        warn(title, QFileInfo(path).fileName(), read);
         return std::nullopt;
     }
-    if (file.size() > static_cast<qint64>(MaxSetFileBytes)) {
-        QMessageBox::warning(this, title, tr("Cannot open \"%1\": the file is larger than 1 MiB.").arg(name));
-        return std::nullopt;
-    }
-    return file.readAll().toStdString();
+    return text;
 }
 
 void CustomCharacterWindow::openSet(const QString& path, bool rememberIt)
 {
-    const QString title = tr("Open character set");
-    const auto text = readFile(path, title);
-    if (!text)
-        return;
-    const SetReading read = readCharacterSet(*text);
-    if (!read.set) {
-        QMessageBox::warning(this, title,
-            tr("Cannot open \"%1\": %2.").arg(QFileInfo(path).fileName(), shell::qtext(read.error)));
+    const QString name = QFileInfo(path).fileName();
+    CharacterSet set;
+    const CharacterSetFile::Outcome read
+        = rememberIt ? file_.open(path, set) : CharacterSetFile::readSet(path, set);
+    if (!read) {
+        warn(tr("Open character set"), name, read);
         return;
     }
-    applySet(*read.set, rememberIt ? tr("Open %1").arg(QFileInfo(path).fileName()) : tr("Restore last set"));
+    hideRestoreBar();
+    applySet(set, rememberIt ? tr("Open %1").arg(name) : tr("Restore last set"));
     if (rememberIt) {
-        path_ = path;
-        remember(path);
+        undo_->setClean();
+        showTitle();
     }
 }
 
@@ -731,15 +644,15 @@ void CustomCharacterWindow::openPath(const QString& path)
 
 void CustomCharacterWindow::openFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open character set"), QFileInfo(path_).path(),
-        setFilter() + QStringLiteral(";;") + tr("All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open character set"),
+        QFileInfo(file_.path()).path(), setFilter() + QStringLiteral(";;") + tr("All files (*)"));
     if (!path.isEmpty())
         openPath(path);
 }
 
 void CustomCharacterWindow::importFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Import code"), QFileInfo(path_).path(),
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import code"), QFileInfo(file_.path()).path(),
         tr("Source code (*.bas *.pbp *.inc *.c *.h *.ino *.asm *.txt);;All files (*)"));
     if (!path.isEmpty())
         if (const auto text = readFile(path, tr("Import code")))
@@ -748,37 +661,43 @@ void CustomCharacterWindow::importFile()
 
 bool CustomCharacterWindow::saveTo(const QString& path)
 {
-    QSaveFile file(path);
-    const std::string text = writeCharacterSet(currentSet());
-    const bool saved = file.open(QIODevice::WriteOnly)
-        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
-        && file.commit();
-    if (!saved)
-        QMessageBox::warning(this, tr("Save character set"),
-            tr("Cannot save \"%1\": %2.").arg(QFileInfo(path).fileName(), file.errorString()));
-    return saved;
+    const CharacterSetFile::Outcome saved = file_.saveAs(path, currentSet());
+    warn(tr("Save character set"), QFileInfo(path).fileName(), saved);
+    if (saved) {
+        undo_->setClean();
+        showTitle();
+    }
+    return static_cast<bool>(saved);
 }
 
 void CustomCharacterWindow::save()
 {
-    if (path_.isEmpty()) {
+    if (file_.path().isEmpty()) {
         saveAs();
         return;
     }
-    saveTo(path_);
+    saveTo(file_.path());
 }
 
 void CustomCharacterWindow::saveAs()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save character set"), path_, setFilter());
+    QString path = QFileDialog::getSaveFileName(this, tr("Save character set"), file_.path(), setFilter());
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + QLatin1String(SetFileSuffix);
-    if (saveTo(path)) {
-        path_ = path;
-        remember(path);
-    }
+    saveTo(path);
+}
+
+// The core's English note, or its translation in the window's language.
+QString CustomCharacterWindow::importNote(const CodeImport& result) const
+{
+    const int n = static_cast<int>(result.characters.size());
+    const QString translated = tr("Imported %n character(s) into slot(s) %1", nullptr, n);
+    if (translated
+        == QStringLiteral("Imported %1 character(s) into slot(s) %2").arg(n).arg(QStringLiteral("%1")))
+        return shell::qtext(lcdchar::importNote(result)); // no translation: English
+    return translated.arg(shell::qtext(importedSlots(result)));
 }
 
 void CustomCharacterWindow::importText(const std::string& text)
@@ -797,17 +716,14 @@ void CustomCharacterWindow::importText(const std::string& text)
             d.setCharacter(c.slot, {c.rows, c.description, c.alias});
         d.selectSlot(result.characters.front().slot);
     });
+    shell::showCopyNote(oChar->button(result.characters.front().slot), importNote(result));
 }
 
-QString CustomCharacterWindow::recoveryPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/last-character-set.") + QLatin1String(SetFileSuffix);
-}
+QString CustomCharacterWindow::recoveryPath() { return CharacterSetFile::recoveryPath(); }
 
 void CustomCharacterWindow::restoreLastSet()
 {
-    if (!QFileInfo::exists(recoveryPath())) {
+    if (!CharacterSetFile::hasRecovery()) {
         QMessageBox::information(this, tr("Restore last set"), tr("There is no last set to restore."));
         return;
     }
@@ -817,32 +733,15 @@ void CustomCharacterWindow::restoreLastSet()
 // Nothing drawn is lost: the set goes to the recovery file without a question.
 void CustomCharacterWindow::closeEvent(QCloseEvent* event)
 {
-    if (designer_.anyDrawn()) {
-        QDir().mkpath(QFileInfo(recoveryPath()).path());
-        QSaveFile file(recoveryPath());
-        const std::string text = writeCharacterSet(currentSet());
-        if (file.open(QIODevice::WriteOnly))
-            (void)(file.write(text.data(), static_cast<qint64>(text.size())) && file.commit());
-    }
+    if (designer_.anyDrawn())
+        CharacterSetFile::writeRecovery(currentSet());
     QWidget::closeEvent(event);
-}
-
-void CustomCharacterWindow::remember(const QString& path)
-{
-    QSettings settings;
-    QStringList recent = settings.value(RecentKey).toStringList();
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    recent.removeAll(absolute);
-    recent.prepend(absolute);
-    while (recent.size() > RecentCount)
-        recent.removeLast();
-    settings.setValue(RecentKey, recent);
 }
 
 void CustomCharacterWindow::showRecent()
 {
     recentMenu_->clear();
-    const QStringList recent = QSettings().value(RecentKey).toStringList();
+    const QStringList recent = CharacterSetFile::recent();
     for (const QString& path : recent) {
         QAction* a = recentMenu_->addAction(QDir::toNativeSeparators(path));
         connect(a, &QAction::triggered, this, [this, path] { openSet(path, true); });
@@ -850,6 +749,60 @@ void CustomCharacterWindow::showRecent()
     if (recent.isEmpty())
         recentMenu_->addAction(tr("No recent files"))->setEnabled(false);
 }
+
+// The open file's name and the modified mark before the window's caption;
+// with no file open, the caption alone.
+void CustomCharacterWindow::showTitle()
+{
+    const QString caption = tr("LCD Custom character generator");
+    if (file_.path().isEmpty())
+        setWindowTitle(caption);
+    else {
+        setWindowTitle(QStringLiteral("%1[*] - %2").arg(QFileInfo(file_.path()).fileName(), caption));
+        setWindowModified(!undo_->isClean());
+    }
+}
+
+void CustomCharacterWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showTitle();
+    QWidget::changeEvent(event);
+}
+
+// Shown only when a closed designer left a set behind.
+QWidget* CustomCharacterWindow::buildRestoreBar()
+{
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("barRestore"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::ToolTipBase);
+    bar->setForegroundRole(QPalette::ToolTipText);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 3, 3, 3);
+    auto* text = new QLabel(tr("The last set was not saved when the designer closed."));
+    text->setObjectName(QStringLiteral("lRestore"));
+    text->setForegroundRole(QPalette::ToolTipText);
+    auto* restore = button(QStringLiteral("cRestore"), tr("Restore last set"));
+    restore->setToolTip(tr("Open the set the designer kept when it closed"));
+    auto* dismiss = new QToolButton;
+    dismiss->setObjectName(QStringLiteral("cDismissRestore"));
+    dismiss->setText(QStringLiteral("\u2715"));
+    dismiss->setAutoRaise(true);
+    dismiss->setToolTip(tr("Close this bar"));
+    dismiss->setAccessibleName(tr("Close this bar"));
+    row->addWidget(text, 1);
+    row->addWidget(restore);
+    row->addWidget(dismiss);
+    connect(restore, &QPushButton::clicked, this, &CustomCharacterWindow::restoreLastSet);
+    connect(dismiss, &QToolButton::clicked, this, &CustomCharacterWindow::hideRestoreBar);
+    bar->setVisible(CharacterSetFile::hasRecovery());
+    restoreBar_ = bar;
+    return bar;
+}
+
+void CustomCharacterWindow::hideRestoreBar() { restoreBar_->hide(); }
 
 void CustomCharacterWindow::dragEnterEvent(QDragEnterEvent* event)
 {

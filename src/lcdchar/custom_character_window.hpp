@@ -4,6 +4,7 @@
 
 #include "lcdchar/char_designer.hpp"
 #include "lcdchar/character_set.hpp"
+#include "lcdchar/character_set_file.hpp"
 
 #include <QWidget>
 
@@ -25,7 +26,9 @@ class QUndoStack;
 
 namespace brevant::lcdchar {
 
+struct CodeImport;
 class LcdSettingsGroup;
+class PixelGrid;
 class PixelMatrix;
 
 // fCustomCharacter: draws up to eight custom characters and copies the lines
@@ -37,12 +40,14 @@ class PixelMatrix;
 // mirrors of the selected character, copying a character to another slot,
 // character-set files (docs/character-set.md) opened, saved, dropped on the
 // window or picked from the recent ones, and character data imported from
-// code. A drag over the grid paints every cell it passes with the value its
-// first cell took; the arrow keys and Space draw from the keyboard.
+// code. The grid (PixelGrid) takes the mouse and the keys; CharacterSetFile
+// reads and writes the files. The title names the open file, with a mark
+// while the set differs from it.
 //
 // The window opens empty and closing it discards the set, but one with any
 // pixel on is first written to the recovery file, which "Restore last set"
-// brings back.
+// brings back; while one is there, a bar at the top of a new window offers it
+// until it is taken, dismissed or the user draws.
 class CustomCharacterWindow : public QWidget {
     Q_OBJECT
 public:
@@ -66,6 +71,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -79,10 +85,12 @@ private:
     // Runs a CharDesigner operation as one undo step.
     void edit(const QString& text, const std::function<void(CharDesigner&)>& operation);
 
-    bool gridEvent(int cell, QEvent* event);
-    bool gridKey(QKeyEvent* event);
-    void paintCell(int cell);
-    void moveCursor(int cell);
+    void drawPattern(const Pattern& pattern);
+    QWidget* buildRestoreBar();
+    void hideRestoreBar();
+    void showTitle();
+    QString importNote(const CodeImport& result) const;
+    void warn(const QString& title, const QString& name, const CharacterSetFile::Outcome& outcome);
 
     void openFile();
     void openSet(const QString& path, bool remember);
@@ -93,7 +101,6 @@ private:
     void importText(const std::string& text);
     void restoreLastSet();
     void showRecent();
-    void remember(const QString& path);
     std::optional<std::string> readFile(const QString& path, const QString& title);
     CharacterSet currentSet() const;
     void applySet(const CharacterSet& set, const QString& text);
@@ -118,13 +125,10 @@ private:
 
     QUndoStack* undo_ = nullptr;
     QMenu* recentMenu_ = nullptr;
-    QWidget* gridPad_ = nullptr; // the cells' parent; takes the focus for keyboard drawing
-    int cursor_ = 0;
-    bool stroking_ = false;
-    bool strokeValue_ = true;
-    State strokeBefore_;
+    QWidget* restoreBar_ = nullptr;
+    PixelGrid* grid_ = nullptr;
     std::optional<snippets::LcdCharacter> copied_;
-    QString path_; // the file Save writes
+    CharacterSetFile file_;
 
     LcdSettingsGroup* settingsGroup_ = nullptr;
     QLineEdit* uTleft = nullptr;
@@ -132,8 +136,6 @@ private:
     QLineEdit* tLeft = nullptr;
     QLineEdit* tRight = nullptr;
     PixelMatrix* Preview = nullptr;
-    std::array<PixelMatrix*, CellCount> chk {};
-    std::array<QLabel*, RowCount> lLine {};
     QButtonGroup* oChar = nullptr; // ids 0..7
     std::array<PixelMatrix*, SlotCount> Char {}; // thumbnails Char0 .. Char7
     std::array<QLineEdit*, SlotCount> tChar {};

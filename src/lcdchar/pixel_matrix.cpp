@@ -14,6 +14,7 @@ PixelMatrix::PixelMatrix(const Look& look, QWidget* parent)
 {
     setFixedSize(sizeHint());
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !look.clickable);
 }
 
 QSize PixelMatrix::sizeHint() const
@@ -71,12 +72,20 @@ void PixelMatrix::paintEvent(QPaintEvent*)
 
 void PixelMatrix::mousePressEvent(QMouseEvent* event)
 {
+    if (!look_.clickable) {
+        event->ignore();
+        return;
+    }
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
 void PixelMatrix::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!look_.clickable) {
+        event->ignore();
+        return;
+    }
     const bool click
         = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;

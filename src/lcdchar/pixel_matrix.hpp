@@ -29,6 +29,7 @@ public:
         int backingMargin = 0; // backing visible round the block
         QColor backing = Qt::white;
         bool backingBorder = false;
+        bool clickable = true; // false: the mouse goes to the parent (a grid cell)
     };
 
     explicit PixelMatrix(const Look& look, QWidget* parent = nullptr);

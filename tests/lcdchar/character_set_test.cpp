@@ -83,12 +83,14 @@ TEST_P(BadCharacterSetFile, GivesOneMessageAndNoSet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadCharacterSetFile,
-    testing::Values(BadFile {"Empty", "", "not a JSON file (line 1, column 1: the text ends too early)"},
-        BadFile {"NotJson", "LCDOUT $FE, $40", "not a JSON file (line 1, column 1: unexpected character)"},
+    testing::Values(
+        BadFile {"Empty", "",
+            "not a JSON file (line 1, column 1: unexpected end of input; expected '[', '{', or a literal)"},
+        BadFile {"NotJson", "LCDOUT $FE, $40", "not a JSON file (line 1, column 1: invalid literal)"},
         BadFile {"TrailingComma", edited("\"dataUs\": \"40\"", "\"dataUs\": \"40\","),
-            "not a JSON file (line 27, column 3: a key in quotes expected)"},
+            "not a JSON file (line 27, column 3: unexpected '}'; expected string literal)"},
         BadFile {"TextAfterEnd", writeCharacterSet(sample()) + "{}",
-            "not a JSON file (line 29, column 1: more text after the end of the object)"},
+            "not a JSON file (line 29, column 1: unexpected '{'; expected end of input)"},
         BadFile {"DuplicateKey", edited("\"version\": 1,", "\"version\": 1, \"version\": 1,"),
             "not a JSON file (line 3, column 26: the key \"version\" appears twice)"},
         BadFile {"Array", "[]", "not a character set (no JSON object)"},
@@ -128,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCharacterSetFile,
         BadFile {"LongDelay", edited("\"40\"", "\"4000\""),
             "the LCD setting \"dataUs\" is longer than 3 characters"},
         BadFile {"BadUtf8", edited("\"bell\"", "\"b\xC3\x28ll\""),
-            "not a JSON file (line 5, column 61: not UTF-8)"},
+            "not a JSON file (line 5, column 62: invalid string: ill-formed UTF-8 byte)"},
+        BadFile {"LoneSurrogate", edited("\"bell\"", "\"\\uD800\""),
+            "not a JSON file (line 5, column 66: invalid string: surrogate U+D800..U+DBFF must be followed "
+            "by "
+            "U+DC00..U+DFFF)"},
         BadFile {"Megabytes", std::string(MaxSetFileBytes + 1, ' '), "the file is larger than 1 MiB"},
         BadFile {"DeepNesting", std::string(40, '[') + std::string(40, ']'),
             "not a JSON file (line 1, column 18: nested too deep)"}),

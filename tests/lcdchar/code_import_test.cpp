@@ -115,5 +115,24 @@ INSTANTIATE_TEST_SUITE_P(Refused, ImportCode,
             "group 1 (line 1): \"row\" is not a row value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The note after an import: one slot, a pair, runs of three or more as a range.
+TEST(ImportNote, NamesTheCountAndTheSlots)
+{
+    const auto note = [](std::vector<int> slots) {
+        CodeImport result;
+        for (const int k : slots) {
+            ImportedCharacter c;
+            c.slot = k;
+            result.characters.push_back(c);
+        }
+        return importNote(result);
+    };
+    EXPECT_EQ(note({0}), "Imported 1 character into slot 0");
+    EXPECT_EQ(note({0, 3}), "Imported 2 characters into slots 0, 3");
+    EXPECT_EQ(note({4, 5}), "Imported 2 characters into slots 4, 5");
+    EXPECT_EQ(note({0, 1, 2, 3, 4, 5, 6, 7}), "Imported 8 characters into slots 0\u20137");
+    EXPECT_EQ(note({0, 2, 3, 4, 7}), "Imported 5 characters into slots 0, 2\u20134, 7");
+}
+
 } // namespace
 } // namespace brevant::lcdchar

@@ -7,6 +7,7 @@
 
 #include "lcdchar/custom_character_window.hpp"
 
+#include "lcdchar/pixel_grid.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "lcdchar/worked_example.hpp"
 #include "support/window_fixture.hpp"
@@ -24,10 +25,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 using brevant::lcdchar::CustomCharacterWindow;
+using brevant::lcdchar::PixelGrid;
 using brevant::lcdchar::PixelMatrix;
 using brevant::test::answerNextMessageBox;
 
@@ -65,6 +68,29 @@ private slots:
         QCOMPARE(rowLabel(1), QStringLiteral("$00"));
     }
 
+    // The grid as the mouse reaches it: one patternChanged for each cell the
+    // stroke turns over, none for a cell it passes again or a move with the
+    // button up, and the stroke one undo step.
+    void aDragThroughTheGridSignalsEachChangedCell()
+    {
+        auto* grid = find<PixelGrid>(QStringLiteral("gridCells"));
+        QSignalSpy changes(grid, &PixelGrid::patternChanged);
+        const auto at = [this](int i) { return cell(i)->geometry().center(); };
+        QTest::mousePress(grid, Qt::LeftButton, {}, at(14)); // row 2, its leftmost cell
+        for (const int i : {13, 12, 11, 10, 12})
+            QTest::mouseMove(grid, at(i));
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, at(12));
+        QTest::mouseMove(grid, at(20));
+        QCOMPARE(changes.count(), 5);
+        QCOMPARE(rowLabel(2), QStringLiteral("$1F"));
+        QCOMPARE(rowLabel(4), QStringLiteral("$00"));
+        QCOMPARE(grid->pattern()[12], true);
+        QTest::mouseClick(grid, Qt::RightButton, {}, at(0)); // only the left button draws
+        QVERIFY(!cellOn(0));
+        trigger("aUndo");
+        QCOMPARE(rowLabel(2), QStringLiteral("$00"));
+    }
+
     void aDoubleClickIsOneStroke()
     {
         // What a double-click sends: press, release, double-click, release.
@@ -81,17 +107,33 @@ private slots:
     {
         QWidget* grid = find<QWidget>(QStringLiteral("gridCells"));
         grid->setFocus(Qt::TabFocusReason);
-        // The cursor starts on cell 0, the top right pixel.
+        // The cursor starts on cell 4, the top left pixel.
         QTest::keyClick(grid, Qt::Key_Space);
-        QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClick(grid, Qt::Key_Left); // stops at the left column
+        QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Down);
         QTest::keyClick(grid, Qt::Key_Space);
         for (int i = 0; i < 9; ++i)
             QTest::keyClick(grid, Qt::Key_Down); // stops at the bottom row
         QTest::keyClick(grid, Qt::Key_Space);
-        QCOMPARE(field("tChar", 0)->text(), QStringLiteral(" $01, $02, $00, $00, $00, $00, $00, $02"));
+        QCOMPARE(field("tChar", 0)->text(), QStringLiteral(" $10, $08, $00, $00, $00, $00, $00, $08"));
         QTest::keyClick(grid, Qt::Key_Space);
         QCOMPARE(rowLabel(7), QStringLiteral("$00"));
+        trigger("aUndo"); // each Space is its own step
+        QCOMPARE(rowLabel(7), QStringLiteral("$08"));
+        QCOMPARE(rowLabel(1), QStringLiteral("$08"));
+    }
+
+    // Wherever the mouse left the cursor, Tab into the grid puts it on the top left cell.
+    void tabIntoTheGridStartsAtTheTopLeftCell()
+    {
+        clickCell(17);
+        find<QPushButton>(QStringLiteral("cClear"))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("gridCells"));
+        QCOMPARE(find<PixelGrid>(QStringLiteral("gridCells"))->cursorCell(), 4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(rowLabel(0), QStringLiteral("$10"));
     }
 
     // Every kind of change, undone to the start and redone to the end, the
@@ -220,7 +262,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::newRow("not json") << QByteArray("hello")
-                                  << "not a JSON file (line 1, column 1: unexpected character)";
+                                  << "not a JSON file (line 1, column 1: invalid literal)";
         QTest::newRow("wrong version")
             << QByteArray("{\"format\": \"brevant-lcd-character-set\", \"version\": 3}")
             << "version 3 is not known (this program reads version 1)";
@@ -245,6 +287,45 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
+    void aFolderIsNoSetFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.lcdset")));
+        auto seen = answerNextMessageBox();
+        drop(dir.filePath(QStringLiteral("folder.lcdset")));
+        QTRY_VERIFY(seen->shown);
+        QCOMPARE(seen->text, QStringLiteral("Cannot open \"folder.lcdset\": it is not a regular file."));
+    }
+
+    // The caption alone until a file is open; then its name, marked while the
+    // set differs from the file, undo back to the saved state included.
+    void theTitleNamesTheOpenFileAndMarksChanges()
+    {
+        const QString caption = QStringLiteral("LCD Custom character generator");
+        QCOMPARE(window->windowTitle(), caption);
+        draw(example::bell);
+        QCOMPARE(window->windowTitle(), caption); // no file, no mark
+        QTemporaryDir dir;
+        brevant::test::answerFileDialog(dir.filePath(QStringLiteral("bell")));
+        trigger("aSaveAs");
+        QCOMPARE(window->windowTitle(), QStringLiteral("bell.lcdset[*] - ") + caption);
+        QVERIFY(!window->isWindowModified());
+        clickCell(0);
+        QVERIFY(window->isWindowModified());
+        trigger("aUndo");
+        QVERIFY(!window->isWindowModified());
+        trigger("aRedo");
+        trigger("aSave");
+        QVERIFY(!window->isWindowModified());
+
+        QVERIFY(QFile::copy(
+            dir.filePath(QStringLiteral("bell.lcdset")), dir.filePath(QStringLiteral("copy.lcdset"))));
+        clickCell(1);
+        drop(dir.filePath(QStringLiteral("copy.lcdset")));
+        QCOMPARE(window->windowTitle(), QStringLiteral("copy.lcdset[*] - ") + caption);
+        QVERIFY(!window->isWindowModified());
+    }
+
     void anUnwritablePathIsReported()
     {
         draw(example::bell);
@@ -267,6 +348,14 @@ private slots:
         QCOMPARE(field("tName", 0)->text(), QStringLiteral("bell"));
         QCOMPARE(field("tConstant", 0)->text(), QStringLiteral("BellChar"));
         QCOMPARE(field("tChar", 3)->text(), QStringLiteral(" $00, $0A, $00, $11, $0E, $00, $00, $00"));
+        QCOMPARE(find<QLabel>(QStringLiteral("copyNote"))->text(),
+            QStringLiteral("Imported 2 characters into slots 0, 3"));
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("{0x04, 0x0E, 0x0E, 0x0E, 0x1F, 0x00, 0x04, 0x00}"));
+        trigger("aImportClipboard");
+        QCOMPARE(find<QLabel>(QStringLiteral("copyNote"))->text(),
+            QStringLiteral("Imported 1 character into slot 2"));
+        trigger("aUndo");
         trigger("aUndo");
         QCOMPARE(field("tChar", 0)->text(), QString());
         QCOMPARE(field("tChar", 3)->text(), QString());
@@ -302,6 +391,46 @@ private slots:
         QCOMPARE(snapshot(), drawn);
         trigger("aUndo");
         QCOMPARE(field("tChar", 0)->text(), QString());
+    }
+
+    // After a close that left a set behind, the next window offers it in a
+    // bar that goes with Restore, with its close button or with drawing, and
+    // the window closes up round the place it took.
+    void theRestoreBarOffersTheLastSet_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("restore") << "restore";
+        QTest::newRow("dismiss") << "dismiss";
+        QTest::newRow("draw") << "draw";
+    }
+    void theRestoreBarOffersTheLastSet()
+    {
+        QFETCH(QString, how);
+        QVERIFY(!find<QWidget>(QStringLiteral("barRestore"))->isVisible()); // nothing was left
+        draw(example::bell);
+        const QString drawn = snapshot();
+        window->close();
+        close();
+        open();
+        auto* bar = find<QWidget>(QStringLiteral("barRestore"));
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->geometry().bottom()
+            < find<QWidget>(QStringLiteral("gridCells"))->mapTo(window.get(), QPoint()).y());
+        const int withBar = window->height();
+        if (how == QLatin1String("restore")) {
+            click("cRestore");
+            QCOMPARE(snapshot(), drawn);
+        } else if (how == QLatin1String("dismiss")) {
+            brevant::test::click(find<QWidget>(QStringLiteral("cDismissRestore")));
+            QCOMPARE(field("tChar", 0)->text(), QString());
+        } else {
+            clickCell(0);
+            QCOMPARE(rowLabel(0), QStringLiteral("$01"));
+        }
+        QVERIFY(!bar->isVisible());
+        QTRY_VERIFY(window->height() < withBar);
+        trigger("aRestore"); // the menu still finds the set
+        QCOMPARE(snapshot(), drawn);
     }
 
     // With BREVANT_SCREENSHOTS set to a folder: the designer with a drawn set,
@@ -342,6 +471,11 @@ private slots:
         painter.end();
         menu->close();
         QVERIFY(shot.save(folder + QStringLiteral("/lcd-character-menus.png")));
+
+        window->close();
+        close();
+        open();
+        QVERIFY(window->grab().save(folder + QStringLiteral("/lcd-character-restore.png")));
     }
 
 private:

@@ -260,9 +260,9 @@ test("mirror horizontally flips left and right", async ({ page }) => {
 });
 
 const badFiles: [string, Buffer, string][] = [
-  ["not JSON", Buffer.from("hello"), "not a JSON file (line 1, column 1: unexpected character)"],
+  ["not JSON", Buffer.from("hello"), "not a JSON file (line 1, column 1: invalid literal)"],
   ["a version not known", Buffer.from('{"format": "brevant-lcd-character-set", "version": 3}'), "version 3 is not known (this program reads version 1)"],
-  ["not UTF-8", Buffer.from([0x7b, 0x22, 0xff, 0x22, 0x7d]), "not a JSON file (line 1, column 3: not UTF-8)"],
+  ["not UTF-8", Buffer.from([0x7b, 0x22, 0xff, 0x22, 0x7d]), "not a JSON file (line 1, column 3: invalid string: ill-formed UTF-8 byte; expected string literal)"],
   ["larger than 1 MiB", Buffer.alloc(2 << 20, 0x20), "the file is larger than 1 MiB"],
 ];
 for (const [name, content, message] of badFiles)

@@ -26,6 +26,7 @@ import type { Page } from "./page";
 import { store, stored } from "../kit/storage";
 
 const t = context("brevant::lcdchar::CustomCharacterWindow");
+const gridText = context("brevant::lcdchar::PixelGrid"); // the grid's own texts
 
 const Slots = 8;
 const Rows = 8;
@@ -269,7 +270,7 @@ function build(): HTMLElement {
         "data-name": `chk[${i}]`,
         "data-cell": i,
         "aria-checked": "false",
-        "aria-label": t("Pixel row %1, column %2", r, column),
+        "aria-label": gridText("Pixel row %1, column %2", r, column),
         tabindex: i === 0 ? "0" : "-1",
         class: "cell",
       });
@@ -278,7 +279,7 @@ function build(): HTMLElement {
     }
     gridRows.push(row);
   }
-  const grid = h("div", { role: "grid", class: "cells", "data-name": "gridCells", "aria-label": t("Character grid: arrow keys move, Space toggles") }, ...gridRows);
+  const grid = h("div", { role: "grid", class: "cells", "data-name": "gridCells", "aria-label": gridText("Character grid: arrow keys move, Space toggles") }, ...gridRows);
   const lLine = Array.from({ length: Rows }, (_, r) => h("span", { "data-name": `lLine[${r}]`, class: "row-byte" }, "$00"));
   const gridPad = h("div", { class: "grid-pad" }, grid, h("div", { class: "row-bytes" }, ...lLine));
 
