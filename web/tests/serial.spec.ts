@@ -137,9 +137,11 @@ for (const o of opened) {
 // Copy code stays enabled: the code is right for that clock.
 test("the code bar notes an oscillator above the device's maximum clock", async ({ page }) => {
   const errors = watchErrors(page);
-  await openPage(page, "usart");
-  await page.evaluate(() => localStorage.setItem("brevant.device", "PIC16F628A"));
   const section = await openPage(page, "usart?osc=24&baud=9600");
+  await expect(named(section, "lblCodeStatus")).toHaveText("");
+  await named(section, "cmdDevice").click();
+  await page.locator('[data-name="tDeviceFilter"]').fill("16F628A");
+  await page.keyboard.press("Enter");
   await expect(named(section, "lblDevice")).toHaveText("PIC16F628A");
   await expect(named(section, "lblCodeStatus")).toHaveText("PIC16F628A runs at up to 20 MHz");
   await expect(named(section, "cmdCopyCode")).toBeEnabled();
