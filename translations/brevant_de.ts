@@ -286,6 +286,10 @@ Fehler</translation>
         <source>none within 2 %</source>
         <translation>keiner innerhalb von 2 %</translation>
     </message>
+    <message>
+        <source>Clocks up to %1 MHz only, the %2&apos;s maximum. With a PLL, the clock here is the one after the PLL, not the crystal.</source>
+        <translation>Nur Takte bis %1 MHz, das Maximum des %2. Mit PLL ist hier der Takt nach der PLL gemeint, nicht der Quarz.</translation>
+    </message>
 </context>
 <context>
     <name>brevant::codebar::CodeBar</name>

@@ -286,6 +286,10 @@ Error</source>
         <source>none within 2 %</source>
         <translation>нет в пределах 2 %</translation>
     </message>
+    <message>
+        <source>Clocks up to %1 MHz only, the %2&apos;s maximum. With a PLL, the clock here is the one after the PLL, not the crystal.</source>
+        <translation>Только частоты до %1 MHz — это максимум %2. С PLL здесь указана частота после PLL, а не частота кварца.</translation>
+    </message>
 </context>
 <context>
     <name>brevant::codebar::CodeBar</name>

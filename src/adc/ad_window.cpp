@@ -108,10 +108,10 @@ void AdWindow::layOut()
     layout->addLayout(top);
     layout->addWidget(fResults);
     layout->addLayout(bottom);
-    codebar::addCodeBar(
-        layout, {.generate = [this](const devices::Device& device, snippets::Dialect dialect, int) {
-            return snippets::adcCode(codeSetup(), device, dialect);
-        }});
+    codebar::addCodeBar(layout,
+        {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
+                         int) { return snippets::adcCode(codeSetup(), device, dialect); },
+            .oscillatorMHz = [this] { return shell::numberIn(tOSC); }});
 
     shell::tabStops({tADClock, tMinTad, tMinTaq});
     shell::tabChain({tOSC, tImpedance, cKohm, tADClock, tMinTad, tMinTaq, cCopyClip,

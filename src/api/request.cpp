@@ -4,6 +4,7 @@
 
 #include "api/number_reader.hpp"
 #include "api/table_text.hpp"
+#include "devices/max_clock.hpp"
 #include "shell/numtext.hpp"
 #include "shell/oscillator.hpp"
 
@@ -206,6 +207,10 @@ double Request::oscillator(std::string_view key)
         repair("oscillator-replaced", {shell::plainText(typed), shell::plainText(osc.mhz)},
             "oscillator of " + shell::plainText(typed) + " MHz taken as " + shell::plainText(osc.mhz)
                 + " MHz");
+    // Not a repair but told as one: the code is right for that clock, the part will not run there.
+    if (std::string note = devices::clockNote(device(), osc.mhz); !note.empty())
+        repair("clock-above-maximum",
+            {std::string(device().name), shell::plainText(devices::maxClockMHz(device()))}, std::move(note));
     return osc.mhz;
 }
 

@@ -29,7 +29,8 @@
 namespace brevant::api {
 
 // A repair or a refusal: "oscillator-limited" with {"64"}, and its English text
-// "oscillator limited to 64 MHz".
+// "oscillator limited to 64 MHz". The note that the oscillator is above the device's
+// maximum ("clock-above-maximum") is told among the repairs.
 struct Message {
     std::string id;
     std::vector<std::string> args;
@@ -91,7 +92,7 @@ public:
     std::string quantityText(std::string_view key);
 
     // The oscillator key read through the windows' oscillator rule; a repair
-    // is recorded.
+    // is recorded, and the note when the value is above the device's maximum.
     double oscillator(std::string_view key = "osc");
 
     const devices::Device& device() const { return *device_; }

@@ -111,6 +111,16 @@ std::string foundText(const FinderResult& result, const FinderTexts& shown)
         + " clocks give every ticked rate within " + shown.maxError + " %";
 }
 
+// "Clocks up to 20 MHz only, the PIC16F628A's maximum. ...": the line under
+// the finder's list where the device's maximum leaves clocks out, else empty.
+std::string maxClockText(const devices::Device& device, const FinderTexts& shown)
+{
+    if (shown.maxClock.empty())
+        return {};
+    return "Clocks up to " + shown.maxClock + " MHz only, the " + std::string(device.name)
+        + "'s maximum. With a PLL, the clock here is the one after the PLL, not the crystal.";
+}
+
 } // namespace
 
 Response baudTable(Request& in)
@@ -135,8 +145,9 @@ Response baudTable(Request& in)
 Response crystals(Request& in)
 {
     const std::vector<double> rates = ratesOf(in);
-    const FinderInputs finder {
-        .rates = rates, .maxErrorPercent = in.quantity("max_error"), .modes = usartModes(in)};
+    const double maxError = in.quantity("max_error");
+    usartModes(in); // a device without a USART is refused
+    const FinderInputs finder = finderInputs(in.device(), rates, maxError);
     const FinderResult found = calculate(finder);
     const FinderTexts shown = texts(found);
     json list = json::array();
@@ -152,9 +163,15 @@ Response crystals(Request& in)
     for (const double rate : rates)
         rateList.push_back(wholeJson(rate));
     const std::string foundLine = foundText(found, shown);
+    json textsJson {{"found", foundLine}};
+    std::string table = tableText(finderRows(shown)) + foundLine + '\n';
+    if (const std::string limit = maxClockText(in.device(), shown); !limit.empty()) {
+        textsJson["max_clock"] = limit;
+        table += limit + '\n';
+    }
     return resultOf({{"rates", rateList}, {"max_error_percent", finder.maxErrorPercent}, {"crystals", list},
-                        {"texts", {{"found", foundLine}}}},
-        tableText(finderRows(shown)) + foundLine + '\n');
+                        {"texts", textsJson}},
+        table);
 }
 
 } // namespace brevant::api::handlers

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "baudtable/baud_table.hpp"
 
+#include "devices/max_clock.hpp"
 #include "serial/baud_rate.hpp"
 #include "serial/eusart_calc.hpp"
 #include "serial/usart_calc.hpp"
@@ -192,11 +193,20 @@ std::string delimited(const std::vector<std::vector<std::string>>& cells, char s
     return text;
 }
 
+FinderInputs finderInputs(const devices::Device& device, std::vector<double> rates, double maxErrorPercent)
+{
+    return {.rates = std::move(rates),
+        .maxErrorPercent = maxErrorPercent,
+        .modes = modesOf(device),
+        .maxClockMHz = devices::maxClockMHz(device)};
+}
+
 FinderResult calculate(const FinderInputs& in)
 {
     FinderResult result {.rates = in.rates,
         .maxErrorPercent = in.maxErrorPercent,
         .withBrg16 = anyBrg16(in.modes),
+        .maxClockMHz = in.maxClockMHz,
         .clocksTried = 0,
         .crystals = {}};
     for (const double mhz : CommonClocksMHz) {
@@ -231,7 +241,10 @@ FitTexts fitTexts(const Row& fit, bool withBrg16)
 
 FinderTexts texts(const FinderResult& result)
 {
-    FinderTexts t {.rates = {}, .maxError = shell::plainText(result.maxErrorPercent), .crystals = {}};
+    FinderTexts t {.rates = {},
+        .maxError = shell::plainText(result.maxErrorPercent),
+        .maxClock = result.maxClockMHz < shell::MaxOsc ? shell::plainText(result.maxClockMHz) : std::string(),
+        .crystals = {}};
     for (const double baud : result.rates)
         t.rates.push_back(shell::plainText(baud));
     for (const Crystal& c : result.crystals) {

@@ -130,10 +130,13 @@ struct FinderInputs {
     std::vector<double> rates; // baud
     double maxErrorPercent = DefaultMaxErrorPercent;
     std::vector<Mode> modes;
-    // The clocks above this are left out: a device's maximum where it is
-    // known; the device table has none yet, so it is the oscillator maximum.
+    // The clocks above this are left out: the device's maximum
+    // (devices::maxClockMHz), the oscillator limit for Generic PIC.
     double maxClockMHz = shell::MaxOsc;
 };
+
+// The finder's inputs for a device: its modes and its maximum clock.
+FinderInputs finderInputs(const devices::Device& device, std::vector<double> rates, double maxErrorPercent);
 
 struct Crystal {
     double mhz = 0;
@@ -146,6 +149,7 @@ struct FinderResult {
     std::vector<double> rates; // as asked; none asked, none found
     double maxErrorPercent = 0;
     bool withBrg16 = false; // a 16-bit mode is among the modes
+    double maxClockMHz = shell::MaxOsc; // as asked
     std::size_t clocksTried = 0; // the common clocks up to the maximum
     // Those of them whose worst error is within the limit, the smallest worst
     // error first (equal ones by frequency).
@@ -174,6 +178,9 @@ struct CrystalTexts {
 struct FinderTexts {
     std::vector<std::string> rates; // the column of each wanted rate: "9600"
     std::string maxError; // the limit in percent: "0.5"
+    // The device's maximum clock, "20", for the line that says clocks above
+    // it are left out; empty when the maximum is the oscillator limit.
+    std::string maxClock;
     std::vector<CrystalTexts> crystals; // in the result's order
 };
 

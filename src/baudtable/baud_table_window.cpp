@@ -178,9 +178,14 @@ QWidget* BaudTableWindow::buildFinderPanel()
     gCrystals->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     gCrystals->horizontalHeader()->setStretchLastSection(true);
 
+    // Where the device's maximum leaves clocks out, the line that says so.
+    lMaxClock = shell::caption({}, QStringLiteral("lMaxClock"));
+    lMaxClock->setWordWrap(true);
+
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(ratesFrame);
     layout->addWidget(errorFrame);
+    layout->addWidget(lMaxClock);
     layout->addWidget(gCrystals, 1);
     return panel;
 }
@@ -250,12 +255,19 @@ void BaudTableWindow::CalcTable()
 
 void BaudTableWindow::CalcCrystals()
 {
-    FinderInputs in {.rates = {}, .maxErrorPercent = shell::numberIn(tMaxError), .modes = modes_};
+    std::vector<double> rates;
     for (std::size_t i = 0; i < cRate.size(); ++i)
         if (cRate[i]->isChecked())
-            in.rates.push_back(StandardRates[i]);
-    const FinderResult found = calculate(in);
+            rates.push_back(StandardRates[i]);
+    const FinderResult found
+        = calculate(finderInputs(*device_, std::move(rates), shell::numberIn(tMaxError)));
     const FinderTexts shown = texts(found);
+    lMaxClock->setText(shown.maxClock.empty()
+            ? QString()
+            : tr("Clocks up to %1 MHz only, the %2's maximum. With a PLL, the clock here is the one "
+                 "after the PLL, not the crystal.")
+                  .arg(shell::qtext(shown.maxClock), shell::qtext(std::string(device_->name))));
+    lMaxClock->setVisible(!shown.maxClock.empty());
     lFound->setText(found.rates.empty() ? tr("Tick the rates you need")
                                         : tr("%1 of %2 clocks give every ticked rate within %3 %")
                                               .arg(found.crystals.size())

@@ -70,6 +70,7 @@ private:
     shell::EntryField* tMaxError = nullptr;
     QTableWidget* gCrystals = nullptr;
     QLabel* lFound = nullptr;
+    QLabel* lMaxClock = nullptr;
 };
 
 } // namespace brevant::baudtable

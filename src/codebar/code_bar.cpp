@@ -4,6 +4,7 @@
 
 #include "codebar/code_settings.hpp"
 #include "codebar/device_dialog.hpp"
+#include "devices/max_clock.hpp"
 #include "shell/clipboard.hpp"
 
 #include <QAbstractButton>
@@ -184,9 +185,14 @@ void CodeBar::refresh()
     updateChoices();
     const int choice = cboCodeChoice != nullptr ? std::max(cboCodeChoice->currentIndex(), 0) : 0;
     const snippets::Generated generated = source_.generate(settings.device(), settings.dialect(), choice);
-    const QString reason = generated.code ? QString() : QString::fromStdString(generated.unavailable);
-    lblCodeStatus->setText(reason);
-    lblCodeStatus->setToolTip(reason);
+    // The reason there is no code comes first; only code that is there has a
+    // clock to warn about.
+    const std::string status = !generated.code ? generated.unavailable
+        : source_.oscillatorMHz ? devices::clockNote(settings.device(), source_.oscillatorMHz())
+                                : std::string();
+    const QString shown = QString::fromStdString(status);
+    lblCodeStatus->setText(shown);
+    lblCodeStatus->setToolTip(shown);
     cmdCopyCode->setEnabled(generated.code.has_value());
 }
 

@@ -7,7 +7,8 @@
 // generate where the window offers a choice, and "Copy code", which puts the
 // window's set-up code for that device and dialect on the clipboard. When the
 // window's builder gives no code, the bar shows its reason and Copy code is
-// disabled.
+// disabled; when the window's oscillator is above the device's maximum, it
+// says that ("PIC16F628A runs at up to 20 MHz").
 //
 // The device and the dialect are the program-wide CodeSettings: a change in
 // one window's bar shows in every open window's bar. The bar follows its
@@ -39,6 +40,10 @@ struct CodeSource {
     // the window (the PWM lines follow the results); none: no choice list.
     std::function<QStringList()> choices {};
     QString choiceName {}; // the choice list's accessible name, "Prescaler line"
+    // The window's oscillator in MHz, as its core computes from it: above the
+    // device's maximum, the bar says so under it (Copy code stays enabled, the
+    // code is right for that clock). None: a window without an oscillator.
+    std::function<double()> oscillatorMHz {};
 };
 
 class CodeBar : public QGroupBox {

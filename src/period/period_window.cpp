@@ -171,7 +171,8 @@ void PeriodTimerWindow::buildResults(QBoxLayout* layout)
                         lines << tr("1:%1 × PR2 %2 × 1:%3").arg(m.prescaler).arg(m.pr2).arg(m.postscaler);
                     return lines;
                 },
-            .choiceName = tr("Line")});
+            .choiceName = tr("Line"),
+            .oscillatorMHz = [this] { return shell::numberIn(tOSC); }});
     shell::tabChain({tOSC, tWanted, option(oUnit, 0), option(oTimer, 0), tWantedCycles, tMatches, tfPrescaler,
         tfPR2, tfPostscaler, tfCalc, tfERR});
 }

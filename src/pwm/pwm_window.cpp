@@ -198,7 +198,8 @@ void PwmWindow::buildResults(QBoxLayout* layout)
                         lines << tr("Prescaler 1:%1").arg(line.prescaler);
                     return lines;
                 },
-            .choiceName = tr("Prescaler line")});
+            .choiceName = tr("Prescaler line"),
+            .oscillatorMHz = [this] { return shell::numberIn(tOSC); }});
     shell::tabChain(
         {tOSC, tFreq, oHzKhz->button(Hertz), oHzKhz->button(KiloHertz), tDuty, scrollduty, tMinFreq, tMaxFreq,
             tCalc, tPrescaler, tResolution, trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty});

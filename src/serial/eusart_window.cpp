@@ -56,12 +56,15 @@ void EusartWindow::buildResults()
     results->addWidget(results16Frame());
     layout_->addLayout(results);
     layout_->addWidget(finalFrame());
-    codebar::addCodeBar(
-        layout_, {.generate = [this](const devices::Device& device, snippets::Dialect dialect, int) {
-            if (tfSPBRG->text().isEmpty())
-                return snippets::Generated {std::nullopt, tr("No baud rate setting to set up").toStdString()};
-            return snippets::eusartCode(setup(), device, dialect);
-        }});
+    codebar::addCodeBar(layout_,
+        {.generate =
+                [this](const devices::Device& device, snippets::Dialect dialect, int) {
+                    if (tfSPBRG->text().isEmpty())
+                        return snippets::Generated {
+                            std::nullopt, tr("No baud rate setting to set up").toStdString()};
+                    return snippets::eusartCode(setup(), device, dialect);
+                },
+            .oscillatorMHz = [this] { return shell::numberIn(fOSC); }});
 }
 
 void EusartWindow::enterRate(const QString& oscMHz, const QString& baud)

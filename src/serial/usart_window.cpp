@@ -57,10 +57,10 @@ void UsartWindow::buildResults()
 
     layout_->addWidget(fResults);
     layout_->addWidget(fBest);
-    codebar::addCodeBar(
-        layout_, {.generate = [this](const devices::Device& device, snippets::Dialect dialect, int) {
-            return snippets::usartCode(setup(), device, dialect);
-        }});
+    codebar::addCodeBar(layout_,
+        {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
+                         int) { return snippets::usartCode(setup(), device, dialect); },
+            .oscillatorMHz = [this] { return shell::numberIn(fOSC); }});
 }
 
 void UsartWindow::enterRate(const QString& oscMHz, const QString& baud)

@@ -107,7 +107,8 @@ void TimerHelperWindow::buildResults(QVBoxLayout* layout)
                 [this] {
                     return QStringList {tr("8-bit best match"), tr("16-bit best match")};
                 },
-            .choiceName = tr("Best match")});
+            .choiceName = tr("Best match"),
+            .oscillatorMHz = [this] { return shell::numberIn(tOSC); }});
 }
 
 void TimerHelperWindow::connectInputs()

@@ -99,10 +99,10 @@ void TimerWindow::buildResults(QVBoxLayout* layout)
     tResults = result(2, tr("Interrupt each :"), "tResults", "2164769.1613 mSec");
     tFreq = result(3, tr("Frequency :"), "tFreq", "1008.333 KHz");
     layout->addWidget(fResults);
-    codebar::addCodeBar(
-        layout, {.generate = [this](const devices::Device& device, snippets::Dialect dialect, int) {
-            return snippets::timerCode(codeSetup(), device, dialect);
-        }});
+    codebar::addCodeBar(layout,
+        {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
+                         int) { return snippets::timerCode(codeSetup(), device, dialect); },
+            .oscillatorMHz = [this] { return shell::numberIn(tOSC); }});
 }
 
 void TimerWindow::connectInputs()

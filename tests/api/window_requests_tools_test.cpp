@@ -613,8 +613,16 @@ private slots:
                 line.push_back(str(grid->item(r, c)->text().replace(u'\n', QStringLiteral(", "))));
             rows.push_back(line);
         }
+        // Under it, where the device's maximum leaves clocks out, the line
+        // that says so.
+        auto* maxClock = find<QLabel>("lMaxClock");
+        const bool limited = response.result->at("texts").contains("max_clock");
+        QCOMPARE(!maxClock->isHidden(), limited);
+        const QString limitLine = limited ? resultText(response, "max_clock") + '\n' : QString();
+        if (limited)
+            QCOMPARE(maxClock->text(), resultText(response, "max_clock"));
         QCOMPARE(qstr(response.table),
-            qstr(brevant::api::tableText(rows)) + find<QLabel>("lFound")->text() + '\n');
+            qstr(brevant::api::tableText(rows)) + find<QLabel>("lFound")->text() + '\n' + limitLine);
     }
 };
 

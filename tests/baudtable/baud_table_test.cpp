@@ -284,6 +284,28 @@ TEST(CrystalFinder, LeavesOutClocksAboveTheMaximumAndRatesOutOfReach)
     EXPECT_EQ(crystalOf(fast, 4)->fits[0].bestCell()->generator, 0);
 }
 
+// The finder for a device tries the clocks up to the device's maximum and in
+// its modes; its texts name that maximum only where it leaves clocks out.
+TEST(CrystalFinder, FollowsTheDevicesMaximumClock)
+{
+    const devices::Device& pic16f628a = *devices::findDevice("16F628A").device;
+    const FinderResult upTo20 = calculate(finderInputs(pic16f628a, {9600, 115200}, 100));
+    EXPECT_EQ(upTo20.clocksTried, 24U);
+    EXPECT_FALSE(upTo20.withBrg16);
+    EXPECT_NE(crystalOf(upTo20.crystals, 20), nullptr);
+    for (const double above : {22.1184, 24.0, 48.0})
+        EXPECT_EQ(crystalOf(upTo20.crystals, above), nullptr) << above;
+    EXPECT_EQ(texts(upTo20).maxClock, "20");
+
+    for (const char* unlimited : {"Generic PIC", "18F26K22"}) {
+        const devices::Device& device = *devices::findDevice(unlimited).device;
+        const FinderResult all = calculate(finderInputs(device, {9600, 115200}, 100));
+        EXPECT_EQ(all.clocksTried, CommonClocksMHz.size()) << unlimited;
+        EXPECT_NE(crystalOf(all.crystals, 48), nullptr) << unlimited;
+        EXPECT_EQ(texts(all).maxClock, "") << unlimited;
+    }
+}
+
 // Without a rate nothing is asked, and no clock is listed; the clocks tried
 // are still counted.
 TEST(CrystalFinder, ListsNothingWithoutARate)

@@ -269,6 +269,39 @@ private slots:
         QCOMPARE(crystals()->rowCount(), 0);
         QCOMPARE(find<QLabel>(QStringLiteral("lFound"))->text(), QStringLiteral("Tick the rates you need"));
     }
+
+    // The finder of a 20 MHz part lists no clock above 20 MHz and says why;
+    // back on Generic PIC every clock is tried and the line is gone.
+    void theFinderStopsAtTheDevicesMaximumClock()
+    {
+        find<QTabWidget>(QStringLiteral("tabPanels"))->setCurrentIndex(1);
+        auto* limit = find<QLabel>(QStringLiteral("lMaxClock"));
+        QVERIFY(limit->isHidden());
+        test::retype(find(QStringLiteral("tMaxError")), QStringLiteral("5"));
+        QTest::keyClick(find(QStringLiteral("tMaxError")), Qt::Key_Return);
+        const auto listedClocks = [this] {
+            QStringList clocks;
+            for (int r = 0; r < crystals()->rowCount(); ++r)
+                clocks << crystals()->item(r, 0)->text();
+            return clocks;
+        };
+        QVERIFY(listedClocks().contains(QStringLiteral("48")));
+
+        QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("16F628A")));
+        const QStringList clocks = listedClocks();
+        QVERIFY(clocks.contains(QStringLiteral("20")));
+        for (const char* above : {"22.1184", "24", "48"})
+            QVERIFY2(!clocks.contains(QLatin1String(above)), above);
+        QVERIFY(find<QLabel>(QStringLiteral("lFound"))->text().contains(QStringLiteral(" of 24 clocks")));
+        QVERIFY(!limit->isHidden());
+        QCOMPARE(limit->text(),
+            QStringLiteral("Clocks up to 20 MHz only, the PIC16F628A's maximum. With a PLL, the clock here "
+                           "is the one after the PLL, not the crystal."));
+
+        QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("Generic PIC")));
+        QVERIFY(listedClocks().contains(QStringLiteral("48")));
+        QVERIFY(limit->isHidden());
+    }
 };
 
 QTEST_MAIN(BaudTableWindowTest)

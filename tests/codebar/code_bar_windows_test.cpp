@@ -200,6 +200,47 @@ private slots:
         }
     }
 
+    // Every window with an oscillator: above the device's maximum the bar
+    // says so and Copy code stays enabled; at the maximum it says nothing.
+    void aClockAboveTheDevicesMaximumIsNoted_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("field");
+        const std::vector<std::pair<const char*, const char*>> oscillators {{"fTimer", "tOSC"},
+            {"fTimerHelper", "tOSC"}, {"fUSART", "fOSC"}, {"fEUSART", "fOSC"}, {"fPWM", "tOSC"},
+            {"fPeriodTimer", "tOSC"}, {"fMinADTime", "tOSC"}};
+        for (const auto& [form, field] : oscillators)
+            for (int i = 0; i < static_cast<int>(windows().size()); ++i)
+                if (windows()[i].form == QLatin1String(form))
+                    QTest::newRow(form) << i << QString::fromLatin1(field);
+    }
+    void aClockAboveTheDevicesMaximumIsNoted()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, field);
+        const std::unique_ptr<QWidget> window(windows()[row].make());
+        QVERIFY(test::showActive(*window));
+        // A 20 MHz part with every module these windows set up.
+        test::chooseDevice(*window, QStringLiteral("16f887"));
+        if (windows()[row].form == QLatin1String("fPWM")) {
+            // 1 kHz, the start value, is below what 24 MHz reaches.
+            test::retype(child<QWidget>(*window, QStringLiteral("tFreq")), QStringLiteral("5"));
+            QTest::keyClick(child<QWidget>(*window, QStringLiteral("tFreq")), Qt::Key_Return);
+        }
+        auto* osc = child<QWidget>(*window, field);
+        for (const auto& [typed, status] : {std::pair {"24", "PIC16F887 runs at up to 20 MHz"}, {"20", ""}}) {
+            test::retype(osc, QString::fromLatin1(typed));
+            QTest::keyClick(osc, Qt::Key_Return);
+            QCOMPARE(test::codeStatus(*window), QString::fromLatin1(status));
+            QVERIFY2(test::copiedCode(*window), typed);
+        }
+        // Generic PIC's limit is the oscillator field's own: no note at its 64 MHz.
+        test::chooseDevice(*window, QStringLiteral("generic"));
+        test::retype(osc, QStringLiteral("64"));
+        QTest::keyClick(osc, Qt::Key_Return);
+        QCOMPARE(test::codeStatus(*window), QString());
+    }
+
 private:
     template <class T> static T* child(const QWidget& w, const QString& name)
     {

@@ -16,8 +16,10 @@
 //   baudFinderStart()                    {rates, ticked, maxError}: the finder's rate
 //                                        texts, those ticked at the start, the limit
 //   baudFinderTexts(ticked, maxErrorText, device)
-//                                        {rates, maxError, clocksTried, crystals}: the
-//                                        finder for the ticked rates (one boolean a rate)
+//                                        {rates, maxError, clocksTried, device, maxClock,
+//                                        crystals}: the finder for the ticked rates (one
+//                                        boolean a rate) up to the device's maximum clock,
+//                                        maxClock its text where it leaves clocks out ("")
 //   baudDelimited(cells, separator)      the rows of texts with separator between the
 //                                        fields and CR LF after each, quoted as CSV quotes
 //
@@ -103,14 +105,14 @@ val finderStart()
 
 val finderTexts(const val& ticked, const std::string& maxErrorText, const std::string& device)
 {
-    bt::FinderInputs in {.rates = {},
-        .maxErrorPercent = brevant::shell::readNumber(maxErrorText),
-        .modes = bt::modesOf(deviceNamed(device))};
+    const brevant::devices::Device& chosen = deviceNamed(device);
+    std::vector<double> rates;
     const unsigned count = ticked["length"].as<unsigned>();
     for (std::size_t i = 0; i < bt::StandardRates.size() && i < count; ++i)
         if (ticked[i].as<bool>())
-            in.rates.push_back(bt::StandardRates[i]);
-    const bt::FinderResult found = bt::calculate(in);
+            rates.push_back(bt::StandardRates[i]);
+    const bt::FinderResult found
+        = bt::calculate(bt::finderInputs(chosen, std::move(rates), brevant::shell::readNumber(maxErrorText)));
     const bt::FinderTexts shown = bt::texts(found);
     val crystals = val::array();
     for (std::size_t c = 0; c < shown.crystals.size(); ++c) {
@@ -134,6 +136,8 @@ val finderTexts(const val& ticked, const std::string& maxErrorText, const std::s
     result.set("rates", texts(shown.rates));
     result.set("maxError", shown.maxError);
     result.set("clocksTried", static_cast<unsigned>(found.clocksTried));
+    result.set("device", std::string(chosen.name));
+    result.set("maxClock", shown.maxClock);
     result.set("crystals", crystals);
     return result;
 }

@@ -6,7 +6,7 @@
 // fewer modes or none, and a row opened in the USART or EUSART page. The
 // expected texts come from the baud-table request.
 
-import { type Page, expect, test } from "@playwright/test";
+import { type Locator, type Page, expect, test } from "@playwright/test";
 import { readFileSync } from "node:fs";
 import { named, openPage, watchErrors } from "./support";
 
@@ -191,4 +191,28 @@ test("a rate out of every mode's reach cannot be opened", async ({ page }) => {
   await expect(named(section, "cOpenRow")).toBeDisabled();
   await page.keyboard.press("Enter");
   expect(await addresses(page)).toEqual([]);
+});
+
+// A 20 MHz part: the finder lists no clock above its maximum and says why;
+// Generic PIC tries every clock and has no such line.
+test("the crystal finder stops at the device's maximum clock", async ({ page }) => {
+  const errors = watchErrors(page);
+  const clocks = async (section: Locator) => {
+    await named(section, "tMaxError").fill("5");
+    await named(section, "tMaxError").press("Enter");
+    return named(section, "gCrystals").locator("tbody tr td:first-child").allInnerTexts();
+  };
+  let section = await openWithDevice(page, "PIC16F628A");
+  await page.getByRole("tab", { name: "Crystal finder" }).click();
+  const limited = await clocks(section);
+  expect(limited).toContain("20");
+  for (const above of ["22.1184", "24", "48"]) expect(limited).not.toContain(above);
+  await expect(named(section, "lFound")).toContainText(" of 24 clocks");
+  await expect(named(section, "lMaxClock")).toHaveText("Clocks up to 20 MHz only, the PIC16F628A's maximum. With a PLL, the clock here is the one after the PLL, not the crystal.");
+
+  section = await openWithDevice(page, "Generic PIC");
+  await page.getByRole("tab", { name: "Crystal finder" }).click();
+  expect(await clocks(section)).toContain("48");
+  await expect(named(section, "lMaxClock")).toBeHidden();
+  expect(errors).toEqual([]);
 });

@@ -132,3 +132,22 @@ for (const o of opened) {
     expect(errors).toEqual([]);
   });
 }
+
+// The code bar says when the oscillator is above the device's maximum, and
+// Copy code stays enabled: the code is right for that clock.
+test("the code bar notes an oscillator above the device's maximum clock", async ({ page }) => {
+  const errors = watchErrors(page);
+  const section = await openPage(page, "usart?osc=24&baud=9600");
+  await expect(named(section, "lblCodeStatus")).toHaveText("");
+  await named(section, "cmdDevice").click();
+  await page.locator('[data-name="tDeviceFilter"]').fill("16F628A");
+  await page.keyboard.press("Enter");
+  await expect(named(section, "lblDevice")).toHaveText("PIC16F628A");
+  await expect(named(section, "lblCodeStatus")).toHaveText("PIC16F628A runs at up to 20 MHz");
+  await expect(named(section, "cmdCopyCode")).toBeEnabled();
+  await named(section, "fOSC").fill("20");
+  await named(section, "fOSC").press("Enter");
+  await expect(named(section, "lblCodeStatus")).toHaveText("");
+  await expect(named(section, "cmdCopyCode")).toBeEnabled();
+  expect(errors).toEqual([]);
+});

@@ -6,7 +6,8 @@
 // assembly), what to generate where the page offers a choice, and "Copy
 // code", which copies the set-up code the engine builds for that device and
 // dialect. When the engine builds no code, the bar shows its reason and Copy
-// code is disabled. The device and the dialect are kept for every page.
+// code is disabled; when the page's oscillator is above the device's maximum,
+// it says that. The device and the dialect are kept for every page.
 
 import { button, h, select, setItems } from "./dom";
 import { copyText } from "./copy";
@@ -29,6 +30,12 @@ export function codeDevice(): string {
 
 export function codeDialect(): Dialect {
   return stored(StoredDialect) === "asm" ? "asm" : "c";
+}
+
+// "PIC16F628A runs at up to 20 MHz": the note a response carries among its
+// repairs when the request's oscillator is above the device's maximum.
+function clockNote(response: Response): string {
+  return response.repairs?.find((repair) => repair.id === "clock-above-maximum")?.message ?? "";
 }
 
 export interface CodeSource {
@@ -121,9 +128,11 @@ export class CodeBar {
       this.choiceList.disabled = choices.length === 0;
     }
     const response = this.build();
-    const reason = response === null || response.code !== undefined ? "" : this.reasonOf(response);
-    this.status.textContent = reason;
-    this.status.title = reason;
+    // The reason there is no code; with code, the engine's note when the
+    // page's oscillator is above the device's maximum.
+    const status = response === null ? "" : response.code === undefined ? this.reasonOf(response) : clockNote(response);
+    this.status.textContent = status;
+    this.status.title = status;
     this.copyButton.disabled = response?.code === undefined;
   }
 

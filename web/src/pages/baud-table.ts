@@ -53,6 +53,8 @@ interface FinderTexts {
   rates: string[];
   maxError: string;
   clocksTried: number;
+  device: string;
+  maxClock: string;
   crystals: { mhz: string; worstError: string; exact: boolean; fits: FitTexts[] }[];
 }
 
@@ -148,12 +150,15 @@ function build(): HTMLElement {
   tMaxError.input.maxLength = 8;
   tMaxError.input.title = t("The largest baud rate error in % a crystal may give for every ticked rate");
   const lFound = h("div", { "data-name": "lFound", class: "found", role: "status" });
+  // Where the device's maximum leaves clocks out, the line that says so.
+  const lMaxClock = h("div", { "data-name": "lMaxClock", class: "max-clock" });
   const gCrystals = new ResultTable("gCrystals", t("Crystal finder"));
   const finderPanel = h(
     "div",
     { "data-name": "pCrystals", class: "panel" },
     frame(t("Rates needed"), h("div", { class: "rates" }, ...cRate.map((box) => box.label))),
     frame(t("Largest error (%)"), h("div", { class: "row" }, tMaxError.input, lFound)),
+    lMaxClock,
     gCrystals.box,
   );
 
@@ -185,6 +190,8 @@ function build(): HTMLElement {
       tMaxError.text,
       codeDevice(),
     );
+    lMaxClock.textContent = found.maxClock === "" ? "" : t("Clocks up to %1 MHz only, the %2's maximum. With a PLL, the clock here is the one after the PLL, not the crystal.", found.maxClock, found.device);
+    lMaxClock.hidden = found.maxClock === "";
     lFound.textContent = found.rates.length === 0 ? t("Tick the rates you need") : t("%1 of %2 clocks give every ticked rate within %3 %", found.crystals.length, found.clocksTried, found.maxError);
     const headers = [t("MHz"), t("Worst error"), ...found.rates];
     const lines = found.crystals.map((crystal) => [
