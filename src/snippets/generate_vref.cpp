@@ -23,7 +23,7 @@ Generated vrefCode(const VrefSetup& setup, const Device& device, Dialect dialect
 {
     const auto& v = device.cvref;
     if (v.kind == CvrefKind::None)
-        return moduleMissing(device, "comparator voltage reference", dialect);
+        return moduleMissing(device, "comparator voltage reference");
     const int cvr = std::clamp(setup.cvr, 0, 15);
     const Bit enable = v.kind == CvrefKind::VrconDual ? v.c1en : v.en;
     std::vector<Bit> ones {enable};
