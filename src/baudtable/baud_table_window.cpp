@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "baudtable/baud_table_window.hpp"
 
+#include "codebar/code_bar.hpp"
 #include "codebar/code_settings.hpp"
 #include "serial/baud_rate.hpp"
 #include "serial/serial_form.hpp"
@@ -100,11 +101,16 @@ QWidget* BaudTableWindow::buildRatePanel()
     osc.frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     tOSC = osc.field;
     lDevice = shell::caption({}, QStringLiteral("lDevice"));
+    // The code bars' device choice: a device chosen here is every window's.
+    cmdDevice = codebar::deviceButton();
+    auto* device = new QHBoxLayout;
+    device->addWidget(cmdDevice);
+    device->addWidget(lDevice, 1);
     auto* hint = shell::caption(tr("Double-click a row, or press Enter on it, to open its rate in the "
                                    "USART or EUSART window."));
     hint->setWordWrap(true);
     auto* about = new QVBoxLayout;
-    about->addWidget(lDevice);
+    about->addLayout(device);
     about->addWidget(hint);
     auto* top = new QHBoxLayout;
     top->addWidget(osc.frame);
@@ -193,7 +199,7 @@ QWidget* BaudTableWindow::buildFinderPanel()
 void BaudTableWindow::connectInputs()
 {
     // The tab bar of the panels comes first, as it was built first.
-    std::vector<QWidget*> chain {tOSC, gRates, cCopyTable, cSaveCsv};
+    std::vector<QWidget*> chain {tOSC, cmdDevice, gRates, cCopyTable, cSaveCsv};
     chain.insert(chain.end(), cRate.begin(), cRate.end());
     chain.insert(chain.end(), {tMaxError, gCrystals});
     shell::tabChain(chain);

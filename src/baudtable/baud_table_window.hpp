@@ -18,7 +18,7 @@ class QTableWidget;
 namespace brevant::baudtable {
 
 // fBaudTable: two panels over the baud table core.
-//   "Rate table"      the oscillator; one row per standard rate, a generator
+//   "Rate table"      the oscillator and the device; one row per standard rate, a generator
 //                     value and an error per mode of the device, the best
 //                     mode marked; copy as tab-separated text, save as CSV.
 //                     A double-click, Enter or the context menu on a row
@@ -30,8 +30,8 @@ class BaudTableWindow : public QWidget {
 public:
     explicit BaudTableWindow(QWidget* parent = nullptr);
 
-    // The device whose generator modes both panels use: Generic PIC until
-    // the program has a device setting.
+    // The device whose generator modes both panels use; the window follows
+    // the program-wide device of the code bars, which its Device… button sets.
     void setDevice(const devices::Device& device);
 
 signals:
@@ -62,6 +62,7 @@ private:
 
     QTabWidget* tabPanels = nullptr;
     shell::EntryField* tOSC = nullptr;
+    QPushButton* cmdDevice = nullptr;
     QLabel* lDevice = nullptr;
     QTableWidget* gRates = nullptr;
     QPushButton* cCopyTable = nullptr;

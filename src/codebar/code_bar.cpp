@@ -40,7 +40,25 @@ int widestDeviceName(const QLabel& label)
     return widest;
 }
 
+void chooseDevice(QWidget* parent)
+{
+    DeviceDialog dialog(CodeSettings::instance().device(), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const devices::Device* device = dialog.chosen())
+        CodeSettings::instance().setDevice(deviceName(*device));
+}
+
 } // namespace
+
+QPushButton* deviceButton()
+{
+    auto* button = new QPushButton(CodeBar::tr("Device…"));
+    button->setObjectName(QStringLiteral("cmdDevice"));
+    button->setToolTip(CodeBar::tr("Choose the PIC the code is written for"));
+    QObject::connect(button, &QPushButton::clicked, button, [button] { chooseDevice(button); });
+    return button;
+}
 
 CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
     : QGroupBox(tr("Code"), parent)
@@ -48,8 +66,7 @@ CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
 {
     setObjectName(QStringLiteral("fCode"));
 
-    cmdDevice = new QPushButton(tr("Device…"));
-    cmdDevice->setObjectName(QStringLiteral("cmdDevice"));
+    cmdDevice = deviceButton();
     lblDevice = new QLabel;
     lblDevice->setObjectName(QStringLiteral("lblDevice"));
     // Room for the longest name of the table.
@@ -79,7 +96,6 @@ CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
     lblCodeStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCodeStatus->setFixedHeight(lblCodeStatus->fontMetrics().lineSpacing() * 2 + 2);
 
-    cmdDevice->setToolTip(tr("Choose the PIC the code is written for"));
     cboDialect->setToolTip(tr("The language of the code: C or assembly"));
     if (cboCodeChoice != nullptr)
         cboCodeChoice->setToolTip(tr("Which of the window's results the code sets up"));
@@ -112,7 +128,6 @@ CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
     cboDialect->setCurrentIndex(dialectIndex(settings.dialect()));
     cmdCopyCode->setEnabled(false);
 
-    connect(cmdDevice, &QPushButton::clicked, this, &CodeBar::chooseDevice);
     connect(cboDialect, &QComboBox::activated, this, [](int index) {
         CodeSettings::instance().setDialect(index == 1 ? snippets::Dialect::Assembly : snippets::Dialect::C);
     });
@@ -194,15 +209,6 @@ void CodeBar::refresh()
     lblCodeStatus->setText(shown);
     lblCodeStatus->setToolTip(shown);
     cmdCopyCode->setEnabled(generated.code.has_value());
-}
-
-void CodeBar::chooseDevice()
-{
-    DeviceDialog dialog(CodeSettings::instance().device(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (const devices::Device* device = dialog.chosen())
-        CodeSettings::instance().setDevice(deviceName(*device));
 }
 
 // Built again at the click: the window's fields may have changed since the

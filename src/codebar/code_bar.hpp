@@ -64,7 +64,6 @@ protected:
 
 private:
     void followWindow();
-    void chooseDevice();
     void copyCode();
     void updateChoices();
 
@@ -77,6 +76,12 @@ private:
     QLabel* lblCodeStatus = nullptr;
     bool following_ = false;
 };
+
+// The bar's "Device…" button on its own, for a window whose results follow
+// the device but that has no code to copy (the baud table): it opens the list
+// of the table's devices, marked at the program-wide one, and makes the
+// chosen one the program-wide device.
+QPushButton* deviceButton();
 
 // Adds the bar at the end of a window's vertical layout; call it once the
 // window's own controls are in place, before its size is fixed. The bar's

@@ -50,9 +50,9 @@ void timerClockFosc4(Code& code, const devices::Timer2& timer, std::string_view 
     code.field(timer.clock, cs.empty() ? std::vector<Bit> {timer.cs.begin(), timer.cs.end()} : cs, 0b0001);
 }
 
-Generated moduleMissing(const devices::Device& device, std::string_view module, Dialect dialect)
+Generated moduleMissing(const devices::Device& device, std::string_view module)
 {
-    return {render(Code {std::string(device.name) + " has no " + std::string(module)}, device, dialect), {}};
+    return {std::nullopt, std::string(device.name) + " has no " + std::string(module)};
 }
 
 Generated generated(const Code& code, const devices::Device& device, Dialect dialect)

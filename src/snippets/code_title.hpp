@@ -4,7 +4,7 @@
 
 // The pieces every C and assembly builder shares: the start of the first comment line (the
 // device and the oscillator), the note under it that Generic PIC's names are the PIC16F877A's,
-// the one-line code of a device without the module, and the render of a finished Code into a
+// the reason a device without the module gets no code, and the render of a finished Code into a
 // Generated (no code, with the missing names as the reason, when the device lacks one).
 
 #include "devices/device.hpp"
@@ -53,8 +53,8 @@ template <std::size_t N> std::vector<Bit> onesOf(const std::array<Bit, N>& bits,
 // to a pin, so its CS bits are set to Fosc/4, with a comment naming the timer ("Timer2").
 void timerClockFosc4(Code& code, const devices::Timer2& timer, std::string_view timerName);
 
-// The whole code of a device without the module: one comment line, "PIC16F84A has no USART".
-Generated moduleMissing(const devices::Device& device, std::string_view module, Dialect dialect);
+// No code for a device without the module, and the reason: "PIC16F84A has no USART".
+Generated moduleMissing(const devices::Device& device, std::string_view module);
 
 // The Code rendered for the device (whose record the Code's names came from), or no code and
 // "PIC16F877A lacks BAUDCON, BRG16" when it names what the device does not have.

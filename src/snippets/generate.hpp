@@ -6,8 +6,8 @@
 // turns its tool's set-up into a Code (code.hpp) and renders it in the
 // dialect. The first line is a comment naming the device, the oscillator and,
 // where the tool has them, the achieved value and its error. A device without
-// the module gets one comment line saying so; a set-up the device cannot
-// build (a 16-bit interval above 1:8 on a PIC16) gets no code and a reason.
+// the module ("PIC12F675 has no USART") and a set-up the device cannot build
+// (a 16-bit interval above 1:8 on a PIC16) get no code and a reason.
 
 #include "devices/device.hpp"
 #include "snippets/adc_setup.hpp"

@@ -84,7 +84,7 @@ Generated adcCode(const AdcSetup& setup, const Device& device, Dialect dialect)
 {
     const int count = device.adcsBitCount();
     if (count == 0)
-        return moduleMissing(device, "A/D converter with ADCS clock bits", dialect);
+        return moduleMissing(device, "A/D converter with ADCS clock bits");
     const AdcClock clock = adcClock(setup.fastestDivisor, count);
     const double tadUs = clock.divisor == 0 ? 0 : clock.divisor / setup.oscMHz;
     const bool acqt = device.hasAcqt();

@@ -43,7 +43,7 @@ Generated periodCode(const PeriodSetup& setup, const Device& device, Dialect dia
     if (timer == nullptr)
         return unavailable(timerName + " is not a Timer2-type timer (2, 4 or 6)");
     if (!device.hasTimer(setup.timer))
-        return unavailable(std::string(device.name) + " has no " + timerName);
+        return moduleMissing(device, timerName);
     const devices::Timer2& t = *timer;
     const std::vector<int> prescalers = device.timerPrescalers(setup.timer);
     const auto found = std::find(prescalers.begin(), prescalers.end(), setup.prescaler);

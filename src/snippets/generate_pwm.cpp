@@ -95,7 +95,7 @@ void build(Code& code, const Device& d, int ckps, int pr2, int duty)
 Generated pwmCode(const PwmSetup& setup, const Device& device, Dialect dialect)
 {
     if (!device.hasCcp1Pwm())
-        return moduleMissing(device, "CCP1 PWM", dialect);
+        return moduleMissing(device, "CCP1 PWM");
     const std::vector<int> prescalers = device.timer2Prescalers();
     const auto found = std::find(prescalers.begin(), prescalers.end(), setup.prescaler);
     if (found == prescalers.end())

@@ -95,7 +95,7 @@ Code rateCode(const Device& d, double oscMHz, const std::string& calcBaudText, d
 Generated usartCode(const UsartSetup& setup, const Device& device, Dialect dialect)
 {
     if (!device.hasUsart())
-        return moduleMissing(device, "USART", dialect);
+        return moduleMissing(device, "USART");
     Code code = rateCode(device, setup.oscMHz, setup.calcBaudText, setup.error,
         "BRGH = " + onOff(setup.brgh) + ", " + std::string(device.usart.spbrgl.name) + " = "
             + std::to_string(setup.spbrg));
@@ -106,7 +106,7 @@ Generated usartCode(const UsartSetup& setup, const Device& device, Dialect diale
 Generated eusartCode(const EusartSetup& setup, const Device& device, Dialect dialect)
 {
     if (!device.hasUsart())
-        return moduleMissing(device, "EUSART", dialect);
+        return moduleMissing(device, "EUSART");
     if (setup.brg16 && !device.hasBrg16())
         return {std::nullopt, "BRG16 is not on " + std::string(device.name)};
     const Device* names = &device;

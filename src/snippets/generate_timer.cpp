@@ -135,11 +135,11 @@ Generated timerCode(const TimerSetup& setup, const Device& device, Dialect diale
         return unavailable("no prescaler 1:" + std::to_string(setup.prescaler));
     if (setup.counterBits == 16 && !device.isPic18()) {
         if (!device.hasTimer1())
-            return moduleMissing(device, "Timer1", dialect);
+            return moduleMissing(device, "Timer1");
         return timer1Pic16(setup, device, power, dialect);
     }
     if (!device.hasTimer0())
-        return moduleMissing(device, "Timer0", dialect);
+        return moduleMissing(device, "Timer0");
     return device.isPic18() ? timer0Pic18(setup, device, power, dialect)
                             : timer0Pic16(setup, device, power, dialect);
 }

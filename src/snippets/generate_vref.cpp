@@ -96,7 +96,7 @@ Generated vrefCode(const VrefSetup& setup, const Device& device, Dialect dialect
 {
     const auto& v = device.cvref;
     if (v.kind == CvrefKind::None)
-        return moduleMissing(device, "comparator voltage reference", dialect);
+        return moduleMissing(device, "comparator voltage reference");
     const int cvr = std::clamp(setup.cvr, 0, 15);
     if (v.kind == CvrefKind::Cvrcon32 || v.kind == CvrefKind::Dac5)
         return thirtyTwoSteps(setup, device, cvr, dialect);

@@ -3,6 +3,7 @@
 #include "baudtable/baud_table_window.hpp"
 
 #include "baudtable/baud_table.hpp"
+#include "codebar/device_dialog.hpp"
 #include "serial/serial_form.hpp"
 #include "shell/numtext.hpp"
 #include "support/code_bar_support.hpp"
@@ -66,6 +67,40 @@ private slots:
         QCOMPARE(rates()->columnCount(), 6);
         QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("18F4520")));
         QCOMPARE(rates()->columnCount(), 10);
+    }
+
+    // Device… beside the device's name is the code bars' choice: the device
+    // picked in its list is the program's, and both panels take its modes.
+    void theDeviceButtonChoosesTheDevice()
+    {
+        auto* button = find<QPushButton>(QStringLiteral("cmdDevice"));
+        QCOMPARE(button->text(), QStringLiteral("Device…"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Choose the PIC the code is written for"));
+        auto* device = find<QLabel>(QStringLiteral("lDevice"));
+        const struct {
+            const char* filter;
+            const char* name;
+            const char* shown;
+        } picks[] {
+            {"12f675", "PIC12F675", "PIC12F675: no USART"},
+            {"16f628a", "PIC16F628A", "PIC16F628A: BRGH = 0 and 1, no BRG16"},
+            {"18f4520", "PIC18F4520", "PIC18F4520: BRG16 = 0 and 1, BRGH = 0 and 1"},
+        };
+        for (const auto& pick : picks) {
+            test::chooseDevice(*window, QString::fromLatin1(pick.filter));
+            QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()),
+                QString::fromLatin1(pick.name));
+            QCOMPARE(device->text(), QString::fromLatin1(pick.shown));
+            const devices::Device& chosen = *devices::findDevice(pick.filter).device;
+            const auto want = baudtable::texts(
+                baudtable::calculate(baudtable::Inputs {.oscMHz = 20, .modes = baudtable::modesOf(chosen)}))
+                                  .lines;
+            QCOMPARE(rates()->columnCount(), static_cast<int>(want.front().size()));
+            for (int r = 0; r < rates()->rowCount(); ++r)
+                for (int c = 0; c < rates()->columnCount(); ++c)
+                    QCOMPARE(cellText(r, c),
+                        table(want[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+        }
     }
 
     void opensWithTwentyMegahertzAndEveryMode()

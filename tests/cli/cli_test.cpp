@@ -192,6 +192,32 @@ TEST(CliErrors, EveryBadCommandLine)
     }
 }
 
+// Code for a part without the module is no code: exit status 1, the reason on
+// standard error, nothing on the output; the same request without --code is a result.
+TEST(CliErrors, CodeForAPartWithoutTheModule)
+{
+    struct Row {
+        std::vector<std::string> args;
+        std::string code;
+        std::string err;
+    };
+    const std::vector<Row> rows {
+        {{"usart", "--device", "12f675"}, "c", "brevant-calc: no code: PIC12F675 has no USART\n"},
+        {{"pwm", "--device", "12f675"}, "asm", "brevant-calc: no code: PIC12F675 has no CCP1 PWM\n"},
+        {{"timer", "--bits", "16", "--device", "16f84a"}, "c",
+            "brevant-calc: no code: PIC16F84A has no Timer1\n"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(call(row.args).status, 0) << row.args[0];
+        std::vector<std::string> args = row.args;
+        args.insert(args.end(), {"--code", row.code});
+        const Outcome r = call(args);
+        EXPECT_EQ(r.status, ExitNoCode) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, row.err);
+    }
+}
+
 TEST(CliErrors, NoMatchIsAResultNotAnError)
 {
     const Outcome r = call({"pwm", "--osc", "1", "--hz", "1", "--json"});

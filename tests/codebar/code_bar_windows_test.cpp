@@ -6,6 +6,8 @@
 // Copy code puts exactly what the tool's builder makes of the core's set-up
 // on the clipboard; where the builder gives no code, the bar shows its reason
 // and Copy code is disabled. A tool without a code bar is listed as one.
+// A part without the module a window's code needs gets the reason and a
+// disabled Copy code in every window.
 
 #include "adc/ad_calc.hpp"
 #include "codebar/code_bar.hpp"
@@ -152,6 +154,43 @@ const std::vector<test::WindowRow<CodeBarCase>>& windows()
     return rows;
 }
 
+// Each tool window with a part that lacks the module its code sets up.
+struct MissingModuleCase {
+    const char* form;
+    const char* device; // nullptr: no code bar, or code that needs no module
+    std::function<void(QWidget&)> act; // what makes the window's code need that module
+    const char* reason;
+};
+
+const std::vector<MissingModuleCase>& missingModuleCases()
+{
+    static const std::vector<MissingModuleCase> rows {
+        {"fTimer", "PIC16F84A",
+            [](QWidget& w) {
+                clickOption(w, "oType[2]");
+                clickOption(w, "oPrescaller[3]"); // 1:8, which a Timer1 has
+            },
+            "PIC16F84A has no Timer1"},
+        {"fTimerHelper", "PIC16F84A", [](QWidget& w) { pickChoice(w, 1); }, "PIC16F84A has no Timer1"},
+        {"fUSART", "PIC12F675", {}, "PIC12F675 has no USART"},
+        {"fEUSART", "PIC12F675", {}, "PIC12F675 has no EUSART"},
+        {"fSerinSerout2", nullptr, {}, nullptr},
+        {"fPWM", "PIC12F675", {}, "PIC12F675 has no CCP1 PWM"},
+        {"fPeriodTimer", "PIC12F675", {}, "PIC12F675 has no Timer2"},
+        {"fMinADTime", "PIC16F628A", {}, "PIC16F628A has no A/D converter with ADCS clock bits"},
+        {"fComparator", "PIC18F452", {}, "PIC18F452 has no comparator voltage reference"},
+        {"fCustomCharacter", nullptr, {}, nullptr},
+        {"fBaudTable", nullptr, {}, nullptr},
+    };
+    return rows;
+}
+
+const std::vector<test::WindowRow<MissingModuleCase>>& missingModuleWindows()
+{
+    static const auto rows = test::windowRows(missingModuleCases(), "missing-module case");
+    return rows;
+}
+
 } // namespace
 
 class CodeBarWindowsTest : public QObject {
@@ -239,6 +278,40 @@ private slots:
         test::retype(osc, QStringLiteral("64"));
         QTest::keyClick(osc, Qt::Key_Return);
         QCOMPARE(test::codeStatus(*window), QString());
+    }
+
+    // A part without the module gets no code in any window: the bar names
+    // what the part lacks and Copy code is disabled, in both dialects.
+    void aPartWithoutTheModuleGetsTheReason_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < static_cast<int>(missingModuleWindows().size()); ++i)
+            QTest::newRow(qPrintable(missingModuleWindows()[i].form)) << i;
+    }
+    void aPartWithoutTheModuleGetsTheReason()
+    {
+        QFETCH(int, row);
+        const auto& shown = missingModuleWindows()[row];
+        QVERIFY2(shown.problem.isEmpty(), qPrintable(shown.problem));
+        const MissingModuleCase& r = *shown.data;
+        if (r.device == nullptr)
+            return;
+        const std::unique_ptr<QWidget> window(shown.make());
+        QVERIFY(test::showActive(*window));
+        if (r.act)
+            r.act(*window);
+        for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
+            codebar::CodeSettings::instance().setDialect(dialect);
+            QVERIFY(codebar::CodeSettings::instance().setDevice(QString::fromLatin1(r.device)));
+            QCOMPARE(
+                child<QLabel>(*window, QStringLiteral("lblDevice"))->text(), QString::fromLatin1(r.device));
+            QCOMPARE(test::codeStatus(*window), QString::fromLatin1(r.reason));
+            QVERIFY(!child<QPushButton>(*window, QStringLiteral("cmdCopyCode"))->isEnabled());
+            // Back on Generic PIC the same inputs give code again.
+            QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("Generic PIC")));
+            QCOMPARE(test::codeStatus(*window), QString());
+            QVERIFY(child<QPushButton>(*window, QStringLiteral("cmdCopyCode"))->isEnabled());
+        }
     }
 
 private:

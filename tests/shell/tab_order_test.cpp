@@ -70,7 +70,7 @@ const std::vector<TabCycle>& cycles()
                 "cboCodeChoice", "cmdCopyCode"}},
         // The tab bar of the two panels first; the crystal finder's controls
         // wait behind their tab.
-        {"fBaudTable", {"qt_tabwidget_tabbar", "tOSC", "gRates", "cCopyTable", "cSaveCsv"}},
+        {"fBaudTable", {"qt_tabwidget_tabbar", "tOSC", "cmdDevice", "gRates", "cCopyTable", "cSaveCsv"}},
         {"fPeriodTimer",
             {"tOSC", "tWanted", "oUnit", "oTimer", "tWantedCycles", "tMatches", "tfPrescaler", "tfPR2",
                 "tfPostscaler", "tfCalc", "tfERR", "cmdDevice", "cboDialect", "cboCodeChoice",

@@ -343,15 +343,18 @@ INSTANTIATE_TEST_SUITE_P(Snippets, ExactText,
             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A device without the module: its whole code is one comment line.
-TEST(MissingModule, OneCommentLine)
+// A device without the module: no code, and the reason names the module.
+TEST(MissingModule, NoCodeAndTheReason)
 {
     const auto& d = device("16F84A");
-    EXPECT_EQ(pwmCode(fourMHzOneKHz, d, Dialect::C).code, "/* PIC16F84A has no CCP1 PWM */\r\n");
-    EXPECT_EQ(adcCode(twentyMHz, d, Dialect::Assembly).code,
-        "; PIC16F84A has no A/D converter with ADCS clock bits\r\n");
-    EXPECT_EQ(vrefCode(lowSix, device("18F452"), Dialect::C).code,
-        "/* PIC18F452 has no comparator voltage reference */\r\n");
+    const Generated generated[] {pwmCode(fourMHzOneKHz, d, Dialect::C),
+        adcCode(twentyMHz, d, Dialect::Assembly), vrefCode(lowSix, device("18F452"), Dialect::C)};
+    const char* reasons[] {"PIC16F84A has no CCP1 PWM", "PIC16F84A has no A/D converter with ADCS clock bits",
+        "PIC18F452 has no comparator voltage reference"};
+    for (std::size_t i = 0; i < std::size(reasons); ++i) {
+        EXPECT_EQ(generated[i].code, std::nullopt) << reasons[i];
+        EXPECT_EQ(generated[i].unavailable, reasons[i]);
+    }
 }
 
 // Settings the device cannot build give no code and say why.

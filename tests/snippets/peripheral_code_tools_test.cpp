@@ -91,7 +91,11 @@ TEST(AllDevices, PeripheralNamesInTheHeader)
             continue;
         for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
             for (const Generated& g : everyKind(d, dialect)) {
-                ASSERT_TRUE(g.code) << d.name << ": " << g.unavailable;
+                // Only a part without the module goes without code.
+                if (!g.code) {
+                    EXPECT_EQ(g.unavailable.rfind(std::string(d.name) + " has no ", 0), 0U) << g.unavailable;
+                    continue;
+                }
                 EXPECT_EQ(pt::namesNotInHeader(*g.code, dialect, *header), std::vector<std::string> {})
                     << d.name << "\n"
                     << *g.code;
@@ -112,7 +116,7 @@ TEST(AllDevices, PeripheralFragmentsAssemble)
             continue;
         std::string fragment = lcdPrefix(d);
         for (const Generated& g : everyKind(d, Dialect::Assembly))
-            fragment += *g.code;
+            fragment += g.code.value_or("");
         const auto assembled = pt::assemble(d, fragment, LcdRoutines);
         EXPECT_TRUE(assembled.ok) << d.name << "\n" << assembled.messages;
         ++checked;
@@ -135,6 +139,8 @@ TEST_P(PeripheralC, Compiles)
     const auto& d = device(GetParam());
     const auto kinds = everyKind(d, Dialect::C);
     for (std::size_t i = 0; i + 1 < kinds.size(); ++i) {
+        if (!kinds[i].code)
+            continue; // a module the part lacks (the 16F628A's A/D)
         const auto compiled = pt::compileC(d, *kinds[i].code);
         EXPECT_TRUE(compiled.ok) << compiled.messages;
     }

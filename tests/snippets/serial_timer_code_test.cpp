@@ -302,14 +302,14 @@ struct Refusal {
     bool brg16;
     int counterBits;
     int prescaler;
-    const char* code; // the one comment line, or nullptr
-    const char* reason; // why there is no code, or nullptr
+    const char* reason; // why there is no code
 };
 
 class Refusals : public testing::TestWithParam<Refusal> { };
 
-// A device without the module gets one comment line; a set-up it cannot build, no code and a reason.
-TEST_P(Refusals, OneLineOrReason)
+// A device without the module, or a set-up it cannot build, gets no code and the reason, in both
+// dialects.
+TEST_P(Refusals, NoCodeAndTheReason)
 {
     const Refusal& row = GetParam();
     for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
@@ -321,29 +321,23 @@ TEST_P(Refusals, OneLineOrReason)
             g = snippets::eusartCode(eusart(true, row.brg16, 519, 9615, 0.0016), d, dialect);
         else
             g = snippets::timerCode(timer(row.counterBits, row.prescaler, 100, "1.0 mSec"), d, dialect);
-        if (row.code) {
-            EXPECT_EQ(g.code,
-                (dialect == Dialect::C ? "/* " : "; ") + std::string(row.code)
-                    + (dialect == Dialect::C ? " */\r\n" : "\r\n"));
-        } else {
-            EXPECT_EQ(g.code, std::nullopt);
-            EXPECT_EQ(g.unavailable, row.reason);
-        }
+        EXPECT_EQ(g.code, std::nullopt);
+        EXPECT_EQ(g.unavailable, row.reason);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Refusals,
-    testing::Values(Refusal {"NoUsart", "16F84A", 0, false, 8, 1, "PIC16F84A has no USART", nullptr},
-        Refusal {"NoEusart", "16F84A", 1, false, 8, 1, "PIC16F84A has no EUSART", nullptr},
-        Refusal {"NoTimer1", "16F84A", 2, false, 16, 8, "PIC16F84A has no Timer1", nullptr},
-        Refusal {"Brg16OnUsartOnly", "16F877A", 1, true, 8, 1, nullptr, "BRG16 is not on PIC16F877A"},
-        Refusal {"Timer1Above1to8", "16F877A", 2, false, 16, 16, nullptr,
+    testing::Values(Refusal {"NoUsart", "16F84A", 0, false, 8, 1, "PIC16F84A has no USART"},
+        Refusal {"NoEusart", "16F84A", 1, false, 8, 1, "PIC16F84A has no EUSART"},
+        Refusal {"NoTimer1", "16F84A", 2, false, 16, 8, "PIC16F84A has no Timer1"},
+        Refusal {"Brg16OnUsartOnly", "16F877A", 1, true, 8, 1, "BRG16 is not on PIC16F877A"},
+        Refusal {"Timer1Above1to8", "16F877A", 2, false, 16, 16,
             "not available with Timer1 (prescaler up to 1:8)"},
-        Refusal {"GenericTimer1Above1to8", "Generic", 2, false, 16, 256, nullptr,
+        Refusal {"GenericTimer1Above1to8", "Generic", 2, false, 16, 256,
             "not available with Timer1 (prescaler up to 1:8)"},
-        Refusal {"EnhancedTimer1Above1to8", "16F1829", 2, false, 16, 32, nullptr,
+        Refusal {"EnhancedTimer1Above1to8", "16F1829", 2, false, 16, 32,
             "not available with Timer1 (prescaler up to 1:8)"},
-        Refusal {"NoSuchPrescaler", "18F4520", 2, false, 16, 3, nullptr, "no prescaler 1:3"}),
+        Refusal {"NoSuchPrescaler", "18F4520", 2, false, 16, 3, "no prescaler 1:3"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.test); });
 
 } // namespace

@@ -106,9 +106,7 @@ TEST(SerialTimerNames, EveryDeviceEveryKindBothDialects)
                 EXPECT_EQ(
                     pt::namesNotInHeader(*generated.code, dialect, *header), std::vector<std::string> {})
                     << *generated.code;
-                EXPECT_FALSE(pt::namesIn(*generated.code, dialect).empty()
-                    && generated.code->find("has no") == std::string::npos)
-                    << *generated.code;
+                EXPECT_FALSE(pt::namesIn(*generated.code, dialect).empty()) << *generated.code;
                 ++checked;
             }
         }

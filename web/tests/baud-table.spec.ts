@@ -142,6 +142,34 @@ for (const { device, label } of devices) {
   });
 }
 
+// Device… beside the device's name: the device picked in its list is kept
+// for every page, and both panels take its modes at once.
+test("Device… chooses the device: the table takes its modes and the code bars follow", async ({ page }) => {
+  const errors = watchErrors(page);
+  const section = await openWithDevice(page, "PIC12F675");
+  await expect(named(section, "lDevice")).toHaveText("PIC12F675: no USART");
+  const button = named(section, "cmdDevice");
+  await expect(button).toHaveText("Device…");
+  await expect(button).toHaveAttribute("title", "Choose the PIC the code is written for");
+  // Reached by Tab from the oscillator.
+  await named(section, "tOSC").focus();
+  await page.keyboard.press("Tab");
+  await expect(button).toBeFocused();
+  await page.keyboard.press("Enter");
+  const dialog = page.locator('dialog[data-name="fDevice"][open]');
+  await expect(dialog).toBeVisible();
+  await page.keyboard.type("16f628a");
+  await page.keyboard.press("Enter");
+  await expect(dialog).toHaveCount(0);
+  await expect(named(section, "lDevice")).toHaveText("PIC16F628A: BRGH = 0 and 1, no BRG16");
+  const shown = await named(section, "gRates").evaluate((el: HTMLTableElement) => [...el.tBodies[0].rows].map((r) => [...r.cells].map((c) => c.innerText)));
+  expect(shown).toEqual(lines(await table(page, "20", "PIC16F628A")));
+  await page.goto("./?lang=en#/usart");
+  await expect(page.locator("body[data-ready=true]")).toBeVisible();
+  await expect(named(page, "lblDevice")).toHaveText("PIC16F628A");
+  expect(errors).toEqual([]);
+});
+
 // The address the page went to: the router puts an unknown page's address
 // back to the launcher's, so the hash change itself is recorded.
 async function recordAddresses(page: Page) {

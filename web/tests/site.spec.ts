@@ -167,7 +167,7 @@ test("the device list by keyboard: Device… with Enter, a filter, the arrow key
   const withBar: string[] = [];
   for (const slug of await pagesOnSite(page)) {
     await openPage(page, slug);
-    if ((await named(page, "cmdDevice").count()) > 0) withBar.push(slug);
+    if ((await named(page, "fCode").count()) > 0) withBar.push(slug);
   }
   test.skip(withBar.length === 0, "no page with a code bar yet");
   const section = await openPage(page, withBar[0]);
@@ -365,5 +365,33 @@ test("a page in Russian: its title, captions and message box from the texts tabl
   await expect(page).toHaveTitle(translated(ad, "A/D Calc", "de"));
   await expect(page.locator("section[data-form] legend", { hasText: translated(ad, "Results", "de") })).toBeVisible();
   expect(await page.evaluate(() => window.brevantMissingTexts ?? [])).toEqual([]);
+  expect(errors).toEqual([]);
+});
+
+// A part without the module a page's code needs: no code on any page, the
+// reason under the bar and Copy code disabled; Generic PIC gives code again.
+const withoutModule = [
+  { slug: "usart", device: "PIC12F675", reason: "PIC12F675 has no USART" },
+  { slug: "pwm", device: "PIC12F675", reason: "PIC12F675 has no CCP1 PWM" },
+  { slug: "period-timer", device: "PIC12F675", reason: "PIC12F675 has no Timer2" },
+  { slug: "ad", device: "PIC16F628A", reason: "PIC16F628A has no A/D converter with ADCS clock bits" },
+];
+
+test("a part without the module: the reason under the code bar and Copy code disabled, on every page", async ({ page }) => {
+  const errors = watchErrors(page);
+  for (const { slug, device, reason } of withoutModule) {
+    await openPage(page, slug);
+    await page.evaluate((name) => localStorage.setItem("brevant.device", name), device);
+    await page.reload();
+    await ready(page);
+    await expect(named(page, "lblDevice"), slug).toHaveText(device);
+    await expect(named(page, "lblCodeStatus"), slug).toHaveText(reason);
+    await expect(named(page, "cmdCopyCode"), slug).toBeDisabled();
+    await page.evaluate(() => localStorage.removeItem("brevant.device"));
+    await page.reload();
+    await ready(page);
+    await expect(named(page, "lblCodeStatus"), slug).toHaveText("");
+    await expect(named(page, "cmdCopyCode"), slug).toBeEnabled();
+  }
   expect(errors).toEqual([]);
 });

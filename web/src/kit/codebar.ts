@@ -38,6 +38,24 @@ function clockNote(response: Response): string {
   return response.repairs?.find((repair) => repair.id === "clock-above-maximum")?.message ?? "";
 }
 
+// The bar's "Device…" button on its own, for a page whose results follow the
+// device but that has no code to copy (the baud table): it opens the device
+// list, marked at the kept device, and keeps the chosen one for every page;
+// then chosen runs.
+export function deviceButton(chosen: () => void): HTMLButtonElement {
+  return button(
+    "cmdDevice",
+    t("Device…"),
+    () =>
+      void chooseDevice(codeDevice()).then((name) => {
+        if (name === null) return;
+        store(StoredDevice, name);
+        chosen();
+      }),
+    t("Choose the PIC the code is written for"),
+  );
+}
+
 export interface CodeSource {
   // The page's request for the code, without device and code: null while the
   // page has nothing to build from.
@@ -63,7 +81,10 @@ export class CodeBar {
   readonly status: HTMLDivElement;
 
   constructor(private readonly source: CodeSource) {
-    this.deviceButton = button("cmdDevice", t("Device…"), () => void this.chooseDevice(), t("Choose the PIC the code is written for"));
+    this.deviceButton = deviceButton(() => {
+      this.source.deviceChanged?.();
+      this.refresh();
+    });
     this.deviceLabel = h("span", { "data-name": "lblDevice", class: "device" });
     this.dialectList = select("cboDialect", [t("C"), t("Assembly")], t("Dialect"));
     setItems(this.dialectList, [t("C"), t("Assembly")], ["c", "asm"]);
@@ -139,15 +160,6 @@ export class CodeBar {
   private reasonOf(response: Response): string {
     if (this.source.reason) return this.source.reason(response);
     return response.error?.message ?? "";
-  }
-
-  private async chooseDevice(): Promise<void> {
-    const chosen = await chooseDevice(codeDevice());
-    if (chosen !== null) {
-      store(StoredDevice, chosen);
-      this.source.deviceChanged?.();
-      this.refresh();
-    }
   }
 
   // Built again at the click: the page's fields may have changed.

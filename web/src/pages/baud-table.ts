@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Baud table: two panels over the baud table core, as the window has them.
-//   "Rate table"      the oscillator; one row per standard rate with a
+//   "Rate table"      the oscillator and the device; one row per standard rate with a
 //                     generator value and an error per mode of the device, the
 //                     best mode in bold (none beyond 2 %), errors above 1 % amber and above 2 %
 //                     red; copied as tab-separated lines, saved as CSV. A
@@ -10,12 +10,13 @@
 //                     in the USART or EUSART page: #/usart?osc=20&baud=19200.
 //   "Crystal finder"  the rates needed and the largest error; the common
 //                     clocks that give them all, best first.
-// The device is the one the code bars of the other pages generate for.
+// The device is the one the code bars of the other pages generate for; the
+// Device… button beside its name chooses it for them all.
 
 import "./baud-table.css";
 import { engineCall, fieldNumber } from "../engine";
 import { context } from "../i18n";
-import { codeDevice } from "../kit/codebar";
+import { codeDevice, deviceButton } from "../kit/codebar";
 import { copyText } from "../kit/copy";
 import { button, checkBox, frame, h, row } from "../kit/dom";
 import { EntryField } from "../kit/entry";
@@ -125,6 +126,11 @@ function build(): HTMLElement {
   const oscFrame = frame(t("OSC (MHz)"), tOSC.input);
   oscFrame.classList.add("osc");
   const lDevice = h("div", { "data-name": "lDevice", class: "device" });
+  // The code bars' device choice: a device chosen here is every page's.
+  const cmdDevice = deviceButton(() => {
+    CalcTable();
+    CalcCrystals();
+  });
   const hint = h("div", { class: "hint" }, t("Double-click a row, or press Enter on it, to open its rate in the USART or EUSART window."));
   const gRates = new ResultTable("gRates", t("Rate table"));
   const openOne = button("cOpenRow", t("Open in the USART window"), () => openRow(gRates.current));
@@ -133,7 +139,7 @@ function build(): HTMLElement {
   const ratesPanel = h(
     "div",
     { "data-name": "pRates", class: "panel" },
-    row(oscFrame, h("div", { class: "about" }, lDevice, hint)),
+    row(oscFrame, h("div", { class: "about" }, h("div", { class: "row device-row" }, cmdDevice, lDevice), hint)),
     gRates.box,
     legend(),
     row(openOne, h("span", { class: "stretch" }), cCopyTable, cSaveCsv),
