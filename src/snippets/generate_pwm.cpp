@@ -17,6 +17,7 @@
 #include "shell/numtext.hpp"
 #include "snippets/code_title.hpp"
 #include "snippets/generate.hpp"
+#include "snippets/pin_setup.hpp"
 
 #include <algorithm>
 
@@ -114,7 +115,7 @@ Generated pwmCode(const PwmSetup& setup, const Device& device, Dialect dialect)
     if (duty != setup.dutyRegister)
         code.comment(std::to_string(setup.dutyRegister)
             + " does not fit the 10-bit duty: " + std::to_string(duty) + " is written");
-    code.comment("CCP1 pin: clear its TRIS bit to make it an output");
+    pinSetup(code, device, Peripheral::Ccp1);
     build(code, device, ckps, pr2, duty);
     return generated(code, device, dialect);
 }

@@ -20,6 +20,7 @@
 #include "shell/numtext.hpp"
 #include "snippets/code_title.hpp"
 #include "snippets/generate.hpp"
+#include "snippets/pin_setup.hpp"
 
 #include <cmath>
 
@@ -52,6 +53,7 @@ Generated serialCode(
     const auto& u = names.usart;
     if (u.count >= 2)
         code.comment("EUSART1, the first of the device's " + std::to_string(u.count));
+    pinSetup(code, shown, Peripheral::Usart);
     if (hasBrg16Bit(names)) {
         code.comment(f.brg16 ? "Enable 16 bit baudrate generator" : "8 bit baudrate generator");
         if (f.brg16)
