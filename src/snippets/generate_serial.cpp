@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
 
-// The baud-rate generator in C and assembly: the generator (SPBRGH before SPBRG in the 16-bit
-// mode), TXSTA with TXEN and BRGH, then RCSTA with SPEN and CREN, which turns the port on last.
+// The baud-rate generator in C and assembly: TX's and RX's pins (pin_setup.hpp), the generator
+// (SPBRGH before SPBRG in the 16-bit mode), TXSTA with TXEN and BRGH, then RCSTA with SPEN and
+// CREN, which turns the port on last.
 // BRGH, BRG16 and the generator value always come from one mode of the calculation, and on a
 // part with BRG16 the bit is written in both modes, so a generator value made for one mode never
 // runs in another (a rate four times off).
