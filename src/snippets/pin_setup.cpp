@@ -109,11 +109,17 @@ void trisBits(Code& code, const std::vector<Use>& uses)
 {
     std::vector<std::string> inputs, outputs, driven;
     for (const Use& u : uses) {
-        const std::string f(u.function);
-        (u.pin->rule == TrisRule::Input           ? inputs
-                : u.pin->rule == TrisRule::Output ? outputs
-                                                  : driven)
-            .push_back(f);
+        switch (u.pin->rule) {
+        case TrisRule::Input:
+            inputs.emplace_back(u.function);
+            break;
+        case TrisRule::Output:
+            outputs.emplace_back(u.function);
+            break;
+        case TrisRule::Module:
+            driven.emplace_back(u.function);
+            break;
+        }
     }
     std::vector<std::string> parts;
     if (!inputs.empty())
