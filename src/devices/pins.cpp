@@ -90,8 +90,42 @@ constexpr PartPins Table[] = {
             .analogBit = {"ANSB3", 3},
             .select = {"APFCON0", 0x11D},
             .selectBit = {"CCP1SEL", 0}}},
-    // 16F1829 (DS41440): TX on RB7, RX on RB5 (AN11), each at its APFCON0 reset value; CCP1 on RC5
-    {.devices = {{"PIC16F1829"}},
+    // 16F1823 (DS41413, with the 12F1822): TX on RC4, RX on RC5, each at its APFCON reset value; CCP1 on
+    // RC5 (RC4 and RC5 are digital)
+    {.devices = {{"PIC16F1823"}},
+        .tx = {.port = "RC4",
+            .tris = {"TRISC", 0x08E},
+            .trisBit = {"TRISC4", 4},
+            .rule = TrisRule::Module,
+            .select = {"APFCON", 0x11D},
+            .selectBit = {"TXCKSEL", 2}},
+        .rx = {.port = "RC5",
+            .tris = {"TRISC", 0x08E},
+            .trisBit = {"TRISC5", 5},
+            .rule = TrisRule::Input,
+            .select = {"APFCON", 0x11D},
+            .selectBit = {"RXDTSEL", 7}},
+        .ccp1
+        = {.port = "RC5", .tris = {"TRISC", 0x08E}, .trisBit = {"TRISC5", 5}, .rule = TrisRule::Output}},
+    // 16F1824 (DS41419), 16F1825 (DS41440): as on the 16F1823, the bits in APFCON0
+    {.devices = {{"PIC16F1824", "PIC16F1825"}},
+        .tx = {.port = "RC4",
+            .tris = {"TRISC", 0x08E},
+            .trisBit = {"TRISC4", 4},
+            .rule = TrisRule::Module,
+            .select = {"APFCON0", 0x11D},
+            .selectBit = {"TXCKSEL", 2}},
+        .rx = {.port = "RC5",
+            .tris = {"TRISC", 0x08E},
+            .trisBit = {"TRISC5", 5},
+            .rule = TrisRule::Input,
+            .select = {"APFCON0", 0x11D},
+            .selectBit = {"RXDTSEL", 7}},
+        .ccp1
+        = {.port = "RC5", .tris = {"TRISC", 0x08E}, .trisBit = {"TRISC5", 5}, .rule = TrisRule::Output}},
+    // 16F1828 (DS41419), 16F1829 (DS41440): TX on RB7, RX on RB5 (AN11), each at its APFCON0 reset value;
+    // CCP1 on RC5
+    {.devices = {{"PIC16F1828", "PIC16F1829"}},
         .tx = {.port = "RB7",
             .tris = {"TRISB", 0x08D},
             .trisBit = {"TRISB7", 7},
@@ -152,8 +186,8 @@ constexpr PartPins Table[] = {
             .rule = TrisRule::Output,
             .analog = {"ANSEL", 0x09F},
             .analogBit = {"ANS2", 2}}},
-    // 16F1614/1615 (DS40001769), PPS output codes of its table "PPS Output Signal Routing Options": TX/CK
-    // 0x12, CCP1 0x0C
+    // 16F1614/1615 (the PIC16(L)F1614/8 and 1615/9 data sheets), the output codes of their table "PPS
+    // Output Signal Routing Options": TX/CK 0x12, CCP1 0x0C
     {.devices = {{"PIC16F1614", "PIC16F1615"}},
         .tx = {.port = "RC4",
             .tris = {"TRISC", 0x08E},
@@ -175,7 +209,7 @@ constexpr PartPins Table[] = {
             .analogBit = {"ANSC3", 3},
             .pps = {"RC3PPS", 0xEA3},
             .ppsCode = 0x0C}},
-    // 16F1618/1619 (DS40001770), the same PPS codes: TX/CK 0x12, CCP1 0x0C
+    // 16F1618/1619 (the same data sheets), the same PPS codes: TX/CK 0x12, CCP1 0x0C
     {.devices = {{"PIC16F1618", "PIC16F1619"}},
         .tx = {.port = "RB7",
             .tris = {"TRISB", 0x08D},
@@ -199,8 +233,8 @@ constexpr PartPins Table[] = {
             .rule = TrisRule::Output,
             .pps = {"RC5PPS", 0xEA5},
             .ppsCode = 0x0C}},
-    // 16F1704/1705 (DS40001729), PPS output codes of its table "PPS Output Signal Routing Options": TX/CK
-    // 0x14, CCP1 0x0C
+    // 16F1704/1705 (the PIC16(L)F1704/8 and 1705/9 data sheets), the output codes of their table "PPS
+    // Output Signal Routing Options": TX/CK 0x14, CCP1 0x0C; RC4 and RC5 have analog selects
     {.devices = {{"PIC16F1704", "PIC16F1705"}},
         .tx = {.port = "RC4",
             .tris = {"TRISC", 0x08E},
@@ -226,7 +260,7 @@ constexpr PartPins Table[] = {
             .analogBit = {"ANSC3", 3},
             .pps = {"RC3PPS", 0xEA3},
             .ppsCode = 0x0C}},
-    // 16F1708 (DS40001729), PPS codes as the 16F1704's
+    // 16F1708 (the PIC16(L)F1704/8 data sheet), the 16F1704's PPS codes; its header names ANSB7 too
     {.devices = {{"PIC16F1708"}},
         .tx = {.port = "RB7",
             .tris = {"TRISB", 0x08D},
@@ -250,7 +284,7 @@ constexpr PartPins Table[] = {
             .rule = TrisRule::Output,
             .pps = {"RC5PPS", 0xEA5},
             .ppsCode = 0x0C}},
-    // 16F1709 (DS40001729), PPS codes as the 16F1704's
+    // 16F1709 (the PIC16(L)F1705/9 data sheet), the 16F1704's PPS codes; RB7 is digital
     {.devices = {{"PIC16F1709"}},
         .tx = {.port = "RB7",
             .tris = {"TRISB", 0x08D},

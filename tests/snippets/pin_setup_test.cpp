@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, PinSetupText,
             lines({"/* Pin: CCP1 on RB0 */", "/* This code assumes the CCPMX configuration bit erased (1) */",
                 "/* TRIS: CCP1 an output */", "TRISBbits.TRISB0 = 0;"})},
         // Not covered: a part outside the table, and a function the table leaves out on a part in it.
-        PinCase {"Uncovered16F1825", "16F1825", Peripheral::Usart, Dialect::C,
+        PinCase {"Uncovered16F1783", "16F1783", Peripheral::Usart, Dialect::C,
             lines({"/* Pins: set RX's TRIS bit and, where the part has them, clear the analog selects "
                    "(ANSEL) of RX "
                    "and TX and write their PPS registers, as its data sheet asks */"})},
