@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
 
-// PWM on CCP1 with Timer2 in C and assembly: the period register, the 10-bit duty, CCP1 in PWM mode,
-// then Timer2's prescaler and on bit, so the output starts with the period and duty already set.
+// PWM on CCP1 with Timer2 in C and assembly: CCP1's pin (pin_setup.hpp), the period register, the
+// 10-bit duty, CCP1 in PWM mode, then Timer2's prescaler and on bit, so the output starts with the
+// period and duty already set.
 //
 // Timer2 and CCP1 each come in two layouts, and a part may pair either with either (the 16F18313
 // has the classic Timer2 and the newer CCP). The classic CCP keeps the duty's upper 8 bits in
@@ -17,6 +18,7 @@
 #include "shell/numtext.hpp"
 #include "snippets/code_title.hpp"
 #include "snippets/generate.hpp"
+#include "snippets/pin_setup.hpp"
 
 #include <algorithm>
 
@@ -114,7 +116,7 @@ Generated pwmCode(const PwmSetup& setup, const Device& device, Dialect dialect)
     if (duty != setup.dutyRegister)
         code.comment(std::to_string(setup.dutyRegister)
             + " does not fit the 10-bit duty: " + std::to_string(duty) + " is written");
-    code.comment("CCP1 pin: clear its TRIS bit to make it an output");
+    pinSetup(code, device, Peripheral::Ccp1);
     build(code, device, ckps, pr2, duty);
     return generated(code, device, dialect);
 }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
 
-// The baud-rate generator in C and assembly: the generator (SPBRGH before SPBRG in the 16-bit
-// mode), TXSTA with TXEN and BRGH, then RCSTA with SPEN and CREN, which turns the port on last.
+// The baud-rate generator in C and assembly: TX's and RX's pins (pin_setup.hpp), the generator
+// (SPBRGH before SPBRG in the 16-bit mode), TXSTA with TXEN and BRGH, then RCSTA with SPEN and
+// CREN, which turns the port on last.
 // BRGH, BRG16 and the generator value always come from one mode of the calculation, and on a
 // part with BRG16 the bit is written in both modes, so a generator value made for one mode never
 // runs in another (a rate four times off).
@@ -20,6 +21,7 @@
 #include "shell/numtext.hpp"
 #include "snippets/code_title.hpp"
 #include "snippets/generate.hpp"
+#include "snippets/pin_setup.hpp"
 
 #include <cmath>
 
@@ -52,6 +54,7 @@ Generated serialCode(
     const auto& u = names.usart;
     if (u.count >= 2)
         code.comment("EUSART1, the first of the device's " + std::to_string(u.count));
+    pinSetup(code, shown, Peripheral::Usart);
     if (hasBrg16Bit(names)) {
         code.comment(f.brg16 ? "Enable 16 bit baudrate generator" : "8 bit baudrate generator");
         if (f.brg16)

@@ -63,12 +63,16 @@ TEST(SerialCode, GenericUsartInBothDialects)
     const auto s = usart(true, 129, 9615, 0.0015625);
     EXPECT_EQ(snippets::usartCode(s, generic, Dialect::C).code,
         lines({"/* Generic PIC, 20 MHz: 9615 baud, +0.16 % (BRGH = 1, SPBRG = 129) */",
-            "/* generic mid-range names (PIC16F877A); choose your device for exact names */", "SPBRG = 129;",
-            "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
+            "/* generic mid-range names (PIC16F877A); choose your device for exact names */",
+            "/* Pins: set RX's TRIS bit and, where the part has them, clear the analog selects (ANSEL) of RX "
+            "and TX and write their PPS registers, as its data sheet asks */",
+            "SPBRG = 129;", "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
             "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
     EXPECT_EQ(snippets::usartCode(usart(false, 32, 9470, -0.01359), generic, Dialect::Assembly).code,
         lines({"; Generic PIC, 20 MHz: 9470 baud, -1.36 % (BRGH = 0, SPBRG = 32)",
             "; generic mid-range names (PIC16F877A); choose your device for exact names",
+            "; Pins: set RX's TRIS bit and, where the part has them, clear the analog selects (ANSEL) of RX "
+            "and TX and write their PPS registers, as its data sheet asks",
             "        banksel SPBRG", "        movlw   d'32'", "        movwf   SPBRG",
             "; Enable transmit, BRGH = 0", "        movlw   b'00100000'", "        movwf   TXSTA",
             "; Enable serial port & continuous receive", "        banksel RCSTA",
@@ -84,6 +88,8 @@ TEST(SerialCode, GenericEusartUsesThePic16F887sGeneratorNames)
         lines({"/* Generic PIC, 20 MHz: 9615 baud, +0.16 % (BRGH = 1, BRG16 = 1, SPBRGH:SPBRG = 519) */",
             "/* generic mid-range names (PIC16F877A, with the PIC16F887's BAUDCTL and SPBRGH); choose your "
             "device for exact names */",
+            "/* Pins: set RX's TRIS bit and, where the part has them, clear the analog selects (ANSEL) of RX "
+            "and TX and write their PPS registers, as its data sheet asks */",
             "/* Enable 16 bit baudrate generator */", "BAUDCTLbits.BRG16 = 1;", "SPBRGH = 2;", "SPBRG = 7;",
             "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
             "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
@@ -93,6 +99,8 @@ TEST(SerialCode, GenericEusartUsesThePic16F887sGeneratorNames)
         lines({"; Generic PIC, 20 MHz: 9766 baud, +1.73 % (BRGH = 0, BRG16 = 0, SPBRG = 31)",
             "; generic mid-range names (PIC16F877A, with the PIC16F887's BAUDCTL and SPBRGH); choose your "
             "device for exact names",
+            "; Pins: set RX's TRIS bit and, where the part has them, clear the analog selects (ANSEL) of RX "
+            "and TX and write their PPS registers, as its data sheet asks",
             "; 8 bit baudrate generator", "        banksel BAUDCTL", "        bcf     BAUDCTL, BRG16",
             "        banksel SPBRG", "        movlw   d'31'", "        movwf   SPBRG",
             "; Enable transmit, BRGH = 0", "        movlw   b'00100000'", "        movwf   TXSTA",
@@ -106,8 +114,11 @@ TEST(SerialCode, ChosenDevices)
     EXPECT_EQ(
         snippets::eusartCode(eusart(true, false, 129, 9615, 0.0015625), device("18F26K22"), Dialect::C).code,
         lines({"/* PIC18F26K22, 20 MHz: 9615 baud, +0.16 % (BRGH = 1, BRG16 = 0, SPBRG = 129) */",
-            "/* EUSART1, the first of the device's 2 */", "/* 8 bit baudrate generator */",
-            "BAUDCONbits.BRG16 = 0;", "SPBRG = 129;", "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
+            "/* EUSART1, the first of the device's 2 */", "/* Pins: TX on RC6 and RX on RC7 */",
+            "/* Digital I/O: analog select off */", "ANSELCbits.ANSC6 = 0;", "ANSELCbits.ANSC7 = 0;",
+            "/* TRIS: RX an input; setting SPEN makes TX an output */", "TRISCbits.TRISC7 = 1;",
+            "/* 8 bit baudrate generator */", "BAUDCONbits.BRG16 = 0;", "SPBRG = 129;",
+            "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
             "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
     // Enhanced mid-range: SPBRGL, in the title as in the code, the EUSART registers in bank 3, bank 0
     // again at the end.
@@ -115,22 +126,33 @@ TEST(SerialCode, ChosenDevices)
         snippets::eusartCode(eusart(true, true, 520, 9597, -0.0003), device("16F1829"), Dialect::Assembly)
             .code,
         lines({"; PIC16F1829, 20 MHz: 9597 baud, -0.03 % (BRGH = 1, BRG16 = 1, SPBRGH:SPBRGL = 520)",
-            "; Enable 16 bit baudrate generator", "        banksel BAUDCON", "        bsf     BAUDCON, BRG16",
-            "        movlw   d'2'", "        movwf   SPBRGH", "        movlw   d'8'",
-            "        movwf   SPBRGL", "; Enable transmit, BRGH = 1", "        movlw   b'00100100'",
-            "        movwf   TXSTA", "; Enable serial port & continuous receive",
-            "        movlw   b'10010000'", "        movwf   RCSTA", "        banksel 0"}));
+            "; Pins: TX on RB7 and RX on RB5",
+            "; This code assumes APFCON0 TXCKSEL = 0 and APFCON0 RXDTSEL = 0, their reset values",
+            "; Digital I/O: analog select off", "        banksel ANSELB", "        bcf     ANSELB, ANSB5",
+            "; TRIS: RX an input; setting SPEN makes TX an output", "        banksel TRISB",
+            "        bsf     TRISB, TRISB5", "; Enable 16 bit baudrate generator", "        banksel BAUDCON",
+            "        bsf     BAUDCON, BRG16", "        movlw   d'2'", "        movwf   SPBRGH",
+            "        movlw   d'8'", "        movwf   SPBRGL", "; Enable transmit, BRGH = 1",
+            "        movlw   b'00100100'", "        movwf   TXSTA",
+            "; Enable serial port & continuous receive", "        movlw   b'10010000'",
+            "        movwf   RCSTA", "        banksel 0"}));
     // The 8-bit generator of a part whose header names SPBRGL: the title names it too.
     EXPECT_EQ(snippets::usartCode(usart(true, 129, 9615, 0.0015625), device("16F1829"), Dialect::C).code,
         lines({"/* PIC16F1829, 20 MHz: 9615 baud, +0.16 % (BRGH = 1, SPBRGL = 129) */",
+            "/* Pins: TX on RB7 and RX on RB5 */",
+            "/* This code assumes APFCON0 TXCKSEL = 0 and APFCON0 RXDTSEL = 0, their reset values */",
+            "/* Digital I/O: analog select off */", "ANSELBbits.ANSB5 = 0;",
+            "/* TRIS: RX an input; setting SPEN makes TX an output */", "TRISBbits.TRISB5 = 1;",
             "/* 8 bit baudrate generator */", "BAUDCONbits.BRG16 = 0;", "SPBRGL = 129;",
             "/* Enable transmit, BRGH = 1 */", "TXSTA = 0x24;",
             "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
     // The USART window's code on a part with BRG16 clears it: its SPBRG is for the 8-bit generator.
     EXPECT_EQ(snippets::usartCode(usart(false, 129, 2404, 0.00160), device("18F4520"), Dialect::C).code,
         lines({"/* PIC18F4520, 20 MHz: 2404 baud, +0.16 % (BRGH = 0, SPBRG = 129) */",
-            "/* 8 bit baudrate generator */", "BAUDCONbits.BRG16 = 0;", "SPBRG = 129;",
-            "/* Enable transmit, BRGH = 0 */", "TXSTA = 0x20;",
+            "/* Pins: TX on RC6 and RX on RC7 */",
+            "/* TRIS: TX and RX inputs, as the data sheet asks (the module drives TX) */",
+            "TRISCbits.TRISC6 = 1;", "TRISCbits.TRISC7 = 1;", "/* 8 bit baudrate generator */",
+            "BAUDCONbits.BRG16 = 0;", "SPBRG = 129;", "/* Enable transmit, BRGH = 0 */", "TXSTA = 0x20;",
             "/* Enable serial port & continuous receive */", "RCSTA = 0x90;"}));
 }
 
