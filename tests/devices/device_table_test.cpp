@@ -377,9 +377,9 @@ INSTANTIATE_TEST_SUITE_P(Devices, DacFacts,
             "DACOE1:5", "DACOE2:4", "-", "DACPSS:2", "-", "DACR4:4"},
         DacRow {"PIC16F707_classic", "16F707", CvrefKind::Dac5, "DACCON0@275", "DACCON1@276", "DACEN:7",
             "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "-", "DACR4:4"},
-        DacRow {"PIC16F1708_8bit", "16F1708", CvrefKind::None},
-        DacRow {"PIC16F1619_8bit", "16F1619", CvrefKind::None},
-        DacRow {"PIC12F752_range_bit", "12F752", CvrefKind::None}),
+        DacRow {"PIC16F1708_8bit", "16F1708", CvrefKind::None, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+        DacRow {"PIC16F1619_8bit", "16F1619", CvrefKind::None, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+        DacRow {"PIC12F752_range_bit", "12F752", CvrefKind::None, {}, {}, {}, {}, {}, {}, {}, {}, {}}),
     [](const testing::TestParamInfo<DacRow>& info) { return std::string(info.param.test); });
 
 TEST(CvrefFacts, DualVrconEnables)
