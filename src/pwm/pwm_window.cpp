@@ -297,8 +297,7 @@ void PwmWindow::fitLists(int lines)
         list->parentWidget()->layout()->activate(); // its frame, at once
     }
     shownLines = lines;
-    layout()->activate();
-    adjustSize();
+    shell::fitToScreen(this);
 }
 
 void PwmWindow::CalcDuty()

@@ -3,6 +3,7 @@
 #include "shell/help_window.hpp"
 
 #include "shell/language.hpp"
+#include "shell/tool_windows.hpp"
 
 #include <QEvent>
 #include <QFile>
@@ -44,9 +45,11 @@ HelpWindow::HelpWindow(QWidget* owner, const QString& slug)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page_);
-    // About eighty characters a line and thirty-six lines, whatever the font.
+    // About eighty characters a line and thirty-six lines, whatever the
+    // font; no more than a small screen has room for.
     const QFontMetrics metrics(page_->font());
     resize(metrics.averageCharWidth() * 96, metrics.lineSpacing() * 36);
+    keepOnScreen(this);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
     owner->installEventFilter(this);

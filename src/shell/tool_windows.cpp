@@ -16,12 +16,19 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace brevant::shell {
 
@@ -174,19 +181,183 @@ void installCloseKeys(QWidget* window)
     }
 }
 
+namespace {
+
+// The scroll area of a window too large for its screen. Its size hint is
+// the whole content (QScrollArea's own stops at 36 by 24 lines of text).
+class FitArea : public QScrollArea {
+public:
+    explicit FitArea(QWidget* window)
+        : QScrollArea(window)
+    {
+        setObjectName(QStringLiteral("fitArea"));
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus); // Tab goes from control to control, as before
+        // However the focus moves (Tab, Enter handing it on, a window's own
+        // setFocus), the control that has it is shown.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now != nullptr && widget() != nullptr && widget()->isAncestorOf(now))
+                ensureWidgetVisible(now);
+        });
+    }
+    QSize sizeHint() const override { return widget() ? widget()->size() : QScrollArea::sizeHint(); }
+
+protected:
+    // Content that grew or shrank (a row shown, a bar hidden) sizes the
+    // window anew, as a fixed-size window follows its layout.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::Resize && !refitPending_) {
+            refitPending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    refitPending_ = false;
+                    fitToScreen(window());
+                },
+                Qt::QueuedConnection);
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    bool refitPending_ = false;
+};
+
+FitArea* fitArea(const QWidget* window)
+{
+    return window->findChild<FitArea*>(QStringLiteral("fitArea"), Qt::FindDirectChildrenOnly);
+}
+
+// The content of window, until now laid out in the window itself, moved
+// into a scroll area that takes its place. A widget's menu bar stays above
+// the scroll area.
+FitArea* wrapInScrollArea(QWidget* window)
+{
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* area = new FitArea(window);
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        // Out of the window and back in as one: the Tab order within it stays.
+        area->setWidget(main->takeCentralWidget());
+        main->setCentralWidget(area);
+        main->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        return area;
+    }
+    QLayout* layout = window->layout();
+    QWidget* bar = layout->menuBar();
+    layout->setMenuBar(nullptr);
+    // The content stays inside the window all along, so that the Tab order
+    // of its controls is kept.
+    auto* content = new QWidget(window);
+    content->setObjectName(QStringLiteral("fitContent"));
+    content->setLayout(layout); // takes the layout from the window, and the widgets it holds
+    area->setWidget(content);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setMenuBar(bar);
+    outer->addWidget(area);
+    area->show(); // at once, for a window already shown
+    return area;
+}
+
+// The available area of the window's screen less the window's frame.
+QRect roomFor(const QWidget* window, QMargins* frame)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    *frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    if (frame->isNull()) {
+        // Not known until the window is shown: a frame as the style draws
+        // one, and a title bar.
+        const QStyle* style = window->style();
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+        const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+        *frame = QMargins(border, title + border, border, border);
+    }
+    return screen->availableGeometry() - *frame;
+}
+
+bool fits(const QSize& size, const QRect& room)
+{
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// The window's whole size with its content in the scroll area: wider by a
+// scroll bar where it will scroll up and down, taller by one where it will
+// scroll sideways.
+QSize wholeSize(QWidget* window, FitArea* area, const QRect& room)
+{
+    if (QLayout* inner = area->widget()->layout())
+        inner->activate();
+    area->widget()->adjustSize();
+    area->updateGeometry(); // its size hint is the content's new size
+    window->layout()->invalidate();
+    window->layout()->activate();
+    const QSize content = window->layout()->totalSizeHint();
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    bool tall = content.height() > room.height();
+    bool wide = content.width() > room.width();
+    // A scroll bar one way can make the content overflow the other way.
+    tall = tall || (wide && content.height() + bar > room.height());
+    wide = wide || (tall && content.width() + bar > room.width());
+    return content + QSize(tall ? bar : 0, wide ? bar : 0);
+}
+
+// The window centred in room, its top-left corner never above or left of it.
+void centre(QWidget* window, const QRect& room, const QMargins& frame)
+{
+    if (room.isEmpty())
+        return;
+    QRect placed(QPoint(), window->size());
+    placed.moveCenter(room.center());
+    placed.moveTopLeft(QPoint(std::max(placed.left(), room.left()), std::max(placed.top(), room.top())));
+    window->move(placed.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+} // namespace
+
+void fitToScreen(QWidget* window)
+{
+    QMargins frame;
+    const QRect room = roomFor(window, &frame);
+    FitArea* area = fitArea(window);
+    if (area == nullptr) {
+        if (QLayout* layout = window->layout()) {
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+            layout->activate();
+        }
+        window->adjustSize();
+        if (!room.isEmpty() && window->layout() != nullptr && !fits(window->size(), room))
+            area = wrapInScrollArea(window);
+    }
+    if (area != nullptr) {
+        const QSize whole = wholeSize(window, area, room);
+        window->setMinimumSize(window->layout()->totalMinimumSize().boundedTo(room.size()));
+        window->setMaximumSize(whole);
+        window->resize(whole.boundedTo(room.size()));
+    }
+    // A shown window that changed its size stays where the user has it.
+    if (!window->isVisible())
+        centre(window, room, frame);
+}
+
+void keepOnScreen(QWidget* window)
+{
+    QMargins frame;
+    const QRect room = roomFor(window, &frame);
+    if (room.isEmpty())
+        return;
+    window->resize(window->size().boundedTo(room.size()));
+    centre(window, room, frame);
+}
+
 void fixSizeAndCentre(QWidget* window)
 {
     installButtonKeys();
     nameInputsByFrame(window);
-    if (QLayout* layout = window->layout())
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-    window->adjustSize();
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    fitToScreen(window);
 }
 
 } // namespace brevant::shell

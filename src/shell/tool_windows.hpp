@@ -36,11 +36,27 @@ private:
     std::map<QString, QPointer<QWidget>> windows_;
 };
 
-// Fixed size from the window's layout, then centred on its screen; the
-// window's inputs get their accessible names (nameInputsByFrame), and the
-// program its keyboard rules (installButtonKeys). Call once the window's
-// widgets are in place.
+// Fixed size from the window's layout, then centred on its screen
+// (fitToScreen); the window's inputs get their accessible names
+// (nameInputsByFrame), and the program its keyboard rules
+// (installButtonKeys). Call once the window's widgets are in place.
 void fixSizeAndCentre(QWidget* window);
+
+// Sizes and places window for the available area of its screen, less the
+// window's frame (a title bar's height while the frame is not yet known).
+// A window whose layout fits there is fixed at its layout's size. One that
+// does not fit shows its content (a main window's central widget) in a
+// frameless scroll area, and opens at the available area's size in the
+// directions it overflows, resizable up to its whole content; the control
+// that takes the focus is scrolled into view. Either way it is centred in
+// that area and its top-left corner never lies above or left of it. Call
+// again after the content changed its size: a window that grew past the
+// screen is wrapped then, and a wrapped one is sized anew.
+void fitToScreen(QWidget* window);
+
+// A window the user sizes (a help page) made no larger than that area, and
+// centred in it.
+void keepOnScreen(QWidget* window);
 
 // Gives every input of the window (an editable text field, list, spin box,
 // scroll bar or slider) that has no accessible name the caption of the frame
