@@ -14,14 +14,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 using brevant::app::LauncherWindow;
@@ -71,6 +74,28 @@ QStringList outOfReach(QWidget& window)
                               where(shown));
     }
     return missed;
+}
+
+// Every shown table whose columns are wider than its view, or whose
+// columns are narrower than their texts: a table shows its columns whole.
+QStringList narrowTables(const QWidget& window)
+{
+    QStringList narrow;
+    for (const QTableView* table : window.findChildren<QTableView*>()) {
+        if (!table->isVisibleTo(&window) || table->model() == nullptr)
+            continue;
+        const QHeaderView* header = table->horizontalHeader();
+        int needs = 0;
+        for (int c = 0; c < header->count(); ++c)
+            needs += std::max(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c),
+                header->sectionSizeHint(c));
+        if (needs > table->viewport()->width())
+            narrow << QStringLiteral("%1: columns need %2, the view has %3")
+                          .arg(table->objectName())
+                          .arg(needs)
+                          .arg(table->viewport()->width());
+    }
+    return narrow;
 }
 
 } // namespace
@@ -151,14 +176,14 @@ private:
         if (scrolls)
             QVERIFY(window.minimumSize() != window.maximumSize());
         // Each page of each tab set in turn.
-        QStringList cut = brevant::test::cutTexts(window);
+        QStringList cut = brevant::test::cutTexts(window) + narrowTables(window);
         QStringList missed = outOfReach(window);
         for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
             if (!tabs->isVisibleTo(&window))
                 continue;
             for (int page = 1; page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
-                cut << brevant::test::cutTexts(window);
+                cut << brevant::test::cutTexts(window) << narrowTables(window);
                 missed << outOfReach(window);
             }
             tabs->setCurrentIndex(0);

@@ -4,8 +4,12 @@
 // Draws every window of Brevant and Kyrlo, with its start values, into PNG
 // files for the README and the metainfo:
 //
-//   QT_QPA_PLATFORM=offscreen brevant_screenshots docs/screenshots
-//   QT_QPA_PLATFORM=offscreen brevant_screenshots --lang ru docs/screenshots
+//   brevant_screenshots docs/screenshots
+//   brevant_screenshots --lang ru docs/screenshots
+//
+// under QT_QPA_PLATFORM=offscreen:configfile=tests/support/screens/1920x1080.json,
+// a screen large enough for every window (on a smaller one the largest
+// windows scroll their content).
 //
 // With --lang the windows speak that language and each file name gets it
 // ("launcher-ru.png"); without it they are drawn under the C locale whatever
