@@ -23,7 +23,7 @@ namespace {
 
 struct Words {
     std::vector<QRegularExpression> forms;
-    QStringList shown;          // the forms as written, for the message of a fault
+    QStringList shown; // the forms as written, for the message of a fault
     std::optional<QString> control; // "{K Ohm}": the translation of that source in the same context
 };
 
@@ -165,8 +165,9 @@ std::vector<Message> readTs(const QString& xml, QString& language)
             // A text with %n has one translation per plural form, each shown on its own.
             QString text;
             QStringList forms;
-            while (!(reader.readNext() == QXmlStreamReader::EndElement && reader.name() == QLatin1String("translation"))
-                   && !reader.atEnd()) {
+            while (!(reader.readNext() == QXmlStreamReader::EndElement
+                       && reader.name() == QLatin1String("translation"))
+                && !reader.atEnd()) {
                 if (reader.isCharacters())
                     text += reader.text();
                 else if (reader.isStartElement() && reader.name() == QLatin1String("numerusform"))
@@ -209,23 +210,27 @@ QStringList check(const std::vector<Term>& terms, const std::vector<Message>& me
             if (want.control) {
                 const QString control = translationOf(messages, m.context, *want.control);
                 if (control.isEmpty()) {
-                    faults << QStringLiteral("%1: no text \"%2\" for the %3").arg(m.context, *want.control, term.name);
+                    faults << QStringLiteral("%1: no text \"%2\" for the %3")
+                                  .arg(m.context, *want.control, term.name);
                     continue;
                 }
-                forms = {QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(control)),
-                                            QRegularExpression::UseUnicodePropertiesOption)};
+                forms = {QRegularExpression(
+                    QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(control)),
+                    QRegularExpression::UseUnicodePropertiesOption)};
                 shown = {control};
             }
             const bool holdsTerm = std::any_of(term.english.begin(), term.english.end(),
-                                               [&](const QRegularExpression& e) { return e.match(m.source).hasMatch(); });
+                [&](const QRegularExpression& e) { return e.match(m.source).hasMatch(); });
             const auto& avoid = language == Language::Russian ? term.notRussian : term.notGerman;
-            const auto& avoidShown = language == Language::Russian ? term.notRussianShown : term.notGermanShown;
+            const auto& avoidShown
+                = language == Language::Russian ? term.notRussianShown : term.notGermanShown;
             for (const QString& translation : m.translations) {
-                if (holdsTerm
-                    && std::none_of(forms.begin(), forms.end(),
-                                    [&](const QRegularExpression& f) { return f.match(translation).hasMatch(); }))
+                if (holdsTerm && std::none_of(forms.begin(), forms.end(), [&](const QRegularExpression& f) {
+                        return f.match(translation).hasMatch();
+                    }))
                     faults << QStringLiteral("%1: \"%2\" → \"%3\": the %4 is «%5»")
-                                  .arg(m.context, m.source, translation, term.name, shown.join(QStringLiteral("» or «")));
+                                  .arg(m.context, m.source, translation, term.name,
+                                      shown.join(QStringLiteral("» or «")));
                 // A ruled-out word inside a longer match of the glossary's own
                 // words does not count («Открытый» in «Открытый сток»).
                 std::vector<std::pair<qsizetype, qsizetype>> own;
@@ -239,11 +244,13 @@ QStringList check(const std::vector<Term>& terms, const std::vector<Message>& me
                         const auto match = it.next();
                         const qsizetype from = match.capturedStart(), to = match.capturedEnd();
                         const bool inOwn = std::any_of(own.begin(), own.end(), [&](const auto& span) {
-                            return span.first <= from && to <= span.second && span.second - span.first > to - from;
+                            return span.first <= from && to <= span.second
+                                && span.second - span.first > to - from;
                         });
                         if (!inOwn) {
                             faults << QStringLiteral("%1: \"%2\" → \"%3\": «%4» is not used for the %5")
-                                          .arg(m.context, m.source, translation, avoidShown[int(i)], term.name);
+                                          .arg(m.context, m.source, translation, avoidShown[int(i)],
+                                              term.name);
                             break;
                         }
                     }
@@ -266,7 +273,8 @@ const QString translations = QStringLiteral(BREVANT_SOURCE_DIR "/translations");
 TEST(Glossary, EveryRussianAndGermanTranslationUsesItsWords)
 {
     QStringList faults;
-    const std::vector<Term> terms = readGlossary(readFile(translations + QStringLiteral("/glossary.md")), faults);
+    const std::vector<Term> terms
+        = readGlossary(readFile(translations + QStringLiteral("/glossary.md")), faults);
     ASSERT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     ASSERT_GE(terms.size(), 10u) << "the glossary's table was not found";
     int checked = 0;
@@ -289,14 +297,14 @@ TEST(Glossary, EveryRussianAndGermanTranslationUsesItsWords)
 // The reading of the cells, on a small glossary and .ts of its own.
 TEST(Glossary, FindsEachKindOfFault)
 {
-    const QString glossary = QStringLiteral(
-        "| Term | Where | English | Russian | German | Not in Russian | Not in German |\n"
-        "|---|---|---|---|---|---|---|\n"
-        "| duty cycle | | duty | заполнени* | Tastgrad* | скважност* | Tastverhältnis* |\n"
-        "| open drain | Serin | ^Open$ | открытый сток | Open-Drain | открыт* | Offen |\n"
-        "| calculated value | | ^calc$; calc * | расч. | Ist-* | | Ber. |\n"
-        "| kilobaud | | KBaud | кбод | kBaud | Кбод | |\n"
-        "| kilobaud box | Baud | KBaud | {KBaud} | {KBaud} | | |\n");
+    const QString glossary
+        = QStringLiteral("| Term | Where | English | Russian | German | Not in Russian | Not in German |\n"
+                         "|---|---|---|---|---|---|---|\n"
+                         "| duty cycle | | duty | заполнени* | Tastgrad* | скважност* | Tastverhältnis* |\n"
+                         "| open drain | Serin | ^Open$ | открытый сток | Open-Drain | открыт* | Offen |\n"
+                         "| calculated value | | ^calc$; calc * | расч. | Ist-* | | Ber. |\n"
+                         "| kilobaud | | KBaud | кбод | kBaud | Кбод | |\n"
+                         "| kilobaud box | Baud | KBaud | {KBaud} | {KBaud} | | |\n");
     QStringList faults;
     const std::vector<Term> terms = readGlossary(glossary, faults);
     ASSERT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
@@ -320,7 +328,7 @@ TEST(Glossary, FindsEachKindOfFault)
         {"a phrase with a following word", {"Pwm", "Calc baud", {"Скорость"}}, 1},
         {"a capital written is a capital wanted", {"Pwm", "KBaud", {"Кбод"}}, 1},
         {"every plural form on its own", {"Pwm", "%n duty steps", {"%n шаг заполнения", "%n шага"}}, 1},
-        {"not part of a longer word", {"Pwm", "dutyfree", {"беспошлинно"}}, 0},
+        {"inside a longer word", {"Pwm", "dutyfree", {"беспошлинно"}}, 0},
     };
     for (const Case& c : cases) {
         const QStringList found = check(terms, {c.message}, Language::Russian);
@@ -329,13 +337,14 @@ TEST(Glossary, FindsEachKindOfFault)
 
     // A tooltip names the control as it reads, and a fault names the window and the source.
     const std::vector<Message> baud {{"x::Baud", "KBaud", {"кбод"}},
-                                     {"x::Baud", "The rate in baud or, with KBaud, in kilobaud", {"с Кбод"}}};
+        {"x::Baud", "The rate in baud or, with KBaud, in kilobaud", {"с Кбод"}}};
     const QStringList found = check(terms, baud, Language::Russian);
     ASSERT_EQ(found.size(), 2) << found.join(u'\n').toStdString(); // «Кбод» used, the box's name missed
-    EXPECT_TRUE(found[0].startsWith(QStringLiteral("x::Baud: \"The rate in baud or, with KBaud, in kilobaud\"")))
+    EXPECT_TRUE(
+        found[0].startsWith(QStringLiteral("x::Baud: \"The rate in baud or, with KBaud, in kilobaud\"")))
         << found[0].toStdString();
-    EXPECT_TRUE(check(terms, {{"x::Baud", "KBaud", {"kBaud"}}, {"x::Baud", "with KBaud", {"mit kBaud"}}},
-                      Language::German)
+    EXPECT_TRUE(check(
+        terms, {{"x::Baud", "KBaud", {"kBaud"}}, {"x::Baud", "with KBaud", {"mit kBaud"}}}, Language::German)
                     .isEmpty());
 }
 
