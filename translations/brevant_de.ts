@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Units</name>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>KHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>uSec</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>K Ohm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>Baud</translation>
+    </message>
+</context>
+<context>
     <name>brevant</name>
     <message>
         <source>Character sets (*.%1)</source>
@@ -24,7 +67,7 @@
     </message>
     <message>
         <source>K Ohm</source>
-        <translation>kOhm</translation>
+        <translation>kΩ</translation>
     </message>
     <message>
         <source>Results</source>
@@ -60,7 +103,7 @@
     </message>
     <message>
         <source>The impedance of the analog source, in ohms or, with K Ohm, in kilo-ohms</source>
-        <translation>Die Impedanz der analogen Quelle in Ohm oder, mit kOhm, in Kiloohm</translation>
+        <translation>Die Impedanz der analogen Quelle in Ohm oder, mit kΩ, in Kiloohm</translation>
     </message>
     <message>
         <source>The impedance is in kilo-ohms</source>
@@ -76,7 +119,7 @@
     </message>
     <message>
         <source>The minimum acquisition time Tacq = (source impedance + 1 kOhm) × 840 pF + 1 uSec, rounded up</source>
-        <translation>Die kürzeste Erfassungszeit Tacq = (Quellimpedanz + 1 kOhm) × 840 pF + 1 µs, aufgerundet</translation>
+        <translation>Die kürzeste Erfassungszeit Tacq = (Quellimpedanz + 1 kΩ) × 840 pF + 1 µs, aufgerundet</translation>
     </message>
     <message>
         <source>The resolution the copied DEFINEs set: 8 or 10 bits</source>
@@ -365,7 +408,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation>Volt</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Vref range</source>
@@ -385,7 +428,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Vref (Volt)</source>
-        <translation>Vref (Volt)</translation>
+        <translation>Vref (V)</translation>
     </message>
     <message>
         <source>CVR&lt;3:0&gt;</source>
@@ -838,11 +881,11 @@ Fehler</translation>
     </message>
     <message>
         <source>Command (uSec)</source>
-        <translation>Befehl (uSec)</translation>
+        <translation>Befehl (µs)</translation>
     </message>
     <message>
         <source>Data (uSec)</source>
-        <translation>Daten (uSec)</translation>
+        <translation>Daten (µs)</translation>
     </message>
     <message>
         <source>The port of the %1 line</source>
@@ -908,11 +951,11 @@ Fehler</translation>
     </message>
     <message>
         <source>uSec</source>
-        <translation>uSec</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation>mSec</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -920,7 +963,7 @@ Fehler</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Cycles :</source>
@@ -1067,7 +1110,7 @@ Fehler</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Min :</source>
@@ -1135,7 +1178,7 @@ Fehler</translation>
     </message>
     <message>
         <source>The wanted PWM frequency, in Hz or KHz as chosen beside</source>
-        <translation>Die gewünschte PWM-Frequenz in Hz oder KHz, wie daneben gewählt</translation>
+        <translation>Die gewünschte PWM-Frequenz in Hz oder kHz, wie daneben gewählt</translation>
     </message>
     <message>
         <source>The unit of the wanted and the calculated frequencies</source>
@@ -1649,11 +1692,11 @@ Problem finden, schreiben Sie uns bitte.</translation>
     </message>
     <message>
         <source>uSec</source>
-        <translation>uSec</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation>mSec</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -1661,7 +1704,7 @@ Problem finden, schreiben Sie uns bitte.</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>8 Bit timer results</source>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Units</name>
+    <message>
+        <source>MHz</source>
+        <translation>МГц</translation>
+    </message>
+    <message>
+        <source>KHz</source>
+        <translation>кГц</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Гц</translation>
+    </message>
+    <message>
+        <source>uSec</source>
+        <translation>мкс</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>бит</translation>
+    </message>
+    <message>
+        <source>K Ohm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>бод</translation>
+    </message>
+</context>
+<context>
     <name>brevant</name>
     <message>
         <source>Character sets (*.%1)</source>
@@ -16,7 +59,7 @@
     </message>
     <message>
         <source>OSC(MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Source impedance</source>
@@ -170,7 +213,7 @@
     </message>
     <message>
         <source>OSC (MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Double-click a row, or press Enter on it, to open its rate in the USART or EUSART window.</source>
@@ -268,7 +311,7 @@ Error</source>
     </message>
     <message>
         <source>MHz</source>
-        <translation>MHz</translation>
+        <translation>МГц</translation>
     </message>
     <message>
         <source>Worst error</source>
@@ -288,7 +331,7 @@ Error</source>
     </message>
     <message>
         <source>Clocks up to %1 MHz only, the %2&apos;s maximum. With a PLL, the clock here is the one after the PLL, not the crystal.</source>
-        <translation>Только частоты до %1 MHz — это максимум %2. С PLL здесь указана частота после PLL, а не частота кварца.</translation>
+        <translation>Только частоты до %1 МГц — это максимум %2. С PLL здесь указана частота после PLL, а не частота кварца.</translation>
     </message>
 </context>
 <context>
@@ -365,7 +408,7 @@ Error</source>
     </message>
     <message>
         <source>Volt</source>
-        <translation>Volt</translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>Vref range</source>
@@ -385,7 +428,7 @@ Error</source>
     </message>
     <message>
         <source>Vref (Volt)</source>
-        <translation>Vref (Volt)</translation>
+        <translation>Vref (В)</translation>
     </message>
     <message>
         <source>CVR&lt;3:0&gt;</source>
@@ -823,7 +866,7 @@ Error</source>
     </message>
     <message>
         <source>Bit</source>
-        <translation>Бит</translation>
+        <translation>бит</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -839,11 +882,11 @@ Error</source>
     </message>
     <message>
         <source>Command (uSec)</source>
-        <translation>Команда (uSec)</translation>
+        <translation>Команда (мкс)</translation>
     </message>
     <message>
         <source>Data (uSec)</source>
-        <translation>Данные (uSec)</translation>
+        <translation>Данные (мкс)</translation>
     </message>
     <message>
         <source>The port of the %1 line</source>
@@ -901,7 +944,7 @@ Error</source>
     </message>
     <message>
         <source>OSC (MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Period/Frequency</source>
@@ -909,19 +952,19 @@ Error</source>
     </message>
     <message>
         <source>uSec</source>
-        <translation>uSec</translation>
+        <translation>мкс</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation>mSec</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation>Hz</translation>
+        <translation>Гц</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>кГц</translation>
     </message>
     <message>
         <source>Cycles :</source>
@@ -1056,7 +1099,7 @@ Error</source>
     </message>
     <message>
         <source>OSC (MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -1064,11 +1107,11 @@ Error</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation>Hz</translation>
+        <translation>Гц</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>кГц</translation>
     </message>
     <message>
         <source>Min :</source>
@@ -1199,7 +1242,7 @@ Error</source>
     <name>brevant::serial</name>
     <message>
         <source>OSC (MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>SPBRG</source>
@@ -1570,7 +1613,7 @@ Error</source>
     </message>
     <message>
         <source>As now maximum allowed is %1 MHz</source>
-        <translation>Сейчас допускается не более %1 MHz</translation>
+        <translation>Сейчас допускается не более %1 МГц</translation>
     </message>
     <message>
         <source>Oscillator speed to high</source>
@@ -1638,7 +1681,7 @@ please contact us.</source>
     </message>
     <message>
         <source>OSC(MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Reload (instr. cycle)</source>
@@ -1650,19 +1693,19 @@ please contact us.</source>
     </message>
     <message>
         <source>uSec</source>
-        <translation>uSec</translation>
+        <translation>мкс</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation>mSec</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation>Hz</translation>
+        <translation>Гц</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>кГц</translation>
     </message>
     <message>
         <source>8 Bit timer results</source>
@@ -1769,7 +1812,7 @@ please contact us.</source>
     <name>brevant::timer::TimerWindow</name>
     <message>
         <source>OSC(MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Type</source>

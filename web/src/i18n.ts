@@ -126,6 +126,24 @@ export function trKyrloCount(context: string, source: string, count: number): st
   return text.replace(/%n/g, String(count));
 }
 
+// A result with a unit as the engine gives it: the number as the core wrote
+// it, the unit as its English word (context "Units", as the window has it).
+export interface Quantity {
+  number: string;
+  unit: string;
+}
+
+// "263.0 мкс": the number, a blank and the unit in the page's language;
+// empty for an empty number, as the window shows it.
+export function quantityText(quantity: Quantity | undefined): string {
+  return quantity?.number ? `${quantity.number} ${tr("Units", quantity.unit)}` : "";
+}
+
+// A list of quantities, one a line, as the window's list shows it.
+export function quantityLines(list: readonly Quantity[] | undefined): string {
+  return (list ?? []).map(quantityText).join("\n");
+}
+
 // A caption without its keyboard mark: "&File" is "File".
 export function plain(caption: string): string {
   return caption.replace(/&(.)/g, "$1");

@@ -395,3 +395,22 @@ test("a part without the module: the reason under the code bar and Copy code dis
   }
   expect(errors).toEqual([]);
 });
+
+// A result's unit in the page's language, its number as in English: the same
+// texts the windows show (tests/app/translations_test.cpp), each page as it opens.
+const unitCases: [string, string, string, string][] = [
+  ["timer", "en", "tResults", "263.0 uSec"],
+  ["timer", "ru", "tResults", "263.0 мкс"],
+  ["timer", "de", "tFreq", "3.802 kHz"],
+  ["pwm", "ru", "tResolution", "10 бит\n8 бит"],
+  ["pwm", "de", "tCalc", " 1.0 kHz\n 0.992 kHz"],
+  ["comparator", "ru", "tLabelLowRange", "0.000 - 3.125 В"],
+];
+for (const [slug, language, name, shown] of unitCases)
+  test(`${slug} in ${language}: ${name} writes its unit in the page's language`, async ({ page }) => {
+    const section = await openPage(page, slug, language);
+    const control = named(section, name);
+    const tag = await control.evaluate((e) => e.tagName);
+    if (tag === "INPUT" || tag === "TEXTAREA") await expect(control).toHaveValue(shown);
+    else expect(await control.innerText()).toBe(shown);
+  });

@@ -10,7 +10,7 @@
 
 import "./period.css";
 import { type Request, type Response, fieldNumber, engineCall, respond } from "../engine";
-import { context } from "../i18n";
+import { context, quantityText } from "../i18n";
 import { CodeBar, codeDevice } from "../kit/codebar";
 import { frame, h, option, result } from "../kit/dom";
 import { EntryField } from "../kit/entry";
@@ -118,12 +118,12 @@ function build(): HTMLElement {
         texts?.prescalers[i] ?? "",
         texts?.pr2[i] ?? "",
         texts?.postscalers[i] ?? "",
-        texts?.calc[i] ?? "",
+        quantityText(response.quantities?.calc?.[i]),
         texts?.errors[i] ?? "",
         m.exact ? t("exact") : "",
       ]),
     );
-    const bestTexts = [texts?.best_prescaler, texts?.best_pr2, texts?.best_postscaler, texts?.best_calc, texts?.best_error];
+    const bestTexts = [texts?.best_prescaler, texts?.best_pr2, texts?.best_postscaler, quantityText(response.quantities?.best_calc), texts?.best_error];
     best.forEach((field, i) => (field.value = bestTexts[i] ?? ""));
     bar.refresh();
   };
