@@ -39,6 +39,12 @@ function clockNote(response: Response): string {
   return note ? message(note.id, note.args, note.message) : "";
 }
 
+// The engine's reason for a response without code, in the page's language.
+export function reasonText(response: Response): string {
+  const error = response.error;
+  return error ? message(error.id, error.args, error.message) : "";
+}
+
 // The bar's "Device…" button on its own, for a page whose results follow the
 // device but that has no code to copy (the baud table): it opens the device
 // list, marked at the kept device, and keeps the chosen one for every page;
@@ -159,9 +165,7 @@ export class CodeBar {
   }
 
   private reasonOf(response: Response): string {
-    if (this.source.reason) return this.source.reason(response);
-    const error = response.error;
-    return error ? message(error.id, error.args, error.message) : "";
+    return this.source.reason ? this.source.reason(response) : reasonText(response);
   }
 
   // Built again at the click: the page's fields may have changed.
