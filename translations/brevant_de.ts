@@ -306,10 +306,6 @@ Fehler</translation>
         <translation>Benötigte Baudraten ankreuzen</translation>
     </message>
     <message>
-        <source>%1 of %2 clocks give every ticked rate within %3 %</source>
-        <translation>%1 von %2 Takten erreichen jede angekreuzte Baudrate innerhalb %3 %</translation>
-    </message>
-    <message>
         <source>MHz</source>
         <translation>MHz</translation>
     </message>
@@ -332,6 +328,13 @@ Fehler</translation>
     <message>
         <source>Clocks up to %1 MHz only, the %2&apos;s maximum. With a PLL, the clock here is the one after the PLL, not the crystal.</source>
         <translation>Nur Takte bis %1 MHz, das Maximum des %2. Mit PLL ist hier der Takt nach der PLL gemeint, nicht der Quarz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 clocks give every ticked rate within %2 %</source>
+        <translation>
+            <numerusform>%n von %1 Takten erreicht jede angekreuzte Rate innerhalb %2 %</numerusform>
+            <numerusform>%n von %1 Takten erreichen jede angekreuzte Rate innerhalb %2 %</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1619,16 +1622,15 @@ Fehler</translation>
         <translation>Oszillatorfrequenz zu hoch</translation>
     </message>
     <message>
-        <source>Copied 1 line</source>
-        <translation>1 Zeile kopiert</translation>
-    </message>
-    <message>
-        <source>Copied %1 lines</source>
-        <translation>%1 Zeilen kopiert</translation>
-    </message>
-    <message>
         <source>The oscillator frequency Fosc in MHz</source>
         <translation>Die Oszillatorfrequenz Fosc in MHz</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n lines</source>
+        <translation>
+            <numerusform>%n Zeile kopiert</numerusform>
+            <numerusform>%n Zeilen kopiert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1670,6 +1672,81 @@ Problem finden, schreiben Sie uns bitte.</translation>
     <message>
         <source>Close this window</source>
         <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::shell::Messages</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%2 ist auf %1 nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2</source>
+        <translation>Auf %1 fehlt: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no 16-bit Timer0</source>
+        <translation>%1 hat keinen 16-Bit-Timer0</translation>
+    </message>
+    <message>
+        <source>not available with Timer1 (prescaler up to 1:8)</source>
+        <translation>mit Timer1 nicht möglich (Vorteiler bis 1:8)</translation>
+    </message>
+    <message>
+        <source>no prescaler 1:%1</source>
+        <translation>kein Vorteiler 1:%1</translation>
+    </message>
+    <message>
+        <source>%1 is not a Timer2-type timer (2, 4 or 6)</source>
+        <translation>%1 ist kein Timer vom Typ Timer2 (2, 4 oder 6)</translation>
+    </message>
+    <message>
+        <source>1:%1 is not a %2 prescaler of %3</source>
+        <translation>1:%1 ist kein Vorteiler von %2 auf %3</translation>
+    </message>
+    <message>
+        <source>1:%1 is not a postscaler (1:1 .. 1:16)</source>
+        <translation>1:%1 ist kein Nachteiler (1:1 .. 1:16)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 does not fit 8 bits</source>
+        <translation>%1 = %2 passt nicht in 8 Bit</translation>
+    </message>
+    <message>
+        <source>BRG16 is not on %1</source>
+        <translation>BRG16 ist auf %1 nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>No character is drawn</source>
+        <translation>Kein Zeichen gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1: its %2 has no low range of 16 steps</source>
+        <translation>%1: %2 hat keinen unteren Bereich mit 16 Stufen</translation>
+    </message>
+    <message>
+        <source>%1 runs at up to %2 MHz</source>
+        <translation>%1 läuft mit höchstens %2 MHz</translation>
+    </message>
+    <message>
+        <source>CCP1 PWM</source>
+        <translation>CCP1-PWM</translation>
+    </message>
+    <message>
+        <source>A/D converter with ADCS clock bits</source>
+        <translation>A/D-Wandler mit ADCS-Taktbits</translation>
+    </message>
+    <message>
+        <source>comparator voltage reference</source>
+        <translation>Komparator-Referenzspannung</translation>
+    </message>
+    <message>
+        <source>DAC</source>
+        <translation>DAC</translation>
+    </message>
+    <message>
+        <source>32-step CVRCON</source>
+        <translation>CVRCON mit 32 Stufen</translation>
     </message>
 </context>
 <context>

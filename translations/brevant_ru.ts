@@ -306,10 +306,6 @@ Error</source>
         <translation>Отметьте нужные скорости</translation>
     </message>
     <message>
-        <source>%1 of %2 clocks give every ticked rate within %3 %</source>
-        <translation>%1 из %2 частот дают все отмеченные скорости с ошибкой до %3 %</translation>
-    </message>
-    <message>
         <source>MHz</source>
         <translation>МГц</translation>
     </message>
@@ -332,6 +328,14 @@ Error</source>
     <message>
         <source>Clocks up to %1 MHz only, the %2&apos;s maximum. With a PLL, the clock here is the one after the PLL, not the crystal.</source>
         <translation>Только частоты до %1 МГц — это максимум %2. С PLL здесь указана частота после PLL, а не частота кварца.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 clocks give every ticked rate within %2 %</source>
+        <translation>
+            <numerusform>%n частота из %1 даёт все отмеченные скорости с ошибкой до %2 %</numerusform>
+            <numerusform>%n частоты из %1 дают все отмеченные скорости с ошибкой до %2 %</numerusform>
+            <numerusform>%n частот из %1 дают все отмеченные скорости с ошибкой до %2 %</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1620,16 +1624,16 @@ Error</source>
         <translation>Слишком высокая частота генератора</translation>
     </message>
     <message>
-        <source>Copied 1 line</source>
-        <translation>Скопирована 1 строка</translation>
-    </message>
-    <message>
-        <source>Copied %1 lines</source>
-        <translation>Скопировано строк: %1</translation>
-    </message>
-    <message>
         <source>The oscillator frequency Fosc in MHz</source>
         <translation>Частота генератора Fosc в МГц</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n lines</source>
+        <translation>
+            <numerusform>Скопирована %n строка</numerusform>
+            <numerusform>Скопировано %n строки</numerusform>
+            <numerusform>Скопировано %n строк</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1671,6 +1675,81 @@ please contact us.</source>
     <message>
         <source>Close this window</source>
         <translation>Закрыть это окно</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::shell::Messages</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>У %1 нет %2</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2</source>
+        <translation>У %1 нет %2</translation>
+    </message>
+    <message>
+        <source>%1 has no 16-bit Timer0</source>
+        <translation>У %1 нет 16-битного Timer0</translation>
+    </message>
+    <message>
+        <source>not available with Timer1 (prescaler up to 1:8)</source>
+        <translation>недоступно с Timer1 (предделитель не более 1:8)</translation>
+    </message>
+    <message>
+        <source>no prescaler 1:%1</source>
+        <translation>нет предделителя 1:%1</translation>
+    </message>
+    <message>
+        <source>%1 is not a Timer2-type timer (2, 4 or 6)</source>
+        <translation>%1 — не таймер типа Timer2 (2, 4 или 6)</translation>
+    </message>
+    <message>
+        <source>1:%1 is not a %2 prescaler of %3</source>
+        <translation>1:%1 — не предделитель %2 у %3</translation>
+    </message>
+    <message>
+        <source>1:%1 is not a postscaler (1:1 .. 1:16)</source>
+        <translation>1:%1 — не постделитель (1:1 .. 1:16)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 does not fit 8 bits</source>
+        <translation>%1 = %2 не помещается в 8 бит</translation>
+    </message>
+    <message>
+        <source>BRG16 is not on %1</source>
+        <translation>У %1 нет BRG16</translation>
+    </message>
+    <message>
+        <source>No character is drawn</source>
+        <translation>Не нарисовано ни одного символа</translation>
+    </message>
+    <message>
+        <source>%1: its %2 has no low range of 16 steps</source>
+        <translation>%1: у %2 нет нижнего диапазона из 16 шагов</translation>
+    </message>
+    <message>
+        <source>%1 runs at up to %2 MHz</source>
+        <translation>%1 работает на частоте не выше %2 МГц</translation>
+    </message>
+    <message>
+        <source>CCP1 PWM</source>
+        <translation>ШИМ CCP1</translation>
+    </message>
+    <message>
+        <source>A/D converter with ADCS clock bits</source>
+        <translation>АЦП с битами тактирования ADCS</translation>
+    </message>
+    <message>
+        <source>comparator voltage reference</source>
+        <translation>источника опорного напряжения компаратора</translation>
+    </message>
+    <message>
+        <source>DAC</source>
+        <translation>ЦАП</translation>
+    </message>
+    <message>
+        <source>32-step CVRCON</source>
+        <translation>CVRCON на 32 шага</translation>
     </message>
 </context>
 <context>

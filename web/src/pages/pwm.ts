@@ -11,7 +11,7 @@
 import "./pwm.css";
 import { type Request, type Response, engineCall, fieldNumber } from "../engine";
 import { context, type Quantity, quantityLines, quantityText } from "../i18n";
-import { CodeBar, codeDevice } from "../kit/codebar";
+import { CodeBar, codeDevice, reasonText } from "../kit/codebar";
 import { frame, h, option, result, resultList, row } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { connectOscillator, oscillatorField } from "../kit/oscillator";
@@ -139,7 +139,7 @@ function build(): HTMLElement {
     },
     choices: () => lines.map((prescaler) => t("Prescaler 1:%1", prescaler)),
     choiceName: t("Prescaler line"),
-    reason: (response: Response) => (response.error?.id === "no-prescaler" ? t("No prescaler line to set up") : (response.error?.message ?? "")),
+    reason: (response: Response) => (response.error?.id === "no-prescaler" ? t("No prescaler line to set up") : reasonText(response)),
     // Another device may have other Timer2 prescalers.
     deviceChanged: () => CalcPWM(),
   });

@@ -11,7 +11,7 @@
 import "./timer_helper.css";
 import { type Request, type Response, engineCall, fieldNumber } from "../engine";
 import { context, type Quantity, quantityLines } from "../i18n";
-import { CodeBar, codeDevice } from "../kit/codebar";
+import { CodeBar, codeDevice, reasonText } from "../kit/codebar";
 import { frame, h, option, result } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { optionGrid } from "../kit/option_grid";
@@ -159,7 +159,7 @@ function build(): HTMLElement {
     reason: (response: Response) => {
       if (response.error?.id === "no-match")
         return response.error.args[0] === "8" ? t("No 8-bit match to set up") : t("No 16-bit match to set up");
-      return response.error?.message ?? "";
+      return reasonText(response);
     },
     deviceChanged: () => calculate(),
   });
