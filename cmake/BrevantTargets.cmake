@@ -145,14 +145,17 @@ function(brevant_test name)
   endif()
 endfunction()
 
-# brevant_translations(<target> TS_FILES <files...> SOURCES <files...> [OPTIONS <lupdate options...>])
+# brevant_translations(<target> TS_FILES <files...> SOURCES <files...> [OPTIONS <lupdate options...>]
+#                      [PLURALS_TS_FILES <files...>])
 # Builds the .qm files of the .ts files into <target> as resources under
 # :/i18n, and gives "<target>_lupdate" (and "update_translations", which runs
-# every one) that refreshes the .ts files from the source texts. The test of
-# tests/translations runs the same lupdate over the same sources and fails on
-# any text left without a finished translation.
+# every one) that refreshes the .ts files from the source texts. A file of
+# PLURALS_TS_FILES, in the language of the sources, holds only the texts with
+# a count (%n) and their plural forms; "<target>_plurals_lupdate" refreshes
+# it. The test of tests/translations runs the same lupdate over the same
+# sources and fails on any text left without a finished translation.
 function(brevant_translations target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TS_FILES;SOURCES;OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TS_FILES;SOURCES;OPTIONS;PLURALS_TS_FILES")
   set(options -locations none -no-obsolete ${arg_OPTIONS})
   qt_add_translations(${target}
     TS_FILES ${arg_TS_FILES}
@@ -164,4 +167,28 @@ function(brevant_translations target)
   set_property(GLOBAL PROPERTY BREVANT_TRANSLATIONS_${target}_TS ${arg_TS_FILES})
   set_property(GLOBAL PROPERTY BREVANT_TRANSLATIONS_${target}_SOURCES ${arg_SOURCES})
   set_property(GLOBAL PROPERTY BREVANT_TRANSLATIONS_${target}_OPTIONS ${options})
+  if(arg_PLURALS_TS_FILES)
+    set(plural_qm)
+    foreach(ts ${arg_PLURALS_TS_FILES})
+      get_filename_component(name ${ts} NAME_WE)
+      set(qm ${CMAKE_CURRENT_BINARY_DIR}/${name}.qm)
+      add_custom_command(OUTPUT ${qm}
+        COMMAND Qt6::lrelease -silent ${ts} -qm ${qm}
+        DEPENDS Qt6::lrelease ${ts}
+        VERBATIM)
+      list(APPEND plural_qm ${qm})
+    endforeach()
+    qt_add_resources(${target} "${target}_plurals"
+      PREFIX /i18n
+      BASE ${CMAKE_CURRENT_BINARY_DIR}
+      FILES ${plural_qm})
+    add_custom_target(${target}_plurals_lupdate
+      COMMAND Qt6::lupdate -silent -pluralonly ${options} -I ${PROJECT_SOURCE_DIR}/src ${arg_SOURCES}
+        -ts ${arg_PLURALS_TS_FILES}
+      VERBATIM)
+    if(TARGET update_translations)
+      add_dependencies(update_translations ${target}_plurals_lupdate)
+    endif()
+    set_property(GLOBAL PROPERTY BREVANT_TRANSLATIONS_${target}_PLURALS_TS ${arg_PLURALS_TS_FILES})
+  endif()
 endfunction()

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Units</name>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>KHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>uSec</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>K Ohm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>Baud</translation>
+    </message>
+</context>
+<context>
     <name>brevant</name>
     <message>
         <source>Character sets (*.%1)</source>
@@ -24,7 +67,7 @@
     </message>
     <message>
         <source>K Ohm</source>
-        <translation>kOhm</translation>
+        <translation>kΩ</translation>
     </message>
     <message>
         <source>Results</source>
@@ -60,7 +103,7 @@
     </message>
     <message>
         <source>The impedance of the analog source, in ohms or, with K Ohm, in kilo-ohms</source>
-        <translation>Die Impedanz der analogen Quelle in Ohm oder, mit K Ohm, in Kiloohm</translation>
+        <translation>Die Impedanz der analogen Quelle in Ohm oder, mit kΩ, in Kiloohm</translation>
     </message>
     <message>
         <source>The impedance is in kilo-ohms</source>
@@ -76,7 +119,7 @@
     </message>
     <message>
         <source>The minimum acquisition time Tacq = (source impedance + 1 kOhm) × 840 pF + 1 uSec, rounded up</source>
-        <translation>Die kürzeste Erfassungszeit Tacq = (Quellimpedanz + 1 kOhm) × 840 pF + 1 µs, aufgerundet</translation>
+        <translation>Die kürzeste Erfassungszeit Tacq = (Quellimpedanz + 1 kΩ) × 840 pF + 1 µs, aufgerundet</translation>
     </message>
     <message>
         <source>The resolution the copied DEFINEs set: 8 or 10 bits</source>
@@ -178,7 +221,7 @@
     </message>
     <message>
         <source>Error up to 1 %: plain. &lt;span style=&quot;color:%1&quot;&gt;Above 1 % up to 2 %: amber.&lt;/span&gt; &lt;span style=&quot;color:%2&quot;&gt;Above 2 %: red.&lt;/span&gt; Receivers tolerate about 2 % in total, and the other end takes its share. Bold: the best mode of the rate; a dash: the rate is out of that mode&apos;s reach.</source>
-        <translation>Fehler bis 1 %: normal. &lt;span style=&quot;color:%1&quot;&gt;Über 1 % bis 2 %: gelb.&lt;/span&gt; &lt;span style=&quot;color:%2&quot;&gt;Über 2 %: rot.&lt;/span&gt; Empfänger vertragen insgesamt etwa 2 %, und die Gegenseite beansprucht ihren Anteil. Fett: der beste Modus der Baudrate; ein Strich: die Baudrate ist in diesem Modus nicht erreichbar.</translation>
+        <translation>Fehler bis 1 %: normal. &lt;span style=&quot;color:%1&quot;&gt;Über 1 % bis 2 %: orange.&lt;/span&gt; &lt;span style=&quot;color:%2&quot;&gt;Über 2 %: rot.&lt;/span&gt; Empfänger vertragen insgesamt etwa 2 %, und die Gegenseite beansprucht ihren Anteil. Fett: der beste Modus der Baudrate; ein Strich: die Baudrate ist in diesem Modus nicht erreichbar.</translation>
     </message>
     <message>
         <source>Copy table</source>
@@ -232,11 +275,11 @@ Fehler</translation>
     </message>
     <message>
         <source>Copy the rate table to the clipboard, one row a line, the cells separated by tabs</source>
-        <translation>Die Ratentabelle in die Zwischenablage kopieren, eine Zeile je Tabellenzeile, Zellen durch Tabulatoren getrennt</translation>
+        <translation>Die Baudratentabelle in die Zwischenablage kopieren, eine Zeile je Tabellenzeile, Zellen durch Tabulatoren getrennt</translation>
     </message>
     <message>
         <source>Save the rate table as a file of comma-separated values</source>
-        <translation>Die Ratentabelle als Datei mit kommagetrennten Werten speichern</translation>
+        <translation>Die Baudratentabelle als Datei mit kommagetrennten Werten speichern</translation>
     </message>
     <message>
         <source>Look for crystals that give %1 baud</source>
@@ -244,7 +287,7 @@ Fehler</translation>
     </message>
     <message>
         <source>The largest baud rate error in % a crystal may give for every ticked rate</source>
-        <translation>Der größte Baudratenfehler in %, den ein Quarz für jede angekreuzte Rate haben darf</translation>
+        <translation>Der größte Baudratenfehler in %, den ein Quarz für jede angekreuzte Baudrate haben darf</translation>
     </message>
     <message>
         <source>%1: no USART</source>
@@ -260,11 +303,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Tick the rates you need</source>
-        <translation>Benötigte Raten ankreuzen</translation>
-    </message>
-    <message>
-        <source>%1 of %2 clocks give every ticked rate within %3 %</source>
-        <translation>%1 von %2 Takten erreichen jede angekreuzte Rate innerhalb %3 %</translation>
+        <translation>Benötigte Baudraten ankreuzen</translation>
     </message>
     <message>
         <source>MHz</source>
@@ -289,6 +328,13 @@ Fehler</translation>
     <message>
         <source>Clocks up to %1 MHz only, the %2&apos;s maximum. With a PLL, the clock here is the one after the PLL, not the crystal.</source>
         <translation>Nur Takte bis %1 MHz, das Maximum des %2. Mit PLL ist hier der Takt nach der PLL gemeint, nicht der Quarz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 clocks give every ticked rate within %2 %</source>
+        <translation>
+            <numerusform>%n von %1 Takten erreicht jede angekreuzte Rate innerhalb %2 %</numerusform>
+            <numerusform>%n von %1 Takten erreichen jede angekreuzte Rate innerhalb %2 %</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -365,7 +411,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Volt</source>
-        <translation>Volt</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Vref range</source>
@@ -373,11 +419,11 @@ Fehler</translation>
     </message>
     <message>
         <source>Low  (CVRR=1)</source>
-        <translation>Niedrig  (CVRR=1)</translation>
+        <translation>Unterer  (CVRR=1)</translation>
     </message>
     <message>
         <source>High (CVRR=0)</source>
-        <translation>Hoch (CVRR=0)</translation>
+        <translation>Oberer (CVRR=0)</translation>
     </message>
     <message>
         <source>Results</source>
@@ -385,7 +431,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Vref (Volt)</source>
-        <translation>Vref (Volt)</translation>
+        <translation>Vref (V)</translation>
     </message>
     <message>
         <source>CVR&lt;3:0&gt;</source>
@@ -628,7 +674,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: the file is larger than 1 MiB.</source>
-        <translation>„%1“ kann nicht geöffnet werden: Die Datei ist größer als 1 MiB.</translation>
+        <translation>„%1“ kann nicht geöffnet werden: die Datei ist größer als 1 MiB.</translation>
     </message>
     <message>
         <source>Open character set</source>
@@ -770,7 +816,7 @@ Fehler</translation>
     </message>
     <message>
         <source>LCD enable</source>
-        <translation>LCD-Freigabe</translation>
+        <translation>LCD-Enable (E)</translation>
     </message>
     <message>
         <source>LCD read/write</source>
@@ -838,11 +884,11 @@ Fehler</translation>
     </message>
     <message>
         <source>Command (uSec)</source>
-        <translation>Befehl (uSec)</translation>
+        <translation>Befehl (µs)</translation>
     </message>
     <message>
         <source>Data (uSec)</source>
-        <translation>Daten (uSec)</translation>
+        <translation>Daten (µs)</translation>
     </message>
     <message>
         <source>The port of the %1 line</source>
@@ -908,11 +954,11 @@ Fehler</translation>
     </message>
     <message>
         <source>uSec</source>
-        <translation>uSec</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation>mSec</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -920,7 +966,7 @@ Fehler</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Cycles :</source>
@@ -960,7 +1006,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation>Ber.</translation>
+        <translation>Ist-Wert</translation>
     </message>
     <message>
         <source>Error %</source>
@@ -988,7 +1034,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Calc :</source>
-        <translation>Ber. :</translation>
+        <translation>Ist-Wert :</translation>
     </message>
     <message>
         <source>Error % :</source>
@@ -1032,7 +1078,7 @@ Fehler</translation>
     </message>
     <message>
         <source>The error of the best line in %: (calc − wanted) / wanted × 100, of the period</source>
-        <translation>Der Fehler der besten Zeile in %: (ber. − gewünscht) / gewünscht × 100, der Periode</translation>
+        <translation>Der Fehler der besten Zeile in %: (Ist-Wert − gewünscht) / gewünscht × 100, der Periode</translation>
     </message>
     <message>
         <source>1:%1 × PR2 %2 × 1:%3</source>
@@ -1067,7 +1113,7 @@ Fehler</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Min :</source>
@@ -1083,7 +1129,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Calc. freq.</source>
-        <translation>Ber. Frequenz</translation>
+        <translation>Ist-Frequenz</translation>
     </message>
     <message>
         <source>Prescaler</source>
@@ -1095,11 +1141,11 @@ Fehler</translation>
     </message>
     <message>
         <source>Max Duty val.</source>
-        <translation>Max. Tastwert</translation>
+        <translation>Max. Tastgrad-Wert</translation>
     </message>
     <message>
         <source>Duty step (%)</source>
-        <translation>Tastschritt (%)</translation>
+        <translation>Tastgrad-Stufe (%)</translation>
     </message>
     <message>
         <source>PR2</source>
@@ -1107,11 +1153,11 @@ Fehler</translation>
     </message>
     <message>
         <source>Duty register</source>
-        <translation>Tastregister</translation>
+        <translation>Tastgrad-Register</translation>
     </message>
     <message>
         <source>Calc. duty</source>
-        <translation>Ber. Tastgrad</translation>
+        <translation>Ist-Tastgrad</translation>
     </message>
     <message>
         <source>Possible match</source>
@@ -1135,11 +1181,11 @@ Fehler</translation>
     </message>
     <message>
         <source>The wanted PWM frequency, in Hz or KHz as chosen beside</source>
-        <translation>Die gewünschte PWM-Frequenz in Hz oder KHz, wie daneben gewählt</translation>
+        <translation>Die gewünschte PWM-Frequenz in Hz oder kHz, wie daneben gewählt</translation>
     </message>
     <message>
         <source>The unit of the wanted and the calculated frequencies</source>
-        <translation>Die Einheit der gewünschten und der berechneten Frequenzen</translation>
+        <translation>Die Einheit der gewünschten und der Ist-Frequenzen</translation>
     </message>
     <message>
         <source>The lowest PWM frequency: Fosc / (4 × largest prescaler × 256), with PR2 = 255</source>
@@ -1151,11 +1197,11 @@ Fehler</translation>
     </message>
     <message>
         <source>The wanted duty cycle in %</source>
-        <translation>Das gewünschte Tastverhältnis in %</translation>
+        <translation>Der gewünschte Tastgrad in %</translation>
     </message>
     <message>
         <source>Moves the duty cycle by one percent</source>
-        <translation>Ändert das Tastverhältnis um ein Prozent</translation>
+        <translation>Ändert den Tastgrad um ein Prozent</translation>
     </message>
     <message>
         <source>The PWM frequency each prescaler gives: Fosc / (4 × prescaler × (PR2 + 1))</source>
@@ -1167,19 +1213,19 @@ Fehler</translation>
     </message>
     <message>
         <source>The duty resolution in bits: log2(4 × (PR2 + 1))</source>
-        <translation>Die Auflösung des Tastverhältnisses in Bit: log2(4 × (PR2 + 1))</translation>
+        <translation>Die Auflösung des Tastgrads in Bit: log2(4 × (PR2 + 1))</translation>
     </message>
     <message>
         <source>The duty register value of a full period: 4 × (PR2 + 1)</source>
-        <translation>Der Wert des Tastregisters für eine volle Periode: 4 × (PR2 + 1)</translation>
+        <translation>Der Wert des Tastgrad-Registers für eine volle Periode: 4 × (PR2 + 1)</translation>
     </message>
     <message>
         <source>One duty step: 100 / (4 × (PR2 + 1)) %</source>
-        <translation>Ein Schritt des Tastverhältnisses: 100 / (4 × (PR2 + 1)) %</translation>
+        <translation>Eine Tastgrad-Stufe: 100 / (4 × (PR2 + 1)) %</translation>
     </message>
     <message>
         <source>The Timer2 prescaler (T2CKPS) of each match</source>
-        <translation>Der Timer2-Vorteiler (T2CKPS) jedes Treffers</translation>
+        <translation>Der Timer2-Vorteiler (T2CKPS) jeder Lösung</translation>
     </message>
     <message>
         <source>PR2 = Fosc / (4 × prescaler × frequency) − 1, rounded</source>
@@ -1187,11 +1233,11 @@ Fehler</translation>
     </message>
     <message>
         <source>The 10-bit duty register CCPRxL:CCPxCON&lt;5:4&gt; = duty % × 4 × (PR2 + 1) / 100</source>
-        <translation>Das 10-Bit-Tastregister CCPRxL:CCPxCON&lt;5:4&gt; = Tastverhältnis % × 4 × (PR2 + 1) / 100</translation>
+        <translation>Das 10-Bit-Tastgrad-Register CCPRxL:CCPxCON&lt;5:4&gt; = Tastgrad % × 4 × (PR2 + 1) / 100</translation>
     </message>
     <message>
         <source>The duty cycle the duty register gives: register / (4 × (PR2 + 1)) × 100</source>
-        <translation>Das Tastverhältnis, das das Tastregister ergibt: Register / (4 × (PR2 + 1)) × 100</translation>
+        <translation>Der Tastgrad, den das Tastgrad-Register ergibt: Register / (4 × (PR2 + 1)) × 100</translation>
     </message>
 </context>
 <context>
@@ -1206,7 +1252,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Calc baud</source>
-        <translation>Ber. Baudrate</translation>
+        <translation>Ist-Baudrate</translation>
     </message>
     <message>
         <source>Error %</source>
@@ -1242,11 +1288,11 @@ Fehler</translation>
     </message>
     <message>
         <source>Copy the best match&apos;s register settings (RCSTA, TXSTA, SPBRG) to the clipboard</source>
-        <translation>Die Registereinstellungen des besten Treffers (RCSTA, TXSTA, SPBRG) in die Zwischenablage kopieren</translation>
+        <translation>Die Registereinstellungen der besten Lösung (RCSTA, TXSTA, SPBRG) in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy the best match as PIC BASIC PRO DEFINE lines to the clipboard</source>
-        <translation>Den besten Treffer als PIC-BASIC-PRO-DEFINE-Zeilen in die Zwischenablage kopieren</translation>
+        <translation>Die beste Lösung als PIC-BASIC-PRO-DEFINE-Zeilen in die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
@@ -1257,7 +1303,7 @@ Fehler</translation>
     </message>
     <message>
         <source>KBaud</source>
-        <translation>KBaud</translation>
+        <translation>kBaud</translation>
     </message>
     <message>
         <source>Common baudrate</source>
@@ -1265,7 +1311,7 @@ Fehler</translation>
     </message>
     <message>
         <source>The wanted baud rate, in baud or, with KBaud, in kilobaud</source>
-        <translation>Die gewünschte Baudrate in Baud oder, mit KBaud, in Kilobaud</translation>
+        <translation>Die gewünschte Baudrate in Baud oder, mit kBaud, in Kilobaud</translation>
     </message>
     <message>
         <source>The baud rates are in kilobaud</source>
@@ -1292,7 +1338,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Calc baud :</source>
-        <translation>Ber. Baudrate :</translation>
+        <translation>Ist-Baudrate :</translation>
     </message>
     <message>
         <source>Results BRG16=1</source>
@@ -1308,7 +1354,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Calc baud</source>
-        <translation>Ber. Baudrate</translation>
+        <translation>Ist-Baudrate</translation>
     </message>
     <message>
         <source>Error %</source>
@@ -1384,55 +1430,55 @@ Fehler</translation>
     </message>
     <message>
         <source>The error with BRG16 = 1, BRGH = 0: (calc baud − baud) / baud</source>
-        <translation>Der Fehler mit BRG16 = 1, BRGH = 0: (berechnete Baudrate − Baudrate) / Baudrate</translation>
+        <translation>Der Fehler mit BRG16 = 1, BRGH = 0: (Ist-Baudrate − Baudrate) / Baudrate</translation>
     </message>
     <message>
         <source>The error with BRG16 = 1, BRGH = 1: (calc baud − baud) / baud</source>
-        <translation>Der Fehler mit BRG16 = 1, BRGH = 1: (berechnete Baudrate − Baudrate) / Baudrate</translation>
+        <translation>Der Fehler mit BRG16 = 1, BRGH = 1: (Ist-Baudrate − Baudrate) / Baudrate</translation>
     </message>
     <message>
         <source>The error of the best match with BRG16 = 1</source>
-        <translation>Der Fehler des besten Treffers mit BRG16 = 1</translation>
+        <translation>Der Fehler der besten Lösung mit BRG16 = 1</translation>
     </message>
     <message>
         <source>The baud rate the best match with BRG16 = 1 gives</source>
-        <translation>Die Baudrate, die der beste Treffer mit BRG16 = 1 ergibt</translation>
+        <translation>Die Baudrate, die die beste Lösung mit BRG16 = 1 ergibt</translation>
     </message>
     <message>
         <source>The value for SPBRG of the best match with BRG16 = 1</source>
-        <translation>Der Wert für SPBRG des besten Treffers mit BRG16 = 1</translation>
+        <translation>Der Wert für SPBRG der besten Lösung mit BRG16 = 1</translation>
     </message>
     <message>
         <source>The value for SPBRGH of the best match with BRG16 = 1</source>
-        <translation>Der Wert für SPBRGH des besten Treffers mit BRG16 = 1</translation>
+        <translation>Der Wert für SPBRGH der besten Lösung mit BRG16 = 1</translation>
     </message>
     <message>
         <source>The value for BRGH of the best match with BRG16 = 1</source>
-        <translation>Der Wert für BRGH des besten Treffers mit BRG16 = 1</translation>
+        <translation>Der Wert für BRGH der besten Lösung mit BRG16 = 1</translation>
     </message>
     <message>
         <source>The error of the final best match, of BRG16 = 0 and BRG16 = 1 the one with the smaller error</source>
-        <translation>Der Fehler des endgültigen besten Treffers: von BRG16 = 0 und BRG16 = 1 der mit dem kleineren Fehler</translation>
+        <translation>Der Fehler der insgesamt besten Lösung: von BRG16 = 0 und BRG16 = 1 die mit dem kleineren Fehler</translation>
     </message>
     <message>
         <source>The baud rate the final best match gives</source>
-        <translation>Die Baudrate, die der endgültige beste Treffer ergibt</translation>
+        <translation>Die Baudrate, die die insgesamt beste Lösung ergibt</translation>
     </message>
     <message>
         <source>The value for SPBRG of the final best match</source>
-        <translation>Der Wert für SPBRG des endgültigen besten Treffers</translation>
+        <translation>Der Wert für SPBRG der insgesamt besten Lösung</translation>
     </message>
     <message>
         <source>The value for SPBRGH of the final best match</source>
-        <translation>Der Wert für SPBRGH des endgültigen besten Treffers</translation>
+        <translation>Der Wert für SPBRGH der insgesamt besten Lösung</translation>
     </message>
     <message>
         <source>The value for BRGH (TXSTA bit 2) of the final best match</source>
-        <translation>Der Wert für BRGH (TXSTA Bit 2) des endgültigen besten Treffers</translation>
+        <translation>Der Wert für BRGH (TXSTA Bit 2) der insgesamt besten Lösung</translation>
     </message>
     <message>
         <source>The value for BRG16 of the final best match</source>
-        <translation>Der Wert für BRG16 des endgültigen besten Treffers</translation>
+        <translation>Der Wert für BRG16 der insgesamt besten Lösung</translation>
     </message>
     <message>
         <source>The register bit that holds BRG16 in the copied code: BAUDCON.3, BAUDCTL.3 or one typed</source>
@@ -1447,15 +1493,15 @@ Fehler</translation>
     </message>
     <message>
         <source>Driven</source>
-        <translation>Getrieben</translation>
+        <translation>Gegentakt</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Offen</translation>
+        <translation>Open-Drain</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Normal</translation>
+        <translation>Nicht invertiert</translation>
     </message>
     <message>
         <source>Inverted</source>
@@ -1479,7 +1525,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation>Wandlung</translation>
+        <translation>Pegel</translation>
     </message>
     <message>
         <source>Parity</source>
@@ -1507,15 +1553,15 @@ Fehler</translation>
     </message>
     <message>
         <source>The pin drives both levels (mode bit 15 clear)</source>
-        <translation>Der Pin treibt beide Pegel (Modus-Bit 15 gelöscht)</translation>
+        <translation>Gegentakt: der Pin treibt beide Pegel (Modus-Bit 15 gelöscht)</translation>
     </message>
     <message>
         <source>Open drain: the pin drives one level only (mode bit 15 set)</source>
-        <translation>Open Drain: der Pin treibt nur einen Pegel (Modus-Bit 15 gesetzt)</translation>
+        <translation>Open-Drain: der Pin treibt nur einen Pegel (Modus-Bit 15 gesetzt)</translation>
     </message>
     <message>
         <source>True levels, as a MAX232 needs (mode bit 14 clear)</source>
-        <translation>Wahre Pegel, wie ein MAX232 sie braucht (Modus-Bit 14 gelöscht)</translation>
+        <translation>Nicht invertierte Pegel, wie ein MAX232 sie braucht (Modus-Bit 14 gelöscht)</translation>
     </message>
     <message>
         <source>Inverted levels, for a direct RS-232 connection (mode bit 14 set)</source>
@@ -1539,7 +1585,7 @@ Fehler</translation>
     </message>
     <message>
         <source>The mode number: 1000000 / baud − 20, + 8192 for parity, + 16384 inverted, + 32768 open</source>
-        <translation>Die Modusnummer: 1000000 / Baudrate − 20, + 8192 mit Parität, + 16384 invertiert, + 32768 Open Drain</translation>
+        <translation>Die Modusnummer: 1000000 / Baudrate − 20, + 8192 mit Parität, + 16384 invertiert, + 32768 Open-Drain</translation>
     </message>
 </context>
 <context>
@@ -1558,7 +1604,7 @@ Fehler</translation>
     </message>
     <message>
         <source>Calc Baud :</source>
-        <translation>Ber. Baudrate :</translation>
+        <translation>Ist-Baudrate :</translation>
     </message>
 </context>
 <context>
@@ -1576,16 +1622,15 @@ Fehler</translation>
         <translation>Oszillatorfrequenz zu hoch</translation>
     </message>
     <message>
-        <source>Copied 1 line</source>
-        <translation>1 Zeile kopiert</translation>
-    </message>
-    <message>
-        <source>Copied %1 lines</source>
-        <translation>%1 Zeilen kopiert</translation>
-    </message>
-    <message>
         <source>The oscillator frequency Fosc in MHz</source>
         <translation>Die Oszillatorfrequenz Fosc in MHz</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n lines</source>
+        <translation>
+            <numerusform>%n Zeile kopiert</numerusform>
+            <numerusform>%n Zeilen kopiert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1616,7 +1661,7 @@ Gemeinsam machen wir sie besser!</translation>
         <source>Warning: This software have been tested on most
 popular PIC model.  If you discover any problem,
 please contact us.</source>
-        <translation>Hinweis: Diese Software wurde mit den meisten
+        <translation>Hinweis: diese Software wurde mit den meisten
 gängigen PIC-Modellen getestet. Wenn Sie ein
 Problem finden, schreiben Sie uns bitte.</translation>
     </message>
@@ -1627,6 +1672,81 @@ Problem finden, schreiben Sie uns bitte.</translation>
     <message>
         <source>Close this window</source>
         <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>brevant::shell::Messages</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%2 ist auf %1 nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2</source>
+        <translation>Auf %1 fehlt: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no 16-bit Timer0</source>
+        <translation>%1 hat keinen 16-Bit-Timer0</translation>
+    </message>
+    <message>
+        <source>not available with Timer1 (prescaler up to 1:8)</source>
+        <translation>mit Timer1 nicht möglich (Vorteiler bis 1:8)</translation>
+    </message>
+    <message>
+        <source>no prescaler 1:%1</source>
+        <translation>kein Vorteiler 1:%1</translation>
+    </message>
+    <message>
+        <source>%1 is not a Timer2-type timer (2, 4 or 6)</source>
+        <translation>%1 ist kein Timer vom Typ Timer2 (2, 4 oder 6)</translation>
+    </message>
+    <message>
+        <source>1:%1 is not a %2 prescaler of %3</source>
+        <translation>1:%1 ist kein Vorteiler von %2 auf %3</translation>
+    </message>
+    <message>
+        <source>1:%1 is not a postscaler (1:1 .. 1:16)</source>
+        <translation>1:%1 ist kein Nachteiler (1:1 .. 1:16)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 does not fit 8 bits</source>
+        <translation>%1 = %2 passt nicht in 8 Bit</translation>
+    </message>
+    <message>
+        <source>BRG16 is not on %1</source>
+        <translation>BRG16 ist auf %1 nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>No character is drawn</source>
+        <translation>Kein Zeichen gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1: its %2 has no low range of 16 steps</source>
+        <translation>%1: %2 hat keinen unteren Bereich mit 16 Stufen</translation>
+    </message>
+    <message>
+        <source>%1 runs at up to %2 MHz</source>
+        <translation>%1 läuft mit höchstens %2 MHz</translation>
+    </message>
+    <message>
+        <source>CCP1 PWM</source>
+        <translation>CCP1-PWM</translation>
+    </message>
+    <message>
+        <source>A/D converter with ADCS clock bits</source>
+        <translation>A/D-Wandler mit ADCS-Taktbits</translation>
+    </message>
+    <message>
+        <source>comparator voltage reference</source>
+        <translation>Komparator-Referenzspannung</translation>
+    </message>
+    <message>
+        <source>DAC</source>
+        <translation>DAC</translation>
+    </message>
+    <message>
+        <source>32-step CVRCON</source>
+        <translation>CVRCON mit 32 Stufen</translation>
     </message>
 </context>
 <context>
@@ -1649,11 +1769,11 @@ Problem finden, schreiben Sie uns bitte.</translation>
     </message>
     <message>
         <source>uSec</source>
-        <translation>uSec</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation>mSec</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -1661,7 +1781,7 @@ Problem finden, schreiben Sie uns bitte.</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>8 Bit timer results</source>
@@ -1681,7 +1801,7 @@ Problem finden, schreiben Sie uns bitte.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation>Ber.</translation>
+        <translation>Ist-Wert</translation>
     </message>
     <message>
         <source>Error %</source>
@@ -1741,27 +1861,27 @@ Problem finden, schreiben Sie uns bitte.</translation>
     </message>
     <message>
         <source>The prescaler of each match</source>
-        <translation>Der Vorteiler jedes Treffers</translation>
+        <translation>Der Vorteiler jeder Lösung</translation>
     </message>
     <message>
         <source>The interval each match gives: 4 / Fosc × prescaler × (overflow − preload) + reload cycles</source>
-        <translation>Das Intervall jedes Treffers: 4 / Fosc × Vorteiler × (Überlauf − Vorladewert) + Nachladezyklen</translation>
+        <translation>Das Intervall jeder Lösung: 4 / Fosc × Vorteiler × (Überlauf − Vorladewert) + Nachladezyklen</translation>
     </message>
     <message>
         <source>The error of each match: |wanted − calc| / calc × 100</source>
-        <translation>Der Fehler jedes Treffers: |gewünscht − berechnet| / berechnet × 100</translation>
+        <translation>Der Fehler jeder Lösung: |gewünscht − Ist-Wert| / Ist-Wert × 100</translation>
     </message>
     <message>
         <source>The preload of the match with the smallest error: the value written to %1</source>
-        <translation>Der Vorladewert des Treffers mit dem kleinsten Fehler: der Wert, der in %1 geschrieben wird</translation>
+        <translation>Der Vorladewert der Lösung mit dem kleinsten Fehler: der Wert, der in %1 geschrieben wird</translation>
     </message>
     <message>
         <source>The prescaler of the match with the smallest error</source>
-        <translation>Der Vorteiler des Treffers mit dem kleinsten Fehler</translation>
+        <translation>Der Vorteiler der Lösung mit dem kleinsten Fehler</translation>
     </message>
     <message>
         <source>The smallest error in %: |wanted − calc| / calc × 100</source>
-        <translation>Der kleinste Fehler in %: |gewünscht − berechnet| / berechnet × 100</translation>
+        <translation>Der kleinste Fehler in %: |gewünscht − Ist-Wert| / Ist-Wert × 100</translation>
     </message>
 </context>
 <context>

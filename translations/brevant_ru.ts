@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Units</name>
+    <message>
+        <source>MHz</source>
+        <translation>МГц</translation>
+    </message>
+    <message>
+        <source>KHz</source>
+        <translation>кГц</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Гц</translation>
+    </message>
+    <message>
+        <source>uSec</source>
+        <translation>мкс</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>бит</translation>
+    </message>
+    <message>
+        <source>K Ohm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>бод</translation>
+    </message>
+</context>
+<context>
     <name>brevant</name>
     <message>
         <source>Character sets (*.%1)</source>
@@ -16,7 +59,7 @@
     </message>
     <message>
         <source>OSC(MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Source impedance</source>
@@ -60,7 +103,7 @@
     </message>
     <message>
         <source>The impedance of the analog source, in ohms or, with K Ohm, in kilo-ohms</source>
-        <translation>Сопротивление аналогового источника в омах или, с K Ohm, в килоомах</translation>
+        <translation>Сопротивление аналогового источника в омах или, с кОм, в килоомах</translation>
     </message>
     <message>
         <source>The impedance is in kilo-ohms</source>
@@ -127,7 +170,7 @@
     </message>
     <message>
         <source>PWM calc</source>
-        <translation>Расчёт PWM</translation>
+        <translation>Расчёт ШИМ</translation>
     </message>
     <message>
         <source>A/D Calc</source>
@@ -139,7 +182,7 @@
     </message>
     <message>
         <source>LCD custom character</source>
-        <translation>Свои символы LCD</translation>
+        <translation>Свои символы ЖКИ</translation>
     </message>
     <message>
         <source>Help</source>
@@ -170,7 +213,7 @@
     </message>
     <message>
         <source>OSC (MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Double-click a row, or press Enter on it, to open its rate in the USART or EUSART window.</source>
@@ -178,7 +221,7 @@
     </message>
     <message>
         <source>Error up to 1 %: plain. &lt;span style=&quot;color:%1&quot;&gt;Above 1 % up to 2 %: amber.&lt;/span&gt; &lt;span style=&quot;color:%2&quot;&gt;Above 2 %: red.&lt;/span&gt; Receivers tolerate about 2 % in total, and the other end takes its share. Bold: the best mode of the rate; a dash: the rate is out of that mode&apos;s reach.</source>
-        <translation>Ошибка до 1 %: обычным цветом. &lt;span style=&quot;color:%1&quot;&gt;Выше 1 % до 2 %: янтарным.&lt;/span&gt; &lt;span style=&quot;color:%2&quot;&gt;Выше 2 %: красным.&lt;/span&gt; Приёмники допускают в сумме около 2 %, и часть из них приходится на другую сторону. Жирным: лучший режим для скорости; прочерк: скорость недостижима в этом режиме.</translation>
+        <translation>Ошибка до 1 %: обычным цветом. &lt;span style=&quot;color:%1&quot;&gt;Выше 1 % до 2 %: оранжевым.&lt;/span&gt; &lt;span style=&quot;color:%2&quot;&gt;Выше 2 %: красным.&lt;/span&gt; Приёмники допускают в сумме около 2 %, и часть из них приходится на другую сторону. Жирным: лучший режим для скорости; прочерк: скорость недостижима в этом режиме.</translation>
     </message>
     <message>
         <source>Copy table</source>
@@ -263,12 +306,8 @@ Error</source>
         <translation>Отметьте нужные скорости</translation>
     </message>
     <message>
-        <source>%1 of %2 clocks give every ticked rate within %3 %</source>
-        <translation>%1 из %2 частот дают все отмеченные скорости с ошибкой до %3 %</translation>
-    </message>
-    <message>
         <source>MHz</source>
-        <translation>MHz</translation>
+        <translation>МГц</translation>
     </message>
     <message>
         <source>Worst error</source>
@@ -288,7 +327,15 @@ Error</source>
     </message>
     <message>
         <source>Clocks up to %1 MHz only, the %2&apos;s maximum. With a PLL, the clock here is the one after the PLL, not the crystal.</source>
-        <translation>Только частоты до %1 MHz — это максимум %2. С PLL здесь указана частота после PLL, а не частота кварца.</translation>
+        <translation>Только частоты до %1 МГц — это максимум %2. С PLL здесь указана частота после PLL, а не частота кварца.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 clocks give every ticked rate within %2 %</source>
+        <translation>
+            <numerusform>%n частота из %1 даёт все отмеченные скорости с ошибкой до %2 %</numerusform>
+            <numerusform>%n частоты из %1 дают все отмеченные скорости с ошибкой до %2 %</numerusform>
+            <numerusform>%n частот из %1 дают все отмеченные скорости с ошибкой до %2 %</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -365,7 +412,7 @@ Error</source>
     </message>
     <message>
         <source>Volt</source>
-        <translation>Volt</translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>Vref range</source>
@@ -373,11 +420,11 @@ Error</source>
     </message>
     <message>
         <source>Low  (CVRR=1)</source>
-        <translation>Низкий  (CVRR=1)</translation>
+        <translation>Нижний  (CVRR=1)</translation>
     </message>
     <message>
         <source>High (CVRR=0)</source>
-        <translation>Высокий (CVRR=0)</translation>
+        <translation>Верхний (CVRR=0)</translation>
     </message>
     <message>
         <source>Results</source>
@@ -385,7 +432,7 @@ Error</source>
     </message>
     <message>
         <source>Vref (Volt)</source>
-        <translation>Vref (Volt)</translation>
+        <translation>Vref (В)</translation>
     </message>
     <message>
         <source>CVR&lt;3:0&gt;</source>
@@ -436,11 +483,11 @@ Error</source>
     <name>brevant::lcdchar::CustomCharacterWindow</name>
     <message>
         <source>LCD Custom character generator</source>
-        <translation>Генератор своих символов LCD</translation>
+        <translation>Генератор своих символов ЖКИ</translation>
     </message>
     <message>
         <source>LCD text</source>
-        <translation>Текст LCD</translation>
+        <translation>Текст ЖКИ</translation>
     </message>
     <message>
         <source>Lead</source>
@@ -504,7 +551,7 @@ Error</source>
     </message>
     <message>
         <source>Include LCD Defines</source>
-        <translation>Включить DEFINE для LCD</translation>
+        <translation>Включить DEFINE для ЖКИ</translation>
     </message>
     <message>
         <source>The eight characters</source>
@@ -759,23 +806,23 @@ Error</source>
     <name>brevant::lcdchar::LcdSettingsGroup</name>
     <message>
         <source>LCD settings</source>
-        <translation>Настройки LCD</translation>
+        <translation>Настройки ЖКИ</translation>
     </message>
     <message>
         <source>LCD data</source>
-        <translation>Данные LCD</translation>
+        <translation>Данные ЖКИ</translation>
     </message>
     <message>
         <source>LCD register select</source>
-        <translation>Выбор регистра LCD</translation>
+        <translation>Выбор регистра ЖКИ</translation>
     </message>
     <message>
         <source>LCD enable</source>
-        <translation>Разрешение LCD</translation>
+        <translation>Строб ЖКИ (E)</translation>
     </message>
     <message>
         <source>LCD read/write</source>
-        <translation>Чтение/запись LCD</translation>
+        <translation>Чтение/запись ЖКИ</translation>
     </message>
     <message>
         <source>%1 port</source>
@@ -787,11 +834,11 @@ Error</source>
     </message>
     <message>
         <source>LCD data bus size in bits</source>
-        <translation>Ширина шины данных LCD в битах</translation>
+        <translation>Ширина шины данных ЖКИ в битах</translation>
     </message>
     <message>
         <source>Number of lines on the LCD</source>
-        <translation>Число строк LCD</translation>
+        <translation>Число строк ЖКИ</translation>
     </message>
     <message>
         <source>Command delay in microseconds</source>
@@ -823,7 +870,7 @@ Error</source>
     </message>
     <message>
         <source>Bit</source>
-        <translation>Бит</translation>
+        <translation>бит</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -839,11 +886,11 @@ Error</source>
     </message>
     <message>
         <source>Command (uSec)</source>
-        <translation>Команда (uSec)</translation>
+        <translation>Команда (мкс)</translation>
     </message>
     <message>
         <source>Data (uSec)</source>
-        <translation>Данные (uSec)</translation>
+        <translation>Данные (мкс)</translation>
     </message>
     <message>
         <source>The port of the %1 line</source>
@@ -901,7 +948,7 @@ Error</source>
     </message>
     <message>
         <source>OSC (MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Period/Frequency</source>
@@ -909,19 +956,19 @@ Error</source>
     </message>
     <message>
         <source>uSec</source>
-        <translation>uSec</translation>
+        <translation>мкс</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation>mSec</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation>Hz</translation>
+        <translation>Гц</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>кГц</translation>
     </message>
     <message>
         <source>Cycles :</source>
@@ -1052,11 +1099,11 @@ Error</source>
     <name>brevant::pwm::PwmWindow</name>
     <message>
         <source>PWM Calc</source>
-        <translation>Расчёт PWM</translation>
+        <translation>Расчёт ШИМ</translation>
     </message>
     <message>
         <source>OSC (MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -1064,11 +1111,11 @@ Error</source>
     </message>
     <message>
         <source>Hz</source>
-        <translation>Hz</translation>
+        <translation>Гц</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>кГц</translation>
     </message>
     <message>
         <source>Min :</source>
@@ -1080,7 +1127,7 @@ Error</source>
     </message>
     <message>
         <source>Duty cycle (%)</source>
-        <translation>Заполнение (%)</translation>
+        <translation>Коэфф. заполнения (%)</translation>
     </message>
     <message>
         <source>Calc. freq.</source>
@@ -1140,7 +1187,7 @@ Error</source>
     </message>
     <message>
         <source>The unit of the wanted and the calculated frequencies</source>
-        <translation>Единица нужной и рассчитанных частот</translation>
+        <translation>Единица нужной и расчётных частот</translation>
     </message>
     <message>
         <source>The lowest PWM frequency: Fosc / (4 × largest prescaler × 256), with PR2 = 255</source>
@@ -1152,11 +1199,11 @@ Error</source>
     </message>
     <message>
         <source>The wanted duty cycle in %</source>
-        <translation>Нужная скважность в %</translation>
+        <translation>Нужный коэффициент заполнения в %</translation>
     </message>
     <message>
         <source>Moves the duty cycle by one percent</source>
-        <translation>Меняет скважность на один процент</translation>
+        <translation>Меняет коэффициент заполнения на один процент</translation>
     </message>
     <message>
         <source>The PWM frequency each prescaler gives: Fosc / (4 × prescaler × (PR2 + 1))</source>
@@ -1168,19 +1215,19 @@ Error</source>
     </message>
     <message>
         <source>The duty resolution in bits: log2(4 × (PR2 + 1))</source>
-        <translation>Разрешение скважности в битах: log2(4 × (PR2 + 1))</translation>
+        <translation>Разрешение коэффициента заполнения в битах: log2(4 × (PR2 + 1))</translation>
     </message>
     <message>
         <source>The duty register value of a full period: 4 × (PR2 + 1)</source>
-        <translation>Значение регистра скважности для полного периода: 4 × (PR2 + 1)</translation>
+        <translation>Значение регистра заполнения для полного периода: 4 × (PR2 + 1)</translation>
     </message>
     <message>
         <source>One duty step: 100 / (4 × (PR2 + 1)) %</source>
-        <translation>Один шаг скважности: 100 / (4 × (PR2 + 1)) %</translation>
+        <translation>Один шаг коэффициента заполнения: 100 / (4 × (PR2 + 1)) %</translation>
     </message>
     <message>
         <source>The Timer2 prescaler (T2CKPS) of each match</source>
-        <translation>Предделитель Timer2 (T2CKPS) каждого совпадения</translation>
+        <translation>Предделитель Timer2 (T2CKPS) каждого варианта</translation>
     </message>
     <message>
         <source>PR2 = Fosc / (4 × prescaler × frequency) − 1, rounded</source>
@@ -1188,18 +1235,18 @@ Error</source>
     </message>
     <message>
         <source>The 10-bit duty register CCPRxL:CCPxCON&lt;5:4&gt; = duty % × 4 × (PR2 + 1) / 100</source>
-        <translation>10-битный регистр скважности CCPRxL:CCPxCON&lt;5:4&gt; = скважность % × 4 × (PR2 + 1) / 100</translation>
+        <translation>10-битный регистр заполнения CCPRxL:CCPxCON&lt;5:4&gt; = коэфф. заполнения % × 4 × (PR2 + 1) / 100</translation>
     </message>
     <message>
         <source>The duty cycle the duty register gives: register / (4 × (PR2 + 1)) × 100</source>
-        <translation>Скважность, которую даёт регистр: регистр / (4 × (PR2 + 1)) × 100</translation>
+        <translation>Коэффициент заполнения, который даёт регистр: регистр / (4 × (PR2 + 1)) × 100</translation>
     </message>
 </context>
 <context>
     <name>brevant::serial</name>
     <message>
         <source>OSC (MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>SPBRG</source>
@@ -1243,11 +1290,11 @@ Error</source>
     </message>
     <message>
         <source>Copy the best match&apos;s register settings (RCSTA, TXSTA, SPBRG) to the clipboard</source>
-        <translation>Копировать настройки регистров лучшего совпадения (RCSTA, TXSTA, SPBRG) в буфер обмена</translation>
+        <translation>Копировать настройки регистров лучшего варианта (RCSTA, TXSTA, SPBRG) в буфер обмена</translation>
     </message>
     <message>
         <source>Copy the best match as PIC BASIC PRO DEFINE lines to the clipboard</source>
-        <translation>Копировать лучшее совпадение в буфер обмена строками DEFINE для PIC BASIC PRO</translation>
+        <translation>Копировать лучший вариант в буфер обмена строками DEFINE для PIC BASIC PRO</translation>
     </message>
 </context>
 <context>
@@ -1258,7 +1305,7 @@ Error</source>
     </message>
     <message>
         <source>KBaud</source>
-        <translation>Кбод</translation>
+        <translation>кбод</translation>
     </message>
     <message>
         <source>Common baudrate</source>
@@ -1266,7 +1313,7 @@ Error</source>
     </message>
     <message>
         <source>The wanted baud rate, in baud or, with KBaud, in kilobaud</source>
-        <translation>Нужная скорость в бодах или, с KBaud, в килободах</translation>
+        <translation>Нужная скорость в бодах или, с кбод, в килободах</translation>
     </message>
     <message>
         <source>The baud rates are in kilobaud</source>
@@ -1393,47 +1440,47 @@ Error</source>
     </message>
     <message>
         <source>The error of the best match with BRG16 = 1</source>
-        <translation>Ошибка лучшего совпадения при BRG16 = 1</translation>
+        <translation>Ошибка лучшего варианта при BRG16 = 1</translation>
     </message>
     <message>
         <source>The baud rate the best match with BRG16 = 1 gives</source>
-        <translation>Скорость, которую даёт лучшее совпадение при BRG16 = 1</translation>
+        <translation>Скорость, которую даёт лучший вариант при BRG16 = 1</translation>
     </message>
     <message>
         <source>The value for SPBRG of the best match with BRG16 = 1</source>
-        <translation>Значение SPBRG лучшего совпадения при BRG16 = 1</translation>
+        <translation>Значение SPBRG лучшего варианта при BRG16 = 1</translation>
     </message>
     <message>
         <source>The value for SPBRGH of the best match with BRG16 = 1</source>
-        <translation>Значение SPBRGH лучшего совпадения при BRG16 = 1</translation>
+        <translation>Значение SPBRGH лучшего варианта при BRG16 = 1</translation>
     </message>
     <message>
         <source>The value for BRGH of the best match with BRG16 = 1</source>
-        <translation>Значение BRGH лучшего совпадения при BRG16 = 1</translation>
+        <translation>Значение BRGH лучшего варианта при BRG16 = 1</translation>
     </message>
     <message>
         <source>The error of the final best match, of BRG16 = 0 and BRG16 = 1 the one with the smaller error</source>
-        <translation>Ошибка итогового лучшего совпадения: из BRG16 = 0 и BRG16 = 1 то, у которого ошибка меньше</translation>
+        <translation>Ошибка итогового лучшего варианта: из BRG16 = 0 и BRG16 = 1 тот, у которого ошибка меньше</translation>
     </message>
     <message>
         <source>The baud rate the final best match gives</source>
-        <translation>Скорость, которую даёт итоговое лучшее совпадение</translation>
+        <translation>Скорость, которую даёт итоговый лучший вариант</translation>
     </message>
     <message>
         <source>The value for SPBRG of the final best match</source>
-        <translation>Значение SPBRG итогового лучшего совпадения</translation>
+        <translation>Значение SPBRG итогового лучшего варианта</translation>
     </message>
     <message>
         <source>The value for SPBRGH of the final best match</source>
-        <translation>Значение SPBRGH итогового лучшего совпадения</translation>
+        <translation>Значение SPBRGH итогового лучшего варианта</translation>
     </message>
     <message>
         <source>The value for BRGH (TXSTA bit 2) of the final best match</source>
-        <translation>Значение BRGH (бит 2 TXSTA) итогового лучшего совпадения</translation>
+        <translation>Значение BRGH (бит 2 TXSTA) итогового лучшего варианта</translation>
     </message>
     <message>
         <source>The value for BRG16 of the final best match</source>
-        <translation>Значение BRG16 итогового лучшего совпадения</translation>
+        <translation>Значение BRG16 итогового лучшего варианта</translation>
     </message>
     <message>
         <source>The register bit that holds BRG16 in the copied code: BAUDCON.3, BAUDCTL.3 or one typed</source>
@@ -1448,11 +1495,11 @@ Error</source>
     </message>
     <message>
         <source>Driven</source>
-        <translation>Активный</translation>
+        <translation>Двухтактный</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Открытый</translation>
+        <translation>Открытый сток</translation>
     </message>
     <message>
         <source>True</source>
@@ -1464,7 +1511,7 @@ Error</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечёт</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>None</source>
@@ -1472,7 +1519,7 @@ Error</source>
     </message>
     <message>
         <source>Even</source>
-        <translation>Чёт</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Output</source>
@@ -1480,7 +1527,7 @@ Error</source>
     </message>
     <message>
         <source>Conversion</source>
-        <translation>Преобразование</translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <source>Parity</source>
@@ -1508,7 +1555,7 @@ Error</source>
     </message>
     <message>
         <source>The pin drives both levels (mode bit 15 clear)</source>
-        <translation>Вывод задаёт оба уровня (бит 15 режима сброшен)</translation>
+        <translation>Двухтактный выход: вывод задаёт оба уровня (бит 15 режима сброшен)</translation>
     </message>
     <message>
         <source>Open drain: the pin drives one level only (mode bit 15 set)</source>
@@ -1520,11 +1567,11 @@ Error</source>
     </message>
     <message>
         <source>Inverted levels, for a direct RS-232 connection (mode bit 14 set)</source>
-        <translation>Инвертированные уровни для прямого подключения к RS-232 (бит 14 режима установлен)</translation>
+        <translation>Инверсные уровни для прямого подключения к RS-232 (бит 14 режима установлен)</translation>
     </message>
     <message>
         <source>Odd parity (mode bit 13 set, with the odd-parity DEFINE)</source>
-        <translation>Нечётность (бит 13 режима установлен, с DEFINE для нечётности)</translation>
+        <translation>Нечётный контроль чётности (бит 13 режима установлен, с DEFINE для нечётного контроля)</translation>
     </message>
     <message>
         <source>No parity (mode bit 13 clear)</source>
@@ -1532,15 +1579,15 @@ Error</source>
     </message>
     <message>
         <source>Even parity (mode bit 13 set)</source>
-        <translation>Чётность (бит 13 режима установлен)</translation>
+        <translation>Чётный контроль чётности (бит 13 режима установлен)</translation>
     </message>
     <message>
         <source>Copy the DEFINE that odd parity needs to the clipboard</source>
-        <translation>Копировать DEFINE, нужный для нечётности, в буфер обмена</translation>
+        <translation>Копировать DEFINE, нужный для нечётного контроля чётности, в буфер обмена</translation>
     </message>
     <message>
         <source>The mode number: 1000000 / baud − 20, + 8192 for parity, + 16384 inverted, + 32768 open</source>
-        <translation>Номер режима: 1000000 / скорость − 20, + 8192 с чётностью, + 16384 инверсия, + 32768 открытый сток</translation>
+        <translation>Номер режима: 1000000 / скорость − 20, + 8192 с чётностью, + 16384 инверсный, + 32768 открытый сток</translation>
     </message>
 </context>
 <context>
@@ -1570,23 +1617,23 @@ Error</source>
     </message>
     <message>
         <source>As now maximum allowed is %1 MHz</source>
-        <translation>Сейчас допускается не более %1 MHz</translation>
+        <translation>Сейчас допускается не более %1 МГц</translation>
     </message>
     <message>
         <source>Oscillator speed to high</source>
         <translation>Слишком высокая частота генератора</translation>
     </message>
     <message>
-        <source>Copied 1 line</source>
-        <translation>Скопирована 1 строка</translation>
-    </message>
-    <message>
-        <source>Copied %1 lines</source>
-        <translation>Скопировано строк: %1</translation>
-    </message>
-    <message>
         <source>The oscillator frequency Fosc in MHz</source>
         <translation>Частота генератора Fosc в МГц</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n lines</source>
+        <translation>
+            <numerusform>Скопирована %n строка</numerusform>
+            <numerusform>Скопировано %n строки</numerusform>
+            <numerusform>Скопировано %n строк</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1678,81 @@ please contact us.</source>
     </message>
 </context>
 <context>
+    <name>brevant::shell::Messages</name>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>У %1 нет %2</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2</source>
+        <translation>У %1 нет %2</translation>
+    </message>
+    <message>
+        <source>%1 has no 16-bit Timer0</source>
+        <translation>У %1 нет 16-битного Timer0</translation>
+    </message>
+    <message>
+        <source>not available with Timer1 (prescaler up to 1:8)</source>
+        <translation>недоступно с Timer1 (предделитель не более 1:8)</translation>
+    </message>
+    <message>
+        <source>no prescaler 1:%1</source>
+        <translation>нет предделителя 1:%1</translation>
+    </message>
+    <message>
+        <source>%1 is not a Timer2-type timer (2, 4 or 6)</source>
+        <translation>%1 — не таймер типа Timer2 (2, 4 или 6)</translation>
+    </message>
+    <message>
+        <source>1:%1 is not a %2 prescaler of %3</source>
+        <translation>1:%1 — не предделитель %2 у %3</translation>
+    </message>
+    <message>
+        <source>1:%1 is not a postscaler (1:1 .. 1:16)</source>
+        <translation>1:%1 — не постделитель (1:1 .. 1:16)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 does not fit 8 bits</source>
+        <translation>%1 = %2 не помещается в 8 бит</translation>
+    </message>
+    <message>
+        <source>BRG16 is not on %1</source>
+        <translation>У %1 нет BRG16</translation>
+    </message>
+    <message>
+        <source>No character is drawn</source>
+        <translation>Не нарисовано ни одного символа</translation>
+    </message>
+    <message>
+        <source>%1: its %2 has no low range of 16 steps</source>
+        <translation>%1: у %2 нет нижнего диапазона из 16 шагов</translation>
+    </message>
+    <message>
+        <source>%1 runs at up to %2 MHz</source>
+        <translation>%1 работает на частоте не выше %2 МГц</translation>
+    </message>
+    <message>
+        <source>CCP1 PWM</source>
+        <translation>ШИМ CCP1</translation>
+    </message>
+    <message>
+        <source>A/D converter with ADCS clock bits</source>
+        <translation>АЦП с битами тактирования ADCS</translation>
+    </message>
+    <message>
+        <source>comparator voltage reference</source>
+        <translation>источника опорного напряжения компаратора</translation>
+    </message>
+    <message>
+        <source>DAC</source>
+        <translation>ЦАП</translation>
+    </message>
+    <message>
+        <source>32-step CVRCON</source>
+        <translation>CVRCON на 32 шага</translation>
+    </message>
+</context>
+<context>
     <name>brevant::timer::TimerHelperWindow</name>
     <message>
         <source>Timer helper</source>
@@ -1638,11 +1760,11 @@ please contact us.</source>
     </message>
     <message>
         <source>OSC(MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Reload (instr. cycle)</source>
-        <translation>Перезагрузка (инстр. циклы)</translation>
+        <translation>Перезапись (инстр. циклы)</translation>
     </message>
     <message>
         <source>Interrupt/Frequency</source>
@@ -1650,19 +1772,19 @@ please contact us.</source>
     </message>
     <message>
         <source>uSec</source>
-        <translation>uSec</translation>
+        <translation>мкс</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation>mSec</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation>Hz</translation>
+        <translation>Гц</translation>
     </message>
     <message>
         <source>KHz</source>
-        <translation>KHz</translation>
+        <translation>кГц</translation>
     </message>
     <message>
         <source>8 Bit timer results</source>
@@ -1722,11 +1844,11 @@ please contact us.</source>
     </message>
     <message>
         <source>The instruction cycles the interrupt routine spends before it reloads the timer</source>
-        <translation>Командные циклы, которые обработчик прерывания тратит до перезагрузки таймера</translation>
+        <translation>Командные циклы, которые обработчик прерывания тратит до перезаписи таймера</translation>
     </message>
     <message>
         <source>Moves the reload cycles by one</source>
-        <translation>Меняет число циклов перезагрузки на единицу</translation>
+        <translation>Меняет число циклов перезаписи на единицу</translation>
     </message>
     <message>
         <source>The wanted interrupt interval or frequency, in the unit chosen below</source>
@@ -1742,23 +1864,23 @@ please contact us.</source>
     </message>
     <message>
         <source>The prescaler of each match</source>
-        <translation>Предделитель каждого совпадения</translation>
+        <translation>Предделитель каждого варианта</translation>
     </message>
     <message>
         <source>The interval each match gives: 4 / Fosc × prescaler × (overflow − preload) + reload cycles</source>
-        <translation>Интервал каждого совпадения: 4 / Fosc × предделитель × (переполнение − предзагрузка) + циклы перезагрузки</translation>
+        <translation>Интервал каждого варианта: 4 / Fosc × предделитель × (переполнение − предзагрузка) + циклы перезаписи</translation>
     </message>
     <message>
         <source>The error of each match: |wanted − calc| / calc × 100</source>
-        <translation>Ошибка каждого совпадения: |нужное − расчётное| / расчётное × 100</translation>
+        <translation>Ошибка каждого варианта: |нужное − расчётное| / расчётное × 100</translation>
     </message>
     <message>
         <source>The preload of the match with the smallest error: the value written to %1</source>
-        <translation>Предзагрузка совпадения с наименьшей ошибкой: значение, записываемое в %1</translation>
+        <translation>Предзагрузка варианта с наименьшей ошибкой: значение, записываемое в %1</translation>
     </message>
     <message>
         <source>The prescaler of the match with the smallest error</source>
-        <translation>Предделитель совпадения с наименьшей ошибкой</translation>
+        <translation>Предделитель варианта с наименьшей ошибкой</translation>
     </message>
     <message>
         <source>The smallest error in %: |wanted − calc| / calc × 100</source>
@@ -1769,7 +1891,7 @@ please contact us.</source>
     <name>brevant::timer::TimerWindow</name>
     <message>
         <source>OSC(MHz)</source>
-        <translation>Генератор (MHz)</translation>
+        <translation>Генератор (МГц)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -1793,7 +1915,7 @@ please contact us.</source>
     </message>
     <message>
         <source>Re-load (instr cycle)</source>
-        <translation>Перезагрузка (инстр. циклы)</translation>
+        <translation>Перезапись (инстр. циклы)</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1841,11 +1963,11 @@ please contact us.</source>
     </message>
     <message>
         <source>The instruction cycles the interrupt routine spends before it reloads the timer</source>
-        <translation>Командные циклы, которые обработчик прерывания тратит до перезагрузки таймера</translation>
+        <translation>Командные циклы, которые обработчик прерывания тратит до перезаписи таймера</translation>
     </message>
     <message>
         <source>Moves the reload cycles by one</source>
-        <translation>Меняет число циклов перезагрузки на единицу</translation>
+        <translation>Меняет число циклов перезаписи на единицу</translation>
     </message>
     <message>
         <source>The instruction clock Fosc/4, which the timer counts</source>
@@ -1857,7 +1979,7 @@ please contact us.</source>
     </message>
     <message>
         <source>The interrupt interval: 4 / Fosc × prescaler × (256 or 65536 − preload) + reload cycles × 4 / Fosc</source>
-        <translation>Интервал прерываний: 4 / Fosc × предделитель × (256 или 65536 − предзагрузка) + циклы перезагрузки × 4 / Fosc</translation>
+        <translation>Интервал прерываний: 4 / Fosc × предделитель × (256 или 65536 − предзагрузка) + циклы перезаписи × 4 / Fosc</translation>
     </message>
     <message>
         <source>The interrupt frequency: 1 / interval</source>

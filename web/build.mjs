@@ -80,6 +80,8 @@ function merge(table, language, contexts) {
 const brevant = {};
 merge(brevant, "ru", readTranslations(join(root, "translations/brevant_ru.ts")));
 merge(brevant, "de", readTranslations(join(root, "translations/brevant_de.ts")));
+// English has its own file for the plural forms of the texts with a count.
+merge(brevant, "en", readTranslations(join(root, "translations/brevant_en.ts")));
 const kyrlo = {};
 merge(kyrlo, "en", readTranslations(join(root, "translations/kyrlo_en.ts")));
 // What only a page says (the language chooser, the page's own notes), and
@@ -88,7 +90,16 @@ merge(kyrlo, "en", readTranslations(join(root, "translations/kyrlo_en.ts")));
 const own = JSON.parse(readFileSync(join(here, "texts.json"), "utf8"));
 for (const [context, messages] of Object.entries(own))
   for (const [source, translations] of Object.entries(messages)) (brevant[context] ??= {})[source] = translations;
-writeFileSync(join(out, "texts.json"), JSON.stringify({ brevant, kyrlo }));
+// The messages the engine gives as an id with arguments (a code builder's
+// reason, the clock note): the English text of each id, as the windows' table
+// in src/shell/messages.cpp has it, one entry a line.
+const messages = {};
+const messageTable = readFileSync(join(root, "src/shell/messages.cpp"), "utf8");
+for (const entry of messageTable.matchAll(/\{"([a-z0-9-]+)", QT_TRANSLATE_NOOP\("([^"]+)", "((?:[^"\\]|\\.)*)"\)\}/g))
+  messages[entry[1]] = { context: entry[2], text: JSON.parse(`"${entry[3]}"`) };
+const words = [...messageTable.matchAll(/^\s+QT_TRANSLATE_NOOP\("[^"]+", "((?:[^"\\]|\\.)*)"\),$/gm)].map((w) => JSON.parse(`"${w[1]}"`));
+if (Object.keys(messages).length === 0 || words.length === 0) throw new Error("src/shell/messages.cpp: no message table read");
+writeFileSync(join(out, "texts.json"), JSON.stringify({ brevant, kyrlo, messages, words }));
 
 // --- the engine, its tool table, the pages ----------------------------------
 

@@ -46,11 +46,6 @@ int acquisitionTad(double ratio)
     return 0; // also for a ratio that is not a number
 }
 
-std::string withUnit(const std::string& number, const char* unit)
-{
-    return number.empty() ? number : number + unit;
-}
-
 } // namespace
 
 Result calculate(const Inputs& in)
@@ -85,7 +80,7 @@ Texts texts(const Result& r)
     return {
         .clock = snippets::adcClockName(r.divisor) + " (ADCS=" + snippets::adcsText(r.adcs, r.adcsBits) + ")",
         .acquisitionTad = shell::plainText(r.acquisitionTad) + " Tad",
-        .acquisitionTime = withUnit(shell::plainText(r.tacqUs), " uSec"),
+        .acquisitionTime = {shell::plainText(r.tacqUs), shell::Unit::uSec},
     };
 }
 

@@ -12,6 +12,7 @@
 // resolution option read only then, into the DEFINE lines of the BASIC
 // dialect (snippets/basic_adc.hpp).
 
+#include "shell/quantity.hpp"
 #include "snippets/adc_setup.hpp"
 
 #include <optional>
@@ -43,7 +44,7 @@ Result calculate(const Inputs& in);
 struct Texts {
     std::string clock; // "Fosc/32 (ADCS=010)", "Fosc/32 (ADCS=10)" with two bits
     std::string acquisitionTad; // "8 Tad"
-    std::string acquisitionTime; // "11 uSec"
+    shell::Quantity acquisitionTime; // "11 uSec"
 };
 
 Texts texts(const Result& r);

@@ -8,6 +8,7 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/unit_text.hpp"
 #include "shell/window_kit.hpp"
 #include "snippets/basic_adc.hpp"
 
@@ -150,7 +151,7 @@ void AdWindow::CalcAD()
     const Texts shown = texts(last_);
     tADClock->setText(shell::qtext(shown.clock));
     tMinTad->setText(shell::qtext(shown.acquisitionTad));
-    tMinTaq->setText(shell::qtext(shown.acquisitionTime));
+    tMinTaq->setText(shell::shownText(shown.acquisitionTime));
 }
 
 void AdWindow::onImpedanceValidate()

@@ -7,6 +7,8 @@
 
 #include "api/request.hpp"
 
+#include "shell/quantity.hpp"
+
 #include <array>
 
 namespace brevant::api::handlers {
@@ -33,6 +35,30 @@ inline Response resultOf(nlohmann::json document, std::string table)
     r.result = std::move(document);
     r.table = std::move(table);
     return r;
+}
+
+// The response of a result whose texts have units: those texts also as
+// number and unit apart (Response::quantities).
+inline Response resultOf(nlohmann::json document, nlohmann::json quantities, std::string table)
+{
+    Response r = resultOf(std::move(document), std::move(table));
+    r.quantities = std::move(quantities);
+    return r;
+}
+
+// {"number": "263.0", "unit": "uSec"}: the unit as its English word.
+inline nlohmann::json quantityJson(const shell::Quantity& q)
+{
+    return {{"number", q.number}, {"unit", shell::unitWord(q.unit)}};
+}
+
+// A list's quantities, one a line.
+inline nlohmann::json quantityJson(const std::vector<shell::Quantity>& list)
+{
+    nlohmann::json out = nlohmann::json::array();
+    for (const shell::Quantity& q : list)
+        out.push_back(quantityJson(q));
+    return out;
 }
 
 // A value that is whole by definition (a generator value, a rate in whole

@@ -237,8 +237,11 @@ void Request::noCode(std::string id, std::vector<std::string> args, std::string 
 
 std::string codeOf(const Request& request, const snippets::Generated& generated)
 {
-    if (!generated.code)
-        request.noCode("unavailable", {generated.unavailable}, generated.unavailable);
+    if (!generated.code) {
+        if (generated.reason.id.empty())
+            request.noCode("unavailable", {generated.unavailable}, generated.unavailable);
+        request.noCode(generated.reason.id, generated.reason.args, generated.unavailable);
+    }
     return *generated.code;
 }
 

@@ -57,6 +57,9 @@ struct Refusal {
 // prints), or the copied code, with the repairs made on the way; or a failure.
 struct Response {
     std::optional<nlohmann::json> result;
+    // The result's texts that have a unit, as number and unit apart, by the
+    // keys of result.texts: a front end writes the unit in its language.
+    std::optional<nlohmann::json> quantities;
     std::string table; // the result as brevant-calc prints it without --json
     std::optional<std::string> code;
     std::vector<Message> repairs;

@@ -113,7 +113,10 @@ json toJson(const Response& response)
         repairs.push_back(messageJson(m));
     if (response.code)
         return {{"code", *response.code}, {"repairs", repairs}};
-    return {{"result", response.result.value_or(json(nullptr))}, {"repairs", repairs}};
+    json out {{"result", response.result.value_or(json(nullptr))}, {"repairs", repairs}};
+    if (response.quantities)
+        out["quantities"] = *response.quantities;
+    return out;
 }
 
 std::string resultText(const Response& response)

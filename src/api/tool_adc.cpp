@@ -33,9 +33,10 @@ Response adc(Request& in)
                         {"acquisition_tad", r.acquisitionTad},
                         {"texts",
                             {{"clock", t.clock}, {"acquisition_tad", t.acquisitionTad},
-                                {"acquisition_time", t.acquisitionTime}}}},
-        tableText(
-            {{"AD clock", t.clock}, {"Min Tacq", t.acquisitionTad}, {"Min Tacq time", t.acquisitionTime}}));
+                                {"acquisition_time", shell::englishText(t.acquisitionTime)}}}},
+        {{"acquisition_time", quantityJson(t.acquisitionTime)}},
+        tableText({{"AD clock", t.clock}, {"Min Tacq", t.acquisitionTad},
+            {"Min Tacq time", shell::englishText(t.acquisitionTime)}}));
 }
 
 } // namespace brevant::api::handlers

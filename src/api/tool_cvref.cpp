@@ -21,13 +21,17 @@ Response cvref(Request& in)
         return codeResponse(
             codeOf(in, snippets::vrefCode(comparator::setup(r, step), in.device(), in.dialect())));
     const comparator::Texts t = comparator::texts(r);
-    Rows rows {{"Low range", t.lowRange}, {"High range", t.highRange}, {"CVR", "Vref"}};
+    Rows rows {{"Low range", shell::englishText(t.lowRange)}, {"High range", shell::englishText(t.highRange)},
+        {"CVR", "Vref"}};
     const std::vector<std::string> table = listLines(t.table);
     for (std::size_t cvr = 0; cvr < table.size(); ++cvr)
         rows.push_back({std::to_string(cvr), table[cvr]});
     return resultOf({{"vdd", r.vdd}, {"range", range}, {"low_range", {r.low.from, r.low.to}},
                         {"high_range", {r.high.from, r.high.to}}, {"vref", r.vref},
-                        {"texts", {{"low_range", t.lowRange}, {"high_range", t.highRange}}}},
+                        {"texts",
+                            {{"low_range", shell::englishText(t.lowRange)},
+                                {"high_range", shell::englishText(t.highRange)}}}},
+        {{"low_range", quantityJson(t.lowRange)}, {"high_range", quantityJson(t.highRange)}},
         tableText(rows));
 }
 

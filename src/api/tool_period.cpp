@@ -64,21 +64,23 @@ Response period(Request& in)
                 {"calc_us", m.periodUs}, {"error_percent", m.errorPercent}, {"exact", m.exact}});
     const period::Texts t = period::texts(r);
     const auto pre = listLines(t.prescalerList), pr2 = listLines(t.pr2List),
-               post = listLines(t.postscalerList), calc = listLines(t.calcList), err = listLines(t.errorList);
+               post = listLines(t.postscalerList), calc = listLines(shell::englishLines(t.calcList)),
+               err = listLines(t.errorList);
     Rows rows {{"Wanted cycles", t.wantedCycles}, {"", "Prescaler", "PR2", "Postscaler", "Calc", "Err %"}};
     for (std::size_t i = 0; i < pre.size(); ++i)
         rows.push_back({"", pre[i], lineAt(pr2, i), lineAt(post, i), lineAt(calc, i), lineAt(err, i),
             r.matches[i].exact ? "exact" : ""});
-    rows.push_back({"Best match", t.bestPrescaler, t.bestPr2, t.bestPostscaler, t.bestCalc, t.bestError});
+    rows.push_back({"Best match", t.bestPrescaler, t.bestPr2, t.bestPostscaler,
+        shell::englishText(t.bestCalc), t.bestError});
     return resultOf(
         {{"osc_mhz", r.oscMHz}, {"wanted_us", r.wantedUs}, {"wanted_cycles", r.wantedCycles},
             {"matches", matches}, {"best", matches.empty() ? json(nullptr) : matches.front()},
             {"texts",
                 {{"wanted_cycles", t.wantedCycles}, {"prescalers", pre}, {"pr2", pr2}, {"postscalers", post},
                     {"calc", calc}, {"errors", err}, {"best_prescaler", t.bestPrescaler},
-                    {"best_pr2", t.bestPr2}, {"best_postscaler", t.bestPostscaler}, {"best_calc", t.bestCalc},
-                    {"best_error", t.bestError}}}},
-        tableText(rows));
+                    {"best_pr2", t.bestPr2}, {"best_postscaler", t.bestPostscaler},
+                    {"best_calc", shell::englishText(t.bestCalc)}, {"best_error", t.bestError}}}},
+        {{"calc", quantityJson(t.calcList)}, {"best_calc", quantityJson(t.bestCalc)}}, tableText(rows));
 }
 
 } // namespace brevant::api::handlers

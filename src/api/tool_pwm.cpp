@@ -65,17 +65,23 @@ Response pwm(Request& in)
     }
     const pwm::Texts t = pwm::texts(period);
     const pwm::DutyTexts d = pwm::texts(dutyResult);
-    Rows rows {{"Min freq", t.minFrequency}, {"Max freq", t.maxFrequency},
+    Rows rows {{"Min freq", shell::englishText(t.minFrequency)},
+        {"Max freq", shell::englishText(t.maxFrequency)},
         {"Prescaler", "PR2", "Calc", "Resolution", "Max duty", "Duty step", "Duty reg", "Calc duty"}};
-    const auto pre = listLines(t.prescalers), pr2 = listLines(t.pr2Values), calc = listLines(t.frequencies),
-               res = listLines(t.resolutions), max = listLines(t.maxDutyValues),
+    const auto pre = listLines(t.prescalers), pr2 = listLines(t.pr2Values),
+               calc = listLines(shell::englishLines(t.frequencies)),
+               res = listLines(shell::englishLines(t.resolutions)), max = listLines(t.maxDutyValues),
                step = listLines(t.dutySteps), reg = listLines(d.dutyRegisters), cyc = listLines(d.dutyCycles);
     for (std::size_t i = 0; i < pre.size(); ++i)
         rows.push_back({lineAt(pre, i), lineAt(pr2, i), lineAt(calc, i), lineAt(res, i), lineAt(max, i),
             lineAt(step, i), lineAt(reg, i), lineAt(cyc, i)});
     return resultOf(
         {{"min_hz", period.minFrequencyHz}, {"max_hz", period.maxFrequencyKHz * 1000}, {"matches", matches},
-            {"texts", {{"min_frequency", t.minFrequency}, {"max_frequency", t.maxFrequency}}}},
+            {"texts",
+                {{"min_frequency", shell::englishText(t.minFrequency)},
+                    {"max_frequency", shell::englishText(t.maxFrequency)}}}},
+        {{"min_frequency", quantityJson(t.minFrequency)}, {"max_frequency", quantityJson(t.maxFrequency)},
+            {"frequencies", quantityJson(t.frequencies)}, {"resolutions", quantityJson(t.resolutions)}},
         tableText(rows));
 }
 

@@ -53,10 +53,14 @@ Response timer(Request& in)
     return resultOf({{"fosc_mhz", r.fcyMHz}, {"tick_us", r.tcyUs}, {"interrupt_us", r.periodUs},
                         {"frequency_hz", r.frequencyKHz * 1000},
                         {"texts",
-                            {{"fosc", t.fosc}, {"ticks", t.ticks}, {"interrupt_each", t.interruptEach},
-                                {"frequency", t.frequency}}}},
-        tableText({{"Fosc :", t.fosc}, {"Ticks :", t.ticks}, {"Interrupt each :", t.interruptEach},
-            {"Frequency :", t.frequency}}));
+                            {{"fosc", shell::englishText(t.fosc)}, {"ticks", shell::englishText(t.ticks)},
+                                {"interrupt_each", shell::englishText(t.interruptEach)},
+                                {"frequency", shell::englishText(t.frequency)}}}},
+        {{"fosc", quantityJson(t.fosc)}, {"ticks", quantityJson(t.ticks)},
+            {"interrupt_each", quantityJson(t.interruptEach)}, {"frequency", quantityJson(t.frequency)}},
+        tableText({{"Fosc :", shell::englishText(t.fosc)}, {"Ticks :", shell::englishText(t.ticks)},
+            {"Interrupt each :", shell::englishText(t.interruptEach)},
+            {"Frequency :", shell::englishText(t.frequency)}}));
 }
 
 Response timerHelper(Request& in)
@@ -105,14 +109,17 @@ Response timerHelper(Request& in)
     const auto passRows = [&rows](const char* title, const timer::helper::PassTexts& p) {
         rows.push_back({title, "Prescaler", "Preload", "Calc", "Err %"});
         const auto pre = listLines(p.prescalerList), load = listLines(p.preloadList),
-                   calc = listLines(p.calcList), err = listLines(p.errList);
+                   calc = listLines(shell::englishLines(p.calcList)), err = listLines(p.errList);
         for (std::size_t i = 0; i < pre.size(); ++i)
             rows.push_back({"", pre[i], lineAt(load, i), lineAt(calc, i), lineAt(err, i)});
         rows.push_back({"Best match", p.bestPrescaler, p.bestPreload, "", p.bestErr});
     };
     passRows("8 bit", t.bits8);
     passRows("16 bit", t.bits16);
-    return resultOf({{"timer8", passJson(r.bits8)}, {"timer16", passJson(r.bits16)}}, tableText(rows));
+    return resultOf({{"timer8", passJson(r.bits8)}, {"timer16", passJson(r.bits16)}},
+        {{"timer8", {{"calc", quantityJson(t.bits8.calcList)}}},
+            {"timer16", {{"calc", quantityJson(t.bits16.calcList)}}}},
+        tableText(rows));
 }
 
 } // namespace brevant::api::handlers

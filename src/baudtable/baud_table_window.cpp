@@ -275,8 +275,8 @@ void BaudTableWindow::CalcCrystals()
                   .arg(shell::qtext(shown.maxClock), shell::qtext(std::string(device_->name))));
     lMaxClock->setVisible(!shown.maxClock.empty());
     lFound->setText(found.rates.empty() ? tr("Tick the rates you need")
-                                        : tr("%1 of %2 clocks give every ticked rate within %3 %")
-                                              .arg(found.crystals.size())
+                                        : tr("%n of %1 clocks give every ticked rate within %2 %", nullptr,
+                                            static_cast<int>(found.crystals.size()))
                                               .arg(found.clocksTried)
                                               .arg(shell::qtext(shown.maxError)));
     QStringList headers {tr("MHz"), tr("Worst error")};

@@ -6,6 +6,8 @@
 #include "codebar/device_dialog.hpp"
 #include "devices/max_clock.hpp"
 #include "shell/clipboard.hpp"
+#include "shell/messages.hpp"
+#include "shell/numtext.hpp"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -19,6 +21,17 @@
 
 namespace brevant::codebar {
 namespace {
+
+// "PIC16F628A runs at up to 20 MHz" in the window's language, when oscMHz is
+// above the device's maximum; empty otherwise.
+QString shownClockNote(const devices::Device& device, double oscMHz)
+{
+    const std::string english = devices::clockNote(device, oscMHz);
+    if (english.empty())
+        return {};
+    return shell::shownMessage("clock-above-maximum",
+        {std::string(device.name), shell::plainText(devices::maxClockMHz(device))}, english);
+}
 
 // The index of each dialect in the dialect list.
 int dialectIndex(snippets::Dialect dialect) { return dialect == snippets::Dialect::Assembly ? 1 : 0; }
@@ -202,10 +215,10 @@ void CodeBar::refresh()
     const snippets::Generated generated = source_.generate(settings.device(), settings.dialect(), choice);
     // The reason there is no code comes first; only code that is there has a
     // clock to warn about.
-    const std::string status = !generated.code ? generated.unavailable
-        : source_.oscillatorMHz ? devices::clockNote(settings.device(), source_.oscillatorMHz())
-                                : std::string();
-    const QString shown = QString::fromStdString(status);
+    const QString shown = !generated.code
+        ? shell::shownMessage(generated.reason.id, generated.reason.args, generated.unavailable)
+        : source_.oscillatorMHz ? shownClockNote(settings.device(), source_.oscillatorMHz())
+                                : QString();
     lblCodeStatus->setText(shown);
     lblCodeStatus->setToolTip(shown);
     cmdCopyCode->setEnabled(generated.code.has_value());

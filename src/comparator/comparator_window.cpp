@@ -8,6 +8,7 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/unit_text.hpp"
 #include "shell/window_kit.hpp"
 
 #include <QButtonGroup>
@@ -174,8 +175,8 @@ void ComparatorWindow::CalcVref()
         .range = shownRange_ == HighRange ? Range::High : Range::Low,
     });
     const Texts out = texts(last_);
-    tLabelLowRange->setText(shell::qtext(out.lowRange));
-    tLabelHighRange->setText(shell::qtext(out.highRange));
+    tLabelLowRange->setText(shell::shownText(out.lowRange));
+    tLabelHighRange->setText(shell::shownText(out.highRange));
     shell::setListText(tVref, out.table);
 }
 

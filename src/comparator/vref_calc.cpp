@@ -13,7 +13,10 @@ double highVref(int cvr, double vdd) { return cvr / 32.0 * vdd + vdd * 0.25; }
 
 std::string volts(double v) { return shell::maskText(v, "0.000"); }
 
-std::string spanText(const Span& span) { return volts(span.from) + " - " + volts(span.to) + " Volt"; }
+shell::Quantity spanText(const Span& span)
+{
+    return {volts(span.from) + " - " + volts(span.to), shell::Unit::Volt};
+}
 
 } // namespace
 

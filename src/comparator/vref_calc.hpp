@@ -10,6 +10,7 @@
 // it holds, calculate gives both spans and the table of the chosen range,
 // whose texts() the window shows beside the fixed column from cvrCodes.
 
+#include "shell/quantity.hpp"
 #include "snippets/vref_setup.hpp"
 
 #include <array>
@@ -43,8 +44,8 @@ struct Result {
 Result calculate(const Inputs& in);
 
 struct Texts {
-    std::string lowRange; // "0.000 - 3.125 Volt"
-    std::string highRange; // "1.250 - 3.594 Volt"
+    shell::Quantity lowRange; // "0.000 - 3.125 Volt"
+    shell::Quantity highRange; // "1.250 - 3.594 Volt"
     std::string table; // sixteen voltages, each line ending in CR LF
 };
 

@@ -201,7 +201,9 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     shell::fixSizeAndCentre(this);
 }
 
-CustomCharacterWindow::~CustomCharacterWindow() = default;
+// The undo stack is a child: QWidget's destructor deletes it after this
+// window's own part is gone, and its last cleanChanged must not reach showTitle.
+CustomCharacterWindow::~CustomCharacterWindow() { undo_->disconnect(this); }
 
 QLabel* CustomCharacterWindow::caption(const QString& text)
 {

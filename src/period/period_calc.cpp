@@ -17,19 +17,19 @@ using shell::plainText;
 
 namespace {
 
-const char* unitSuffix(Unit unit)
+shell::Unit unitOf(Unit unit)
 {
     switch (unit) {
     case Unit::uSec:
-        return " uSec";
+        break;
     case Unit::mSec:
-        return " mSec";
+        return shell::Unit::mSec;
     case Unit::Hz:
-        return " Hz";
+        return shell::Unit::Hz;
     case Unit::KHz:
-        return " KHz";
+        return shell::Unit::KHz;
     }
-    return "";
+    return shell::Unit::uSec;
 }
 
 double periodUsOf(double wanted, Unit unit)
@@ -65,10 +65,7 @@ double inUnit(double us, Unit unit)
 
 std::string ratioText(int divisor) { return "1:" + plainText(divisor); }
 
-std::string calcText(double calc, Unit unit)
-{
-    return maskText(calc, std::string("####0.0##") + unitSuffix(unit));
-}
+shell::Quantity calcText(double calc, Unit unit) { return shell::quantity(calc, "####0.0##", unitOf(unit)); }
 
 } // namespace
 
@@ -122,7 +119,7 @@ Texts texts(const Result& result)
         out.prescalerList += ratioText(m.prescaler) + CrLf;
         out.pr2List += plainText(m.pr2) + CrLf;
         out.postscalerList += ratioText(m.postscaler) + CrLf;
-        out.calcList += calcText(m.calc, result.unit) + CrLf;
+        out.calcList.push_back(calcText(m.calc, result.unit));
         out.errorList += maskText(m.errorPercent, "##0.0##") + " %" + CrLf;
     }
     if (const Match* best = result.best()) {
@@ -151,7 +148,7 @@ snippets::PeriodSetup setup(const Result& result, const Match& match, int timer)
         .oscMHz = result.oscMHz,
         .periodUs = match.periodUs,
         .errorPercent = match.errorPercent,
-        .calcText = calcText(match.calc, result.unit),
+        .calcText = shell::englishText(calcText(match.calc, result.unit)),
         .calcIsRate = result.unit == Unit::Hz || result.unit == Unit::KHz};
 }
 

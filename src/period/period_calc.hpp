@@ -19,6 +19,7 @@
 // lists; the code bar asks setup() for the line the user picked and hands it
 // to the C or assembly builder (snippets/generate.hpp).
 
+#include "shell/quantity.hpp"
 #include "snippets/period_setup.hpp"
 
 #include <optional>
@@ -70,12 +71,12 @@ struct Texts {
     std::string prescalerList; // "1:4"
     std::string pr2List; // "249"
     std::string postscalerList; // "1:8"
-    std::string calcList; // "1.0 mSec", in the wanted unit
+    std::vector<shell::Quantity> calcList; // "1.0 mSec", in the wanted unit
     std::string errorList; // "-0.1 %", signed
     std::string bestPrescaler; // "1:4"
     std::string bestPr2; // "249"
     std::string bestPostscaler; // "1:8"
-    std::string bestCalc; // "1.0 mSec"
+    shell::Quantity bestCalc; // "1.0 mSec"
     std::string bestError; // "0.0", no unit
 };
 

@@ -7,6 +7,7 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/unit_text.hpp"
 #include "shell/window_kit.hpp"
 
 #include <QAbstractButton>
@@ -213,12 +214,16 @@ void PeriodTimerWindow::CalcPeriod()
     });
     const Texts t = texts(shown);
     tWantedCycles->setText(shell::qtext(t.wantedCycles));
-    const std::array<const std::string*, 5> lists {
-        &t.prescalerList, &t.pr2List, &t.postscalerList, &t.calcList, &t.errorList};
+    const auto linesOf
+        = [](const std::string& list) { return shell::qtext(list).split(QStringLiteral("\r\n")); };
+    QStringList calcLines;
+    for (const shell::Quantity& calc : t.calcList)
+        calcLines << shell::shownText(calc);
+    const std::array<QStringList, 5> lists {linesOf(t.prescalerList), linesOf(t.pr2List),
+        linesOf(t.postscalerList), calcLines, linesOf(t.errorList)};
     tMatches->setRowCount(static_cast<int>(shown.matches.size()));
     for (int c = 0; c < static_cast<int>(lists.size()); ++c) {
-        const QStringList lines
-            = shell::qtext(*lists[static_cast<std::size_t>(c)]).split(QStringLiteral("\r\n"));
+        const QStringList& lines = lists[static_cast<std::size_t>(c)];
         for (int r = 0; r < tMatches->rowCount(); ++r)
             tMatches->setItem(r, c, shell::tableCell(lines.value(r).toStdString()));
     }
@@ -231,7 +236,7 @@ void PeriodTimerWindow::CalcPeriod()
     tfPrescaler->setText(shell::qtext(t.bestPrescaler));
     tfPR2->setText(shell::qtext(t.bestPr2));
     tfPostscaler->setText(shell::qtext(t.bestPostscaler));
-    tfCalc->setText(shell::qtext(t.bestCalc));
+    tfCalc->setText(shell::shownText(t.bestCalc));
     tfERR->setText(shell::qtext(t.bestError));
 }
 

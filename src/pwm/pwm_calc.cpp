@@ -13,6 +13,8 @@ using shell::clampWhole;
 using shell::CrLf;
 using shell::maskText;
 using shell::plainText;
+using shell::quantity;
+using shell::Unit;
 
 namespace {
 
@@ -83,22 +85,22 @@ Texts texts(const Result& r)
     Texts out;
     // The range units follow the size of the value, not the unit option.
     const double fmin = r.minFrequencyHz;
-    out.minFrequency = fmin < 1000 ? maskText(fmin, "###0.0## Hz") : maskText(fmin / 1000, "###0.0## KHz");
+    out.minFrequency
+        = fmin < 1000 ? quantity(fmin, "###0.0##", Unit::Hz) : quantity(fmin / 1000, "###0.0##", Unit::KHz);
     const double fmaxK = r.maxFrequencyKHz;
-    out.maxFrequency
-        = fmaxK < 1000 ? maskText(fmaxK, "###0.0## KHz") : maskText(fmaxK / 1000, "###0.0## MHz");
+    out.maxFrequency = fmaxK < 1000 ? quantity(fmaxK, "###0.0##", Unit::KHz)
+                                    : quantity(fmaxK / 1000, "###0.0##", Unit::MHz);
     for (const Slot& slot : r.slotTable) {
         if (slot.prescaler == 0)
             continue;
         out.dutySteps += percentText(slot.dutyStepPercent, "##0.0##") + CrLf;
         out.maxDutyValues += plainText(slot.maxDuty) + CrLf;
         out.pr2Values += "  " + plainText(slot.pr2) + CrLf;
-        out.resolutions += plainText(slot.resolutionBits) + " Bit" + CrLf;
+        out.resolutions.push_back({plainText(slot.resolutionBits), Unit::Bit});
         out.prescalers += "1:" + plainText(slot.prescaler) + CrLf;
-        out.frequencies += " "
-            + (r.kHz ? maskText(slot.frequencyKHz, "0.0## KHz")
-                     : maskText(slot.frequencyKHz * 1000, "0.0## Hz"))
-            + CrLf;
+        // The list's numbers stand one blank in from the column's edge.
+        out.frequencies.push_back(r.kHz ? quantity(slot.frequencyKHz, " 0.0##", Unit::KHz)
+                                        : quantity(slot.frequencyKHz * 1000, " 0.0##", Unit::Hz));
     }
     return out;
 }

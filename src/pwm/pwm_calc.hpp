@@ -18,6 +18,7 @@
 // holds one line per matching prescaler, 1:1 first, each ended by CR LF.
 // setup() gives the facts a code snippet needs, one set-up per match.
 
+#include "shell/quantity.hpp"
 #include "shell/repair.hpp"
 #include "snippets/pwm_setup.hpp"
 
@@ -67,12 +68,13 @@ struct Result {
 Result calculate(const Inputs& in);
 
 struct Texts {
-    std::string minFrequency; // "244.141 Hz", "1.221 KHz": the unit by the size
-    std::string maxFrequency; // "500.0 KHz", "2.5 MHz"
+    shell::Quantity minFrequency; // "244.141 Hz", "1.221 KHz": the unit by the size
+    shell::Quantity maxFrequency; // "500.0 KHz", "2.5 MHz"
     // One line per matching prescaler:
-    std::string frequencies; // " 1.0 KHz" or " 1000.0 Hz", by the unit option
+    std::vector<shell::Quantity>
+        frequencies; // " 1.0 KHz" or " 1000.0 Hz" (the number " 1.0"), by the unit option
     std::string prescalers; // "1:4", shown in the period and in the duty columns
-    std::string resolutions; // "10 Bit"
+    std::vector<shell::Quantity> resolutions; // "10 Bit"
     std::string maxDutyValues; // "1000"
     std::string dutySteps; // "0.1 %"
     std::string pr2Values; // "  249"

@@ -7,6 +7,7 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/unit_text.hpp"
 #include "shell/window_kit.hpp"
 
 #include <QAbstractButton>
@@ -262,8 +263,8 @@ void PwmWindow::CalcPWM()
         .prescalers = prescalers,
     });
     const Texts t = texts(period);
-    tMinFreq->setText(shell::qtext(t.minFrequency));
-    tMaxFreq->setText(shell::qtext(t.maxFrequency));
+    tMinFreq->setText(shell::shownText(t.minFrequency));
+    tMaxFreq->setText(shell::shownText(t.maxFrequency));
     shell::setListText(trDutyStep, t.dutySteps);
     shell::setListText(trMaxPR2, t.maxDutyValues);
     shell::setListText(tPR2, t.pr2Values);

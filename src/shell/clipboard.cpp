@@ -22,9 +22,7 @@ int lineCount(const std::string& text)
 
 QString copiedNote(int lines)
 {
-    if (lines == 1)
-        return QCoreApplication::translate("brevant::shell", "Copied 1 line");
-    return QCoreApplication::translate("brevant::shell", "Copied %1 lines").arg(lines);
+    return QCoreApplication::translate("brevant::shell", "Copied %n lines", nullptr, lines);
 }
 
 QLabel* showCopyNote(QWidget* button, const QString& text)

@@ -53,11 +53,15 @@ QString installTranslations(const QLocale& locale)
 {
     removeTranslator(OwnName);
     removeTranslator(QtName);
-    // uiLanguages() of the C locale is "C", which no file is named after.
+    // uiLanguages() of the C locale is "C", which no file is named after. The
+    // English file has the plural forms of the texts with a count; it is
+    // there for C and for every language without a file of its own.
     const QTranslator* own = loaded(OwnName, locale, QStringLiteral("brevant"), QStringLiteral(":/i18n"));
     if (own == nullptr)
+        own = loaded(OwnName, QLocale::English, QStringLiteral("brevant"), QStringLiteral(":/i18n"));
+    const QString language = own == nullptr ? QString() : own->language().section(u'_', 0, 0);
+    if (language.isEmpty() || language == QLatin1String("en"))
         return {};
-    const QString language = own->language().section(u'_', 0, 0);
     loaded(QtName, QLocale(language), QStringLiteral("qtbase"),
         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return language;
@@ -67,7 +71,8 @@ QString shownLanguage()
 {
     const auto own = QCoreApplication::instance()->findChildren<QTranslator*>(
         QString::fromLatin1(OwnName), Qt::FindDirectChildrenOnly);
-    return own.isEmpty() ? QString() : own.first()->language().section(u'_', 0, 0);
+    const QString language = own.isEmpty() ? QString() : own.first()->language().section(u'_', 0, 0);
+    return language == QLatin1String("en") ? QString() : language;
 }
 
 std::optional<QStringList> chooseLanguage(QCoreApplication& app)

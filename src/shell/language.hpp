@@ -6,8 +6,9 @@
 // translation is a Qt Linguist file translations/brevant_<language>.ts, built
 // into the program as :/i18n/brevant_<language>.qm. With it come Qt's own
 // texts in the same language (qtbase_<language>.qm from Qt's translations
-// directory), so the buttons of message boxes match the window. A language
-// without a translation, and the C locale, show the English texts as they are.
+// directory), so the buttons of message boxes match the window. English, a
+// language without a translation and the C locale show the English texts as
+// they are, with brevant_en.qm for the plural forms of the texts with a count.
 
 #include <QLocale>
 #include <QString>

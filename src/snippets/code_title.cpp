@@ -50,20 +50,32 @@ void timerClockFosc4(Code& code, const devices::Timer2& timer, std::string_view 
     code.field(timer.clock, cs.empty() ? std::vector<Bit> {timer.cs.begin(), timer.cs.end()} : cs, 0b0001);
 }
 
+Generated noCode(std::string id, std::vector<std::string> args, std::string text)
+{
+    return {std::nullopt, std::move(text), {std::move(id), std::move(args)}};
+}
+
 Generated moduleMissing(const devices::Device& device, std::string_view module)
 {
-    return {std::nullopt, std::string(device.name) + " has no " + std::string(module)};
+    return noCode("no-module", {std::string(device.name), std::string(module)},
+        std::string(device.name) + " has no " + std::string(module));
+}
+
+Generated lacks(const devices::Device& device, std::string_view names)
+{
+    return noCode("lacks", {std::string(device.name), std::string(names)},
+        std::string(device.name) + " lacks " + std::string(names));
 }
 
 Generated generated(const Code& code, const devices::Device& device, Dialect dialect)
 {
     if (auto text = render(code, device, dialect))
         return {std::move(text), {}};
-    std::string reason = std::string(device.name) + " lacks ";
+    std::string names;
     const auto missing = missingNames(code);
     for (std::size_t i = 0; i < missing.size(); ++i)
-        reason += (i == 0 ? "" : ", ") + missing[i];
-    return {std::nullopt, reason};
+        names += (i == 0 ? "" : ", ") + missing[i];
+    return lacks(device, names);
 }
 
 } // namespace brevant::snippets

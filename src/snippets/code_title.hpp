@@ -53,8 +53,14 @@ template <std::size_t N> std::vector<Bit> onesOf(const std::array<Bit, N>& bits,
 // to a pin, so its CS bits are set to Fosc/4, with a comment naming the timer ("Timer2").
 void timerClockFosc4(Code& code, const devices::Timer2& timer, std::string_view timerName);
 
+// No code, and why: the reason's id, its arguments and its English text.
+Generated noCode(std::string id, std::vector<std::string> args, std::string text);
+
 // No code for a device without the module, and the reason: "PIC16F84A has no USART".
 Generated moduleMissing(const devices::Device& device, std::string_view module);
+
+// No code for a device without the named registers or bits: "PIC16F877A lacks BAUDCON, BRG16".
+Generated lacks(const devices::Device& device, std::string_view names);
 
 // The Code rendered for the device (whose record the Code's names came from), or no code and
 // "PIC16F877A lacks BAUDCON, BRG16" when it names what the device does not have.

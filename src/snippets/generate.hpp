@@ -21,12 +21,23 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brevant::snippets {
 
+// Why there is no code, for a front end that says it in its own language: a
+// fixed id and the texts it names ("lacks" with {"PIC16F877A", "BAUDCON,
+// BRG16"}). The ids and their English texts are listed with brevant-calc's
+// messages; an empty id is a reason the window wrote in its own words.
+struct Reason {
+    std::string id;
+    std::vector<std::string> args;
+};
+
 struct Generated {
     std::optional<std::string> code; // lines ending in CR LF
-    std::string unavailable; // one line saying why there is no code, when there is none
+    std::string unavailable; // one line saying why there is no code, when there is none, in English
+    Reason reason {}; // the same reason as an id with arguments
 };
 
 Generated usartCode(

@@ -185,7 +185,7 @@ Generated lcdCode(const LcdSetup& setup, const Device& device, Dialect dialect, 
         if (drawn(setup.characters[static_cast<std::size_t>(k)]))
             codes.push_back(k);
     if (codes.empty())
-        return {std::nullopt, "No character is drawn"};
+        return noCode("no-character", {}, "No character is drawn");
 
     std::string list;
     for (std::size_t i = 0; i < codes.size(); ++i)

@@ -24,8 +24,6 @@ namespace {
 
 using devices::Device;
 
-Generated unavailable(std::string reason) { return {std::nullopt, std::move(reason)}; }
-
 std::string title(const PeriodSetup& s, const Device& d, const devices::Timer2& t)
 {
     return deviceAndOsc(d, s.oscMHz) + ": " + s.calcText + (s.calcIsRate ? " interrupt rate, " : " period, ")
@@ -41,19 +39,22 @@ Generated periodCode(const PeriodSetup& setup, const Device& device, Dialect dia
     const std::string timerName = "Timer" + std::to_string(setup.timer);
     const devices::Timer2* timer = device.timer2Type(setup.timer);
     if (timer == nullptr)
-        return unavailable(timerName + " is not a Timer2-type timer (2, 4 or 6)");
+        return noCode("not-timer2-type", {timerName}, timerName + " is not a Timer2-type timer (2, 4 or 6)");
     if (!device.hasTimer(setup.timer))
         return moduleMissing(device, timerName);
     const devices::Timer2& t = *timer;
     const std::vector<int> prescalers = device.timerPrescalers(setup.timer);
     const auto found = std::find(prescalers.begin(), prescalers.end(), setup.prescaler);
     if (found == prescalers.end())
-        return unavailable("1:" + std::to_string(setup.prescaler) + " is not a " + timerName
-            + " prescaler of " + std::string(device.name));
+        return noCode("not-a-timer-prescaler",
+            {std::to_string(setup.prescaler), timerName, std::string(device.name)},
+            "1:" + std::to_string(setup.prescaler) + " is not a " + timerName + " prescaler of "
+                + std::string(device.name));
     if (setup.postscaler < 1 || setup.postscaler > 16)
-        return unavailable("1:" + std::to_string(setup.postscaler) + " is not a postscaler (1:1 .. 1:16)");
+        return noCode("not-a-postscaler", {std::to_string(setup.postscaler)},
+            "1:" + std::to_string(setup.postscaler) + " is not a postscaler (1:1 .. 1:16)");
     if (setup.pr2 < 0 || setup.pr2 > 255)
-        return unavailable(
+        return noCode("period-above-8-bits", {std::string(t.period.name), std::to_string(setup.pr2)},
             std::string(t.period.name) + " = " + std::to_string(setup.pr2) + " does not fit 8 bits");
     const int ckps = static_cast<int>(found - prescalers.begin());
     std::vector<Bit> controlBits = onesOf(t.ckps, ckps);
@@ -61,7 +62,7 @@ Generated periodCode(const PeriodSetup& setup, const Device& device, Dialect dia
         controlBits.push_back(b);
     const RegValue control = regValue(controlBits);
     if (!control.missing.empty())
-        return unavailable(std::string(device.name) + " lacks " + std::string(control.missing));
+        return lacks(device, control.missing);
 
     Code code {title(setup, device, t)};
     addGenericNote(code, device);

@@ -101,9 +101,10 @@ Generated pwmCode(const PwmSetup& setup, const Device& device, Dialect dialect)
     const std::vector<int> prescalers = device.timer2Prescalers();
     const auto found = std::find(prescalers.begin(), prescalers.end(), setup.prescaler);
     if (found == prescalers.end())
-        return {std::nullopt,
+        return noCode("not-a-timer-prescaler",
+            {std::to_string(setup.prescaler), "Timer2", std::string(device.name)},
             "1:" + std::to_string(setup.prescaler) + " is not a Timer2 prescaler of "
-                + std::string(device.name)};
+                + std::string(device.name));
     const int ckps = static_cast<int>(found - prescalers.begin());
     const int pr2 = std::clamp(setup.pr2, 0, 255);
     const int duty = std::clamp(setup.dutyRegister, 0, MaxDuty);

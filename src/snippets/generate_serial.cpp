@@ -70,7 +70,7 @@ Generated serialCode(
     const RegValue rc = regValue({u.spen, u.cren});
     for (const RegValue& m : {tx, rc}) {
         if (!m.missing.empty())
-            return {std::nullopt, std::string(shown.name) + " lacks " + std::string(m.missing)};
+            return lacks(shown, m.missing);
     }
     code.comment(f.brgh ? "Enable transmit, BRGH = 1" : "Enable transmit, BRGH = 0");
     code.write(u.txsta, tx.value);
@@ -111,7 +111,7 @@ Generated eusartCode(const EusartSetup& setup, const Device& device, Dialect dia
     if (!device.hasUsart())
         return moduleMissing(device, "EUSART");
     if (setup.brg16 && !device.hasBrg16())
-        return {std::nullopt, "BRG16 is not on " + std::string(device.name)};
+        return noCode("no-brg16", {std::string(device.name)}, "BRG16 is not on " + std::string(device.name));
     const Device* names = &device;
     if (device.generic) {
         if (const Device* found = devices::findDevice(GenericEusartFrom).device)

@@ -51,8 +51,6 @@ std::string flagComment(const Reg& flagReg, const Bit& flag, const Reg& enableRe
         + "): the interrupt routine writes the preload again";
 }
 
-Generated unavailable(std::string reason) { return {std::nullopt, std::move(reason)}; }
-
 Generated timer0Pic16(const TimerSetup& s, const Device& d, int power, Dialect dialect)
 {
     const auto& t = d.timer0;
@@ -79,13 +77,14 @@ Generated timer0Pic18(const TimerSetup& s, const Device& d, int power, Dialect d
     const auto& t = d.timer0;
     const bool bits16 = s.counterBits == 16;
     if (bits16 && !d.hasTimer0Bits16())
-        return unavailable(std::string(d.name) + " has no 16-bit Timer0");
+        return noCode(
+            "no-16-bit-timer0", {std::string(d.name)}, std::string(d.name) + " has no 16-bit Timer0");
     std::vector<Bit> set = power == 0 ? std::vector<Bit> {t.psa} : onesOf(t.ps, power - 1);
     if (!bits16)
         set.push_back(t.t08bit);
     const RegValue control = regValue(set);
     if (!control.missing.empty())
-        return unavailable(std::string(d.name) + " lacks " + std::string(control.missing));
+        return lacks(d, control.missing);
     const std::string preloadName
         = bits16 ? std::string(t.tmrh.name) + ":" + std::string(t.tmrl.name) : std::string(t.tmrl.name);
     Code code {title(s, d, bits16 ? "Timer0, 16-bit" : "Timer0, 8-bit", preloadName)};
@@ -109,10 +108,10 @@ Generated timer1Pic16(const TimerSetup& s, const Device& d, int power, Dialect d
 {
     const auto& t = d.timer1;
     if (power > 3)
-        return unavailable("not available with Timer1 (prescaler up to 1:8)");
+        return noCode("timer1-prescaler", {}, "not available with Timer1 (prescaler up to 1:8)");
     const RegValue control = regValue(onesOf(t.ckps, power));
     if (!control.missing.empty())
-        return unavailable(std::string(d.name) + " lacks " + std::string(control.missing));
+        return lacks(d, control.missing);
     Code code {title(s, d, "Timer1", std::string(t.tmrh.name) + ":" + std::string(t.tmrl.name))};
     addGenericNote(code, d);
     code.comment(
@@ -132,7 +131,8 @@ Generated timerCode(const TimerSetup& setup, const Device& device, Dialect diale
 {
     const int power = prescalerPower(setup.prescaler);
     if (power < 0)
-        return unavailable("no prescaler 1:" + std::to_string(setup.prescaler));
+        return noCode("no-such-prescaler", {std::to_string(setup.prescaler)},
+            "no prescaler 1:" + std::to_string(setup.prescaler));
     if (setup.counterBits == 16 && !device.isPic18()) {
         if (!device.hasTimer1())
             return moduleMissing(device, "Timer1");

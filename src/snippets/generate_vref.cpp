@@ -47,7 +47,8 @@ Generated thirtyTwoSteps(const VrefSetup& setup, const Device& device, int step,
     const bool dac = v.kind == CvrefKind::Dac5;
     const std::string module = dac ? "DAC" : "32-step CVRCON";
     if (setup.cvrr)
-        return {std::nullopt, std::string(device.name) + ": its " + module + " has no low range of 16 steps"};
+        return noCode("no-low-range", {std::string(device.name), module},
+            std::string(device.name) + ": its " + module + " has no low range of 16 steps");
     const int n = step + 8;
     const std::string field = fieldName(v);
     Code code {title(setup, device, n)};
@@ -77,7 +78,7 @@ Generated thirtyTwoSteps(const VrefSetup& setup, const Device& device, int step,
     const RegValue level = regValue(stepOnes);
     for (const std::string_view missing : {control.missing, level.missing})
         if (!missing.empty())
-            return {std::nullopt, std::string(device.name) + " lacks " + std::string(missing)};
+            return lacks(device, missing);
     if (dac) {
         code.comment(bits);
         code.write(v.control, control.value);
@@ -108,7 +109,7 @@ Generated vrefCode(const VrefSetup& setup, const Device& device, Dialect dialect
         ones.push_back(b);
     const RegValue value = regValue(ones);
     if (!value.missing.empty())
-        return {std::nullopt, std::string(device.name) + " lacks " + std::string(value.missing)};
+        return lacks(device, value.missing);
 
     Code code {title(setup, device, cvr)};
     addGenericNote(code, device);

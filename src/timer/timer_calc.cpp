@@ -8,8 +8,9 @@
 namespace brevant::timer::calculator {
 
 using shell::clampWhole;
-using shell::maskText;
+using shell::quantity;
 using shell::Repair;
+using shell::Unit;
 
 Result calculate(const Inputs& in)
 {
@@ -38,13 +39,13 @@ Result calculate(const Inputs& in)
 Texts texts(const Result& r)
 {
     Texts out;
-    out.fosc = maskText(r.fcyMHz, "###0.0### MHz");
-    out.ticks = maskText(r.tcyUs, "###0.0### uSec");
+    out.fosc = quantity(r.fcyMHz, "###0.0###", Unit::MHz);
+    out.ticks = quantity(r.tcyUs, "###0.0###", Unit::uSec);
     // 1 kHz itself is shown in hertz, 1000 µs itself in milliseconds.
-    out.frequency = r.frequencyKHz <= 1 ? maskText(r.frequencyKHz * 1000, "####.0## Hz")
-                                        : maskText(r.frequencyKHz, "####.0## KHz");
-    out.interruptEach = r.periodUs < 1000 ? maskText(r.periodUs, "###0.0### uSec")
-                                          : maskText(r.periodUs / 1000, "###0.0### mSec");
+    out.frequency = r.frequencyKHz <= 1 ? quantity(r.frequencyKHz * 1000, "####.0##", Unit::Hz)
+                                        : quantity(r.frequencyKHz, "####.0##", Unit::KHz);
+    out.interruptEach = r.periodUs < 1000 ? quantity(r.periodUs, "###0.0###", Unit::uSec)
+                                          : quantity(r.periodUs / 1000, "###0.0###", Unit::mSec);
     return out;
 }
 
@@ -58,7 +59,7 @@ snippets::TimerSetup setup(const Result& r)
     s.reloadCycles = static_cast<int>(clampWhole(t.reload, 0, 15));
     s.oscMHz = t.oscMHz;
     s.intervalUs = r.periodUs;
-    s.intervalText = texts(r).interruptEach;
+    s.intervalText = shell::englishText(texts(r).interruptEach);
     return s;
 }
 

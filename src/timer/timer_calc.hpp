@@ -17,6 +17,7 @@
 // through the repair functions below, which also place its scroll bar;
 // setup() gives the facts a code snippet needs.
 
+#include "shell/quantity.hpp"
 #include "shell/repair.hpp"
 #include "snippets/timer_setup.hpp"
 
@@ -43,10 +44,10 @@ struct Result {
 Result calculate(const Inputs& in);
 
 struct Texts {
-    std::string fosc; // "1.0 MHz"
-    std::string ticks; // "1.0 uSec"
-    std::string interruptEach; // "263.0 uSec" or "1.0 mSec"
-    std::string frequency; // "3.802 KHz" or "1000.0 Hz"
+    shell::Quantity fosc; // "1.0 MHz"
+    shell::Quantity ticks; // "1.0 uSec"
+    shell::Quantity interruptEach; // "263.0 uSec" or "1.0 mSec"
+    shell::Quantity frequency; // "3.802 KHz" or "1000.0 Hz"
 };
 
 Texts texts(const Result& result);

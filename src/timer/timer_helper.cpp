@@ -16,19 +16,19 @@ using shell::Repair;
 
 namespace {
 
-const char* unitSuffix(DelayUnit unit)
+shell::Unit unitOf(DelayUnit unit)
 {
     switch (unit) {
     case DelayUnit::uSec:
-        return " uSec";
+        break;
     case DelayUnit::mSec:
-        return " mSec";
+        return shell::Unit::mSec;
     case DelayUnit::Hz:
-        return " Hz";
+        return shell::Unit::Hz;
     case DelayUnit::KHz:
-        return " KHz";
+        return shell::Unit::KHz;
     }
-    return "";
+    return shell::Unit::uSec;
 }
 
 // An interval in µs as the user sees it in the delay field's unit.
@@ -103,9 +103,9 @@ Pass search(const Search& s, double counterLen, int maxPrescaler)
 std::string errNumber(double err) { return maskText(err, "##0.0##"); }
 
 // A list line's achieved interval or frequency, "11.0 uSec"; and its error, "9.091 %".
-std::string calcText(const Match& m, DelayUnit unit)
+shell::Quantity calcText(const Match& m, DelayUnit unit)
 {
-    return maskText(m.calc, std::string("####0.0##") + unitSuffix(unit));
+    return shell::quantity(m.calc, "####0.0##", unitOf(unit));
 }
 std::string errText(const Match& m) { return errNumber(m.err) + " %"; }
 
@@ -116,7 +116,7 @@ PassTexts passTexts(const Pass& pass, DelayUnit unit)
         out.preloadList += maskText(m.preload, "#####") + CrLf;
         out.prescalerList += "1:" + plainText(m.prescaler) + CrLf;
         out.errList += errText(m) + CrLf;
-        out.calcList += calcText(m, unit) + CrLf;
+        out.calcList.push_back(calcText(m, unit));
     }
     if (pass.best) {
         const Match& best = pass.matches[*pass.best];
@@ -216,7 +216,7 @@ std::optional<snippets::TimerSetup> setup(const Result& result, int counterBits)
     s.errorPercent = best.err;
     s.wanted = true;
     // The best match's line of the list, as the window shows it.
-    s.intervalText = calcText(best, result.unit);
+    s.intervalText = shell::englishText(calcText(best, result.unit));
     s.intervalIsRate = result.unit == DelayUnit::Hz || result.unit == DelayUnit::KHz;
     s.errorText = errText(best);
     return s;

@@ -11,6 +11,7 @@
 // A frequency is first moved to the unit it reads best in (1000 Hz or more to
 // KHz, below 1 KHz to Hz); the window then shows the new delay text and unit.
 
+#include "shell/quantity.hpp"
 #include "shell/repair.hpp"
 #include "snippets/timer_setup.hpp"
 
@@ -73,7 +74,7 @@ Result calculate(const Inputs& in);
 struct PassTexts {
     std::string preloadList; // "253"; a preload of 0 is an empty line
     std::string prescalerList; // "1:4"
-    std::string calcList; // "11.0 uSec"
+    std::vector<shell::Quantity> calcList; // "11.0 uSec"
     std::string errList; // "9.091 %"
     std::string bestPreload; // "0" shows here even where the list line is empty
     std::string bestPrescaler; // the bare divisor, "4"

@@ -7,6 +7,7 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/unit_text.hpp"
 #include "shell/window_kit.hpp"
 #include "timer/timer_helper.hpp"
 

@@ -6,6 +6,7 @@
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
 #include "shell/tool_windows.hpp"
+#include "shell/unit_text.hpp"
 #include "shell/window_kit.hpp"
 #include "timer/timer_calc.hpp"
 
@@ -173,10 +174,10 @@ void TimerWindow::DoCalc()
         .reload = shell::numberIn(tReload),
     });
     const calculator::Texts out = calculator::texts(last_);
-    tFosc->setText(shell::qtext(out.fosc));
-    tTicks->setText(shell::qtext(out.ticks));
-    tResults->setText(shell::qtext(out.interruptEach));
-    tFreq->setText(shell::qtext(out.frequency));
+    tFosc->setText(shell::shownText(out.fosc));
+    tTicks->setText(shell::shownText(out.ticks));
+    tResults->setText(shell::shownText(out.interruptEach));
+    tFreq->setText(shell::shownText(out.frequency));
 }
 
 snippets::TimerSetup TimerWindow::codeSetup() const { return calculator::setup(last_); }

@@ -25,7 +25,7 @@ class CalcAdResults : public testing::TestWithParam<AdCase> { };
 TEST_P(CalcAdResults, ShowsClockAndAcquisitionTime)
 {
     const Texts out = texts(calculate(GetParam().in));
-    EXPECT_EQ(out.acquisitionTime, GetParam().minTaq);
+    EXPECT_EQ(shell::englishText(out.acquisitionTime), GetParam().minTaq);
     EXPECT_EQ(out.clock, GetParam().adClock);
     EXPECT_EQ(out.acquisitionTad, GetParam().minTad);
 }

@@ -301,6 +301,46 @@ TEST(WireForm, ResultHasItsRepairs)
     EXPECT_EQ(wire["repairs"][0]["args"], json::array({"64"}));
 }
 
+// Each quantity beside the result is its text taken apart: the number, a
+// blank and the English unit give the text under result.texts (a list's
+// lines its table column), and --json's document does not carry them.
+TEST(WireForm, QuantitiesJoinToTheResultsTexts)
+{
+    const auto english
+        = [](const json& q) { return q["number"].get<std::string>() + " " + q["unit"].get<std::string>(); };
+    struct Case {
+        const char* request;
+        std::vector<std::pair<const char*, const char*>> keys; // quantity key, texts key
+    };
+    for (const Case& c : std::vector<Case> {
+             {R"({"tool": "timer", "osc": 20})",
+                 {{"fosc", "fosc"}, {"ticks", "ticks"}, {"interrupt_each", "interrupt_each"},
+                     {"frequency", "frequency"}}},
+             {R"({"tool": "pwm", "osc": 4, "hz": 500})",
+                 {{"min_frequency", "min_frequency"}, {"max_frequency", "max_frequency"}}},
+             {R"({"tool": "adc", "osc": 8, "impedance": 2500, "ohm": true})",
+                 {{"acquisition_time", "acquisition_time"}}},
+             {R"({"tool": "cvref", "vdd": 5})", {{"low_range", "low_range"}, {"high_range", "high_range"}}},
+             {R"({"tool": "period", "osc": 4, "hz": 50})", {{"best_calc", "best_calc"}}},
+         }) {
+        const Response r = respond(json::parse(c.request));
+        ASSERT_TRUE(r.quantities) << c.request;
+        EXPECT_EQ(resultText(r).find("\"quantities\""), std::string::npos) << c.request;
+        for (const auto& [quantity, text] : c.keys)
+            EXPECT_EQ(english((*r.quantities)[quantity]), (*r.result)["texts"][text])
+                << c.request << " " << quantity;
+    }
+    const Response period = respond(json::parse(R"({"tool": "period", "osc": 4, "hz": 50})"));
+    const json& calc = (*period.quantities)["calc"];
+    ASSERT_EQ(calc.size(), (*period.result)["texts"]["calc"].size());
+    for (std::size_t i = 0; i < calc.size(); ++i)
+        EXPECT_EQ(english(calc[i]), (*period.result)["texts"]["calc"][i]);
+    EXPECT_EQ(calc[0]["unit"], "Hz");
+    const Response pwm = respond(json::parse(R"({"tool": "pwm", "osc": 20, "khz": 20})"));
+    EXPECT_EQ((*pwm.quantities)["resolutions"][0], (json {{"number", "10"}, {"unit", "Bit"}}));
+    EXPECT_EQ((*pwm.quantities)["frequencies"][0], (json {{"number", " 20.0"}, {"unit", "KHz"}}));
+}
+
 TEST(WireForm, CodeIsOneText)
 {
     const json wire = json::parse(respondText(R"({"tool": "usart", "code": "c", "device": "16f877a"})"));

@@ -8,10 +8,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTranslator>
 
 using brevant::app::LauncherWindow;
@@ -198,9 +201,13 @@ private slots:
     void decimalInputIsTheSameInEveryLanguage_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::newRow("C") << "C";
-        QTest::newRow("de_DE") << "de_DE";
-        QTest::newRow("ru_RU") << "ru_RU";
+        QTest::addColumn<QString>("fosc");
+        QTest::newRow("C") << "C"
+                           << "1.125 MHz";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "1.125 MHz";
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << "1.125 МГц";
     }
     void decimalInputIsTheSameInEveryLanguage()
     {
@@ -215,7 +222,64 @@ private slots:
         brevant::test::retype(osc, QStringLiteral("4.5"));
         QTest::keyClick(osc, Qt::Key_Return);
         QCOMPARE(osc->text(), QStringLiteral("4.5"));
-        QCOMPARE(timer->findChild<QLineEdit*>(QStringLiteral("tFosc"))->text(), QStringLiteral("1.125 MHz"));
+        QTEST(timer->findChild<QLineEdit*>(QStringLiteral("tFosc"))->text(), "fosc");
+    }
+
+    // A result's unit is written in the window's language, its number as in
+    // English; each window as it opens.
+    void resultUnitsAreInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* language, const char* form, const char* name, const char* shown) {
+            QTest::addRow("%s %s %s", language, form, name)
+                << language << form << name << QString::fromUtf8(shown);
+        };
+        row("en", "fTimer", "tResults", "263.0 uSec");
+        row("en", "fTimer", "tFreq", "3.802 KHz");
+        row("ru", "fTimer", "tResults", "263.0 мкс");
+        row("ru", "fTimer", "tFreq", "3.802 кГц");
+        row("de", "fTimer", "tResults", "263.0 µs");
+        row("de", "fTimer", "tFreq", "3.802 kHz");
+        row("en", "fComparator", "tLabelLowRange", "0.000 - 3.125 Volt");
+        row("ru", "fComparator", "tLabelLowRange", "0.000 - 3.125 В");
+        row("de", "fComparator", "tLabelHighRange", "1.250 - 3.594 V");
+        row("ru", "fMinADTime", "tMinTaq", "11 мкс");
+        row("de", "fMinADTime", "tMinTaq", "11 µs");
+        row("en", "fPWM", "tResolution", "10 Bit\n8 Bit");
+        row("ru", "fPWM", "tResolution", "10 бит\n8 бит");
+        row("ru", "fPWM", "tCalc", " 1.0 кГц\n 0.992 кГц");
+        row("de", "fPWM", "tMaxFreq", "500.0 kHz");
+        row("ru", "fPeriodTimer", "tfCalc", "1.0 мс");
+        row("de", "fPeriodTimer", "tfCalc", "1.0 ms");
+    }
+    void resultUnitsAreInTheWindowsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        installTranslations(QLocale(language));
+        LauncherWindow launcher;
+        for (const brevant::app::Tool& tool : brevant::app::tools())
+            if (tool.form == form)
+                launcher.findChild<QPushButton*>(tool.button)->click();
+        QWidget* window = topLevel(form);
+        QVERIFY2(window, qPrintable(form));
+        QWidget* shown = window->findChild<QWidget*>(name);
+        QVERIFY2(shown, qPrintable(name));
+        QString text;
+        if (auto* line = qobject_cast<QLineEdit*>(shown))
+            text = line->text();
+        else if (auto* list = qobject_cast<QPlainTextEdit*>(shown))
+            text = list->toPlainText();
+        else if (auto* label = qobject_cast<QLabel*>(shown))
+            text = label->text();
+        else if (auto* table = qobject_cast<QTableWidget*>(shown))
+            text = table->item(0, 3)->text();
+        QTEST(text, "shown");
+        window->close();
     }
 
     // The code a copy button puts on the clipboard is never translated: each

@@ -32,8 +32,8 @@ class CalcVrefTable : public testing::TestWithParam<VrefCase> { };
 TEST_P(CalcVrefTable, ShowsBothSpansAndTheSelectedRange)
 {
     const Texts out = texts(calculate({GetParam().vdd, GetParam().high ? Range::High : Range::Low}));
-    EXPECT_EQ(out.lowRange, GetParam().lowRange);
-    EXPECT_EQ(out.highRange, GetParam().highRange);
+    EXPECT_EQ(shell::englishText(out.lowRange), GetParam().lowRange);
+    EXPECT_EQ(shell::englishText(out.highRange), GetParam().highRange);
     EXPECT_EQ(out.table, lines(GetParam().vrefs));
 }
 

@@ -66,7 +66,7 @@ TEST_P(WorkedExample, ListsTheExactLinesFirstWithTheBestAtTheTop)
     EXPECT_EQ(t.bestPrescaler, "1:" + std::to_string(best.prescaler));
     EXPECT_EQ(t.bestPr2, std::to_string(best.pr2));
     EXPECT_EQ(t.bestPostscaler, "1:" + std::to_string(best.postscaler));
-    EXPECT_EQ(t.bestCalc, c.bestCalc);
+    EXPECT_EQ(shell::englishText(t.bestCalc), c.bestCalc);
     EXPECT_EQ(t.bestError, c.bestError);
     EXPECT_EQ(t.wantedCycles, c.wantedCycles);
 }
@@ -109,7 +109,7 @@ TEST(PeriodTimer, APeriodNoPairReachesGivesAnEmptyList)
     EXPECT_EQ(r.best(), nullptr);
     const Texts t = texts(r);
     EXPECT_EQ(t.prescalerList, "");
-    EXPECT_EQ(t.calcList, "");
+    EXPECT_TRUE(t.calcList.empty());
     EXPECT_EQ(t.bestPrescaler, "");
     EXPECT_EQ(t.bestError, "");
     EXPECT_EQ(t.wantedCycles, "1000000");
@@ -130,7 +130,7 @@ TEST(PeriodTimer, ShowsEveryLineWithItsSignedError)
     EXPECT_EQ(line(t.prescalerList, 7), "1:4");
     EXPECT_EQ(line(t.pr2List, 7), "221");
     EXPECT_EQ(line(t.postscalerList, 7), "1:9");
-    EXPECT_EQ(line(t.calcList, 7), "0.999 mSec");
+    EXPECT_EQ(line(shell::englishLines(t.calcList), 7), "0.999 mSec");
     EXPECT_EQ(line(t.errorList, 7), "-0.1 %");
     EXPECT_EQ(line(t.errorList, 8), "0.1 %");
     EXPECT_EQ(line(t.pr2List, 8), "181");
@@ -258,7 +258,7 @@ TEST(PeriodTimer, SetupCarriesTheChosenLineAndTimer)
     EXPECT_FALSE(s.calcIsRate);
     const Result hz = calculate({4, 50, Unit::Hz});
     const snippets::PeriodSetup rate = setup(hz, hz.matches[0]);
-    EXPECT_EQ(rate.calcText, texts(hz).bestCalc);
+    EXPECT_EQ(rate.calcText, shell::englishText(texts(hz).bestCalc));
     EXPECT_TRUE(rate.calcIsRate);
 }
 

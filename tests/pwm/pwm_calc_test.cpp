@@ -38,11 +38,11 @@ TEST_P(CalcPwm, FillsEveryColumnPerMatchingPrescaler)
     const Texts t = texts(r);
     const DutyTexts d = texts(calculate(DutyInputs {r.slotTable, c.duty, c.in.oscMHz}));
     EXPECT_EQ(r.matchCount, c.matchCount);
-    EXPECT_EQ(t.minFrequency, c.out.minFreq);
-    EXPECT_EQ(t.maxFrequency, c.out.maxFreq);
-    EXPECT_EQ(t.frequencies, c.out.calc);
+    EXPECT_EQ(shell::englishText(t.minFrequency), c.out.minFreq);
+    EXPECT_EQ(shell::englishText(t.maxFrequency), c.out.maxFreq);
+    EXPECT_EQ(shell::englishLines(t.frequencies), c.out.calc);
     EXPECT_EQ(t.prescalers, c.out.prescaler);
-    EXPECT_EQ(t.resolutions, c.out.resolution);
+    EXPECT_EQ(shell::englishLines(t.resolutions), c.out.resolution);
     EXPECT_EQ(t.maxDutyValues, c.out.maxDuty);
     EXPECT_EQ(t.dutySteps, c.out.dutyStep);
     EXPECT_EQ(t.pr2Values, c.out.pr2);
@@ -183,7 +183,7 @@ TEST_P(DevicePrescalers, ListEveryPrescalerTheDeviceHas)
     in.prescalers = c.prescalers;
     const Result r = calculate(in);
     const Texts t = texts(r);
-    EXPECT_EQ(t.minFrequency, c.minFrequency);
+    EXPECT_EQ(shell::englishText(t.minFrequency), c.minFrequency);
     EXPECT_EQ(t.prescalers, c.shown);
     EXPECT_EQ(t.pr2Values, c.pr2);
     std::vector<int> codes;

@@ -64,8 +64,9 @@ QString checkTimer(QWidget& w, Monkey&)
         .reload = number(w, name("tReload")),
     }));
     return compareShown(w,
-        {{name("tFosc"), want.fosc}, {name("tTicks"), want.ticks}, {name("tResults"), want.interruptEach},
-            {name("tFreq"), want.frequency}});
+        {{name("tFosc"), shell::englishText(want.fosc)}, {name("tTicks"), shell::englishText(want.ticks)},
+            {name("tResults"), shell::englishText(want.interruptEach)},
+            {name("tFreq"), shell::englishText(want.frequency)}});
 }
 
 QString checkTimerHelper(QWidget& w, Monkey&)
@@ -87,7 +88,7 @@ QString checkTimerHelper(QWidget& w, Monkey&)
         expected.insert(expected.end(),
             {{QStringLiteral("tPreload") + b, asList(pass->preloadList)},
                 {QStringLiteral("tPrescaler") + b, asList(pass->prescalerList)},
-                {QStringLiteral("tCalc") + b, asList(pass->calcList)},
+                {QStringLiteral("tCalc") + b, asList(shell::englishLines(pass->calcList))},
                 {QStringLiteral("tERR") + b, asList(pass->errList)},
                 {QStringLiteral("tfPreload") + b, pass->bestPreload},
                 {QStringLiteral("tfPrescaler") + b, pass->bestPrescaler},
@@ -117,9 +118,11 @@ QString checkPwm(QWidget& w, Monkey&)
         .oscMHz = osc,
     }));
     return compareShown(w,
-        {{name("tMinFreq"), want.minFrequency}, {name("tMaxFreq"), want.maxFrequency},
-            {name("tCalc"), asList(want.frequencies)}, {name("tPrescaler"), asList(want.prescalers)},
-            {name("tPrescaler2"), asList(want.prescalers)}, {name("tResolution"), asList(want.resolutions)},
+        {{name("tMinFreq"), shell::englishText(want.minFrequency)},
+            {name("tMaxFreq"), shell::englishText(want.maxFrequency)},
+            {name("tCalc"), asList(shell::englishLines(want.frequencies))},
+            {name("tPrescaler"), asList(want.prescalers)}, {name("tPrescaler2"), asList(want.prescalers)},
+            {name("tResolution"), asList(shell::englishLines(want.resolutions))},
             {name("trMaxPR2"), asList(want.maxDutyValues)}, {name("trDutyStep"), asList(want.dutySteps)},
             {name("tPR2"), asList(want.pr2Values)}, {name("tDecimal"), asList(duty.dutyRegisters)},
             {name("tCalcDuty"), asList(duty.dutyCycles)}});
@@ -219,7 +222,7 @@ QString checkAd(QWidget& w, Monkey&)
     const adc::Texts shown = adc::texts(want);
     QString diff = compareShown(w,
         {{name("tADClock"), shown.clock}, {name("tMinTad"), shown.acquisitionTad},
-            {name("tMinTaq"), shown.acquisitionTime}});
+            {name("tMinTaq"), shell::englishText(shown.acquisitionTime)}});
     const int bits = checked(w, name("oADCBits[0]")) ? 8 : 10;
     if (copied(w, name("cCopyClip")) != snippets::basic::adcDefines(adc::setup(want, bits)))
         diff += QStringLiteral("; the copied DEFINE lines are not the shown result's");
@@ -237,7 +240,8 @@ QString checkComparator(QWidget& w, Monkey&)
         .range = checked(w, name("oVrefRange[2]")) ? comparator::Range::High : comparator::Range::Low,
     }));
     return compareShown(w,
-        {{name("tLabelLowRange"), want.lowRange}, {name("tLabelHighRange"), want.highRange},
+        {{name("tLabelLowRange"), shell::englishText(want.lowRange)},
+            {name("tLabelHighRange"), shell::englishText(want.highRange)},
             {name("tVref"), asList(want.table)}, {name("tCVR"), asList(comparator::cvrCodes())}});
 }
 
@@ -367,8 +371,9 @@ QString checkPeriodTimer(QWidget& w, Monkey&)
     const period::Texts want = period::texts(result);
     // The list as rows: each column's line, then "exact" where it is.
     std::vector<std::vector<std::string>> rows(result.matches.size());
+    const std::string calcList = shell::englishLines(want.calcList);
     for (const std::string* list :
-        {&want.prescalerList, &want.pr2List, &want.postscalerList, &want.calcList, &want.errorList}) {
+        {&want.prescalerList, &want.pr2List, &want.postscalerList, &calcList, &want.errorList}) {
         std::size_t from = 0;
         for (auto& row : rows) {
             const std::size_t end = list->find("\r\n", from);
@@ -382,7 +387,7 @@ QString checkPeriodTimer(QWidget& w, Monkey&)
     const QString best = compareShown(w,
         {{name("tWantedCycles"), want.wantedCycles}, {name("tfPrescaler"), want.bestPrescaler},
             {name("tfPR2"), want.bestPr2}, {name("tfPostscaler"), want.bestPostscaler},
-            {name("tfCalc"), want.bestCalc}, {name("tfERR"), want.bestError}});
+            {name("tfCalc"), shell::englishText(want.bestCalc)}, {name("tfERR"), want.bestError}});
     return diff.isEmpty() || best.isEmpty() ? diff + best : diff + QStringLiteral("; ") + best;
 }
 

@@ -13,7 +13,10 @@ namespace {
 struct TimerCase {
     const char* name;
     Inputs in;
-    Texts out;
+    // As brevant-calc and the copied code write them, the units in English.
+    struct {
+        std::string fosc, ticks, interruptEach, frequency;
+    } out;
 };
 
 Texts show(const Inputs& in) { return texts(calculate(in)); }
@@ -23,10 +26,10 @@ class CalculateTimer : public testing::TestWithParam<TimerCase> { };
 TEST_P(CalculateTimer, ShowsClockPeriodAndFrequency)
 {
     const Texts out = show(GetParam().in);
-    EXPECT_EQ(out.fosc, GetParam().out.fosc);
-    EXPECT_EQ(out.ticks, GetParam().out.ticks);
-    EXPECT_EQ(out.interruptEach, GetParam().out.interruptEach);
-    EXPECT_EQ(out.frequency, GetParam().out.frequency);
+    EXPECT_EQ(shell::englishText(out.fosc), GetParam().out.fosc);
+    EXPECT_EQ(shell::englishText(out.ticks), GetParam().out.ticks);
+    EXPECT_EQ(shell::englishText(out.interruptEach), GetParam().out.interruptEach);
+    EXPECT_EQ(shell::englishText(out.frequency), GetParam().out.frequency);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalculateTimer,
@@ -52,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalculateTimer,
 TEST(CalculateTimer, InfiniteOscillatorShowsEmptyFieldsNotInf)
 {
     const Texts out = show({std::numeric_limits<double>::infinity(), true, 1, 0, 7});
-    EXPECT_EQ(out.fosc, "");
-    EXPECT_EQ(out.ticks, "0.0 uSec");
-    EXPECT_EQ(out.interruptEach, "0.0 uSec");
-    EXPECT_EQ(out.frequency, "");
+    EXPECT_EQ(shell::englishText(out.fosc), "");
+    EXPECT_EQ(shell::englishText(out.ticks), "0.0 uSec");
+    EXPECT_EQ(shell::englishText(out.interruptEach), "0.0 uSec");
+    EXPECT_EQ(shell::englishText(out.frequency), "");
 }
 
 struct NegativeCase {

@@ -27,7 +27,7 @@ void expectPass(const helper::PassTexts& got, const WantedTexts& want)
 {
     EXPECT_EQ(got.preloadList, want.preload);
     EXPECT_EQ(got.prescalerList, want.prescaler);
-    EXPECT_EQ(got.calcList, want.calc);
+    EXPECT_EQ(shell::englishLines(got.calcList), want.calc);
     EXPECT_EQ(got.errList, want.err);
     EXPECT_EQ(got.bestPreload, want.bestPreload);
     EXPECT_EQ(got.bestPrescaler, want.bestPrescaler);
@@ -140,7 +140,7 @@ TEST(SearchTimer, Timer1ListStopsAtOneToEight)
         const Shown upTo8 = search(timer1);
         expectPass(upTo8.texts.bits8,
             {all.texts.bits8.preloadList.c_str(), all.texts.bits8.prescalerList.c_str(),
-                all.texts.bits8.calcList.c_str(), all.texts.bits8.errList.c_str(),
+                shell::englishLines(all.texts.bits8.calcList).c_str(), all.texts.bits8.errList.c_str(),
                 all.texts.bits8.bestPreload.c_str(), all.texts.bits8.bestPrescaler.c_str(),
                 all.texts.bits8.bestErr.c_str()});
         std::vector<Match> kept;
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, NormaliseUnit,
 TEST(SearchTimer, HzResultsShowTheMovedUnit)
 {
     const Texts out = search({4, 7, 0.5, DelayUnit::KHz}).texts;
-    EXPECT_EQ(out.bits8.calcList, "498.256 Hz\r\n498.256 Hz\r\n");
+    EXPECT_EQ(shell::englishLines(out.bits8.calcList), "498.256 Hz\r\n498.256 Hz\r\n");
     EXPECT_EQ(out.bits8.bestPrescaler, "8");
 }
 
@@ -250,8 +250,8 @@ TEST_P(HostileInputs, GiveEmptyResults)
     for (const Pass* pass : {&out.result.bits8, &out.result.bits16})
         EXPECT_TRUE(pass->matches.empty());
     for (const PassTexts* pass : {&out.texts.bits8, &out.texts.bits16}) {
-        EXPECT_EQ(pass->preloadList + pass->prescalerList + pass->calcList + pass->errList + pass->bestPreload
-                + pass->bestPrescaler + pass->bestErr,
+        EXPECT_EQ(pass->preloadList + pass->prescalerList + shell::englishLines(pass->calcList)
+                + pass->errList + pass->bestPreload + pass->bestPrescaler + pass->bestErr,
             "");
     }
 }

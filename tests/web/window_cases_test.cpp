@@ -25,6 +25,7 @@
 #include "codebar/code_settings.hpp"
 #include "cyrillic/kyrlo_window.hpp"
 #include "lcdchar/pixel_matrix.hpp"
+#include "shell/language.hpp"
 #include "support/ui_support.hpp"
 
 #include <QAbstractSlider>
@@ -686,6 +687,8 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Talvik"));
         QCoreApplication::setApplicationName(QStringLiteral("WindowCasesTest"));
+        // English as the program shows it, with the plural forms of its texts.
+        brevant::shell::installTranslations(QLocale::c());
         QVERIFY2(!caseFiles().empty(), BREVANT_WEB_CASES " holds no case file");
     }
 

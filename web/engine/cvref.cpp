@@ -5,13 +5,15 @@
 // them:
 //
 //   cvrefValidVdd(text)      whether the Vdd field's text is taken
-//   cvrefTable(text, high)   {lowRange, highRange, table}: both spans and the
+//   cvrefTable(text, high)   {lowRange, highRange, table}: both spans, each
+//                            {number, unit} (quantity_val.hpp), and the
 //                            sixteen voltages of the range (lines joined by
 //                            "\n", as the window's list shows them)
 //   cvrefCodes()             the fixed column "0000" to "1111", the same way
 
 #include "api/table_text.hpp"
 #include "comparator/vref_calc.hpp"
+#include "quantity_val.hpp"
 #include "shell/numtext.hpp"
 
 #include <emscripten/bind.h>
@@ -38,8 +40,8 @@ val table(const std::string& text, bool high)
         .range = high ? comparator::Range::High : comparator::Range::Low,
     }));
     val out = val::object();
-    out.set("lowRange", t.lowRange);
-    out.set("highRange", t.highRange);
+    out.set("lowRange", brevant::web::quantityVal(t.lowRange));
+    out.set("highRange", brevant::web::quantityVal(t.highRange));
     out.set("table", shown(t.table));
     return out;
 }

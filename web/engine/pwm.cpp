@@ -18,6 +18,7 @@
 #include "api/table_text.hpp"
 #include "devices/device.hpp"
 #include "pwm/pwm_calc.hpp"
+#include "quantity_val.hpp"
 #include "shell/numtext.hpp"
 
 #include <emscripten/bind.h>
@@ -64,11 +65,11 @@ val columns(const val& period, const val& duty)
     const pwm::Texts t = pwm::texts(r);
     const pwm::DutyTexts dt = pwm::texts(d);
     val out = val::object();
-    out.set("minFrequency", t.minFrequency);
-    out.set("maxFrequency", t.maxFrequency);
-    out.set("frequencies", shown(t.frequencies));
+    out.set("minFrequency", brevant::web::quantityVal(t.minFrequency));
+    out.set("maxFrequency", brevant::web::quantityVal(t.maxFrequency));
+    out.set("frequencies", brevant::web::quantityVal(t.frequencies));
     out.set("prescalers", shown(t.prescalers));
-    out.set("resolutions", shown(t.resolutions));
+    out.set("resolutions", brevant::web::quantityVal(t.resolutions));
     out.set("maxDutyValues", shown(t.maxDutyValues));
     out.set("dutySteps", shown(t.dutySteps));
     out.set("pr2Values", shown(t.pr2Values));

@@ -12,6 +12,7 @@
 //       then on, matches16 the number of 16-bit matches; bits8 and bits16
 //       each {preloadList, prescalerList, calcList, errList, bestPreload,
 //       bestPrescaler, bestErr}, the lists one CR LF ended line per match
+//       (calcList an array of {number, unit}, quantity_val.hpp)
 //   timerHelperRepairReload(text)   {text, position}: the reload field's text
 //                                   after validation and its scroll bar's place
 //   timerHelperRepairDelay(text)    the delay field's replacement, or "" when
@@ -19,6 +20,7 @@
 
 #include "timer/timer_helper.hpp"
 #include "devices/device.hpp"
+#include "quantity_val.hpp"
 #include "shell/numtext.hpp"
 #include "shell/repair.hpp"
 
@@ -38,7 +40,7 @@ val passShown(const helper::PassTexts& p)
     val shown = val::object();
     shown.set("preloadList", p.preloadList);
     shown.set("prescalerList", p.prescalerList);
-    shown.set("calcList", p.calcList);
+    shown.set("calcList", brevant::web::quantityVal(p.calcList));
     shown.set("errList", p.errList);
     shown.set("bestPreload", p.bestPreload);
     shown.set("bestPrescaler", p.bestPrescaler);

@@ -19,6 +19,10 @@ export interface Response {
   // The tool's result document; its shape is the tool's (docs/cli.md).
   // eslint-disable-next-line @typescript-eslint/no-explicit-any
   result?: any;
+  // The result's texts with a unit, number and unit apart, by the keys of
+  // result.texts (docs/cli.md).
+  // eslint-disable-next-line @typescript-eslint/no-explicit-any
+  quantities?: any;
   code?: string;
   error?: ErrorMessage;
   repairs?: Message[];

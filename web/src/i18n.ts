@@ -18,6 +18,10 @@ type Table = Record<string, Record<string, Partial<Record<Language, Text>>>>;
 
 let brevant: Table = {};
 let kyrlo: Table = {};
+// The English text of each message id the engine gives (src/shell/messages.cpp),
+// and the arguments of messages that are words to translate (module names).
+let messageTexts: Record<string, { context: string; text: string }> = {};
+let messageWords: string[] = [];
 let language: Language = "en";
 
 // Every text asked for that the table lacks, "context | source": a page that
@@ -33,9 +37,16 @@ const StoredLanguage = "brevant.language";
 
 export async function loadTexts(): Promise<void> {
   const response = await fetch(new URL("./texts.json", import.meta.url));
-  const table = (await response.json()) as { brevant: Table; kyrlo: Table };
+  const table = (await response.json()) as {
+    brevant: Table;
+    kyrlo: Table;
+    messages: typeof messageTexts;
+    words: string[];
+  };
   brevant = table.brevant;
   kyrlo = table.kyrlo;
+  messageTexts = table.messages;
+  messageWords = table.words;
   language = chosenLanguage();
   document.documentElement.lang = language;
 }
@@ -108,6 +119,36 @@ export function tr(context: string, source: string, ...args: (string | number)[]
   return fill((typeof text === "string" && text) || source, args);
 }
 
+// Which of Qt's plural forms a count takes: English and German have one (1)
+// and other; Russian one (1, 21, 101 ...), few (2-4, 22-24 ...) and many.
+export function pluralForm(code: Language, count: number): number {
+  const n = Math.abs(count);
+  if (code !== "ru") return n === 1 ? 0 : 1;
+  if (n % 10 === 1 && n % 100 !== 11) return 0;
+  if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return 1;
+  return 2;
+}
+
+// A window's text of Brevant with a count, Qt's tr() with %n: the plural
+// form of the page's language (English's from its own file), %n the count
+// and %1, %2 ... the other arguments.
+export function trCount(context: string, source: string, count: number, ...args: (string | number)[]): string {
+  const entry = lookUp(brevant, context, source);
+  const forms = entry?.[language];
+  const text = Array.isArray(forms) ? (forms[pluralForm(language, count)] ?? forms[0]) : source;
+  return fill(text.replace(/%n/g, String(count)), args);
+}
+
+// A message the engine gives as an id with arguments (a code builder's
+// reason, the clock note) in the page's language, as the windows show it;
+// english, the engine's own text, for an id the table lacks.
+export function message(id: string, args: readonly string[], english: string): string {
+  const known = messageTexts[id];
+  if (known === undefined) return english;
+  const shown = args.map((arg) => (messageWords.includes(arg) ? tr(known.context, arg) : arg));
+  return tr(known.context, known.text, ...shown);
+}
+
 // A text of Kyrlo (Russian sources, English translations). Kyrlo speaks
 // Russian and English; German readers get its English.
 export function trKyrlo(context: string, source: string, ...args: (string | number)[]): string {
@@ -124,6 +165,24 @@ export function trKyrloCount(context: string, source: string, count: number): st
   const forms = language !== "ru" ? entry?.en : undefined;
   const text = Array.isArray(forms) ? (forms[count === 1 ? 0 : 1] ?? forms[0]) : forms || source;
   return text.replace(/%n/g, String(count));
+}
+
+// A result with a unit as the engine gives it: the number as the core wrote
+// it, the unit as its English word (context "Units", as the window has it).
+export interface Quantity {
+  number: string;
+  unit: string;
+}
+
+// "263.0 мкс": the number, a blank and the unit in the page's language;
+// empty for an empty number, as the window shows it.
+export function quantityText(quantity: Quantity | undefined): string {
+  return quantity?.number ? `${quantity.number} ${tr("Units", quantity.unit)}` : "";
+}
+
+// A list of quantities, one a line, as the window's list shows it.
+export function quantityLines(list: readonly Quantity[] | undefined): string {
+  return (list ?? []).map(quantityText).join("\n");
 }
 
 // A caption without its keyboard mark: "&File" is "File".

@@ -330,6 +330,28 @@ test("the help in Russian and German: the language's page, whose links stay in i
   }
 });
 
+// The same reasons in Russian and German, as the windows word them: the
+// engine gives an id with arguments, the page its text in its language.
+const reasonsTranslated = [
+  { slug: "usart", device: "PIC12F675", language: "ru", reason: "У PIC12F675 нет USART" },
+  { slug: "pwm", device: "PIC12F675", language: "de", reason: "CCP1-PWM ist auf PIC12F675 nicht vorhanden" },
+  { slug: "ad", device: "PIC16F628A", language: "ru", reason: "У PIC16F628A нет АЦП с битами тактирования ADCS" },
+  { slug: "comparator", device: "PIC16F1827", language: "de", reason: "PIC16F1827: DAC hat keinen unteren Bereich mit 16 Stufen" },
+] as const;
+
+test("a reason under the code bar in Russian and German", async ({ page }) => {
+  const errors = watchErrors(page);
+  for (const { slug, device, language, reason } of reasonsTranslated) {
+    await openPage(page, slug, language);
+    await page.evaluate((name) => localStorage.setItem("brevant.device", name), device);
+    await page.reload();
+    await ready(page);
+    await expect(named(page, "lblCodeStatus"), slug).toHaveText(reason);
+    await page.evaluate(() => localStorage.removeItem("brevant.device"));
+  }
+  expect(errors).toEqual([]);
+});
+
 test("a page in Russian: its title, captions and message box from the texts table; the chooser's German is kept", async ({ page }) => {
   const errors = watchErrors(page);
   const ad = "brevant::adc::AdWindow";
@@ -395,3 +417,22 @@ test("a part without the module: the reason under the code bar and Copy code dis
   }
   expect(errors).toEqual([]);
 });
+
+// A result's unit in the page's language, its number as in English: the same
+// texts the windows show (tests/app/translations_test.cpp), each page as it opens.
+const unitCases: [string, string, string, string][] = [
+  ["timer", "en", "tResults", "263.0 uSec"],
+  ["timer", "ru", "tResults", "263.0 мкс"],
+  ["timer", "de", "tFreq", "3.802 kHz"],
+  ["pwm", "ru", "tResolution", "10 бит\n8 бит"],
+  ["pwm", "de", "tCalc", " 1.0 kHz\n 0.992 kHz"],
+  ["comparator", "ru", "tLabelLowRange", "0.000 - 3.125 В"],
+];
+for (const [slug, language, name, shown] of unitCases)
+  test(`${slug} in ${language}: ${name} writes its unit in the page's language`, async ({ page }) => {
+    const section = await openPage(page, slug, language);
+    const control = named(section, name);
+    const tag = await control.evaluate((e) => e.tagName);
+    if (tag === "INPUT" || tag === "TEXTAREA") await expect(control).toHaveValue(shown);
+    else expect(await control.innerText()).toBe(shown);
+  });

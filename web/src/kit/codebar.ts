@@ -13,7 +13,7 @@ import { button, h, select, setItems } from "./dom";
 import { copyText } from "./copy";
 import { chooseDevice } from "./device_chooser";
 import { type Request, type Response, respond } from "../engine";
-import { context } from "../i18n";
+import { context, message } from "../i18n";
 import { store, stored } from "./storage";
 
 const t = context("brevant::codebar::CodeBar");
@@ -35,7 +35,14 @@ export function codeDialect(): Dialect {
 // "PIC16F628A runs at up to 20 MHz": the note a response carries among its
 // repairs when the request's oscillator is above the device's maximum.
 function clockNote(response: Response): string {
-  return response.repairs?.find((repair) => repair.id === "clock-above-maximum")?.message ?? "";
+  const note = response.repairs?.find((repair) => repair.id === "clock-above-maximum");
+  return note ? message(note.id, note.args, note.message) : "";
+}
+
+// The engine's reason for a response without code, in the page's language.
+export function reasonText(response: Response): string {
+  const error = response.error;
+  return error ? message(error.id, error.args, error.message) : "";
 }
 
 // The bar's "Device…" button on its own, for a page whose results follow the
@@ -158,8 +165,7 @@ export class CodeBar {
   }
 
   private reasonOf(response: Response): string {
-    if (this.source.reason) return this.source.reason(response);
-    return response.error?.message ?? "";
+    return this.source.reason ? this.source.reason(response) : reasonText(response);
   }
 
   // Built again at the click: the page's fields may have changed.

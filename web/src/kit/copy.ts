@@ -5,7 +5,7 @@
 // above the button that says how many lines went.
 
 import { h } from "./dom";
-import { tr } from "../i18n";
+import { trCount } from "../i18n";
 
 export const NoteMilliseconds = 2000;
 
@@ -16,7 +16,7 @@ export function lineCount(text: string): number {
 }
 
 export function copiedNote(lines: number): string {
-  return lines === 1 ? tr("brevant::shell", "Copied 1 line") : tr("brevant::shell", "Copied %1 lines", lines);
+  return trCount("brevant::shell", "Copied %n lines", lines);
 }
 
 async function writeClipboard(text: string): Promise<void> {

@@ -6,7 +6,7 @@
 
 import "./ad.css";
 import { type Request, engineCall, fieldNumber, respond } from "../engine";
-import { context } from "../i18n";
+import { context, quantityText } from "../i18n";
 import { CodeBar, codeDevice } from "../kit/codebar";
 import { copyText } from "../kit/copy";
 import { button, checkBox, frame, h, option, result, row } from "../kit/dom";
@@ -76,7 +76,7 @@ function build(): HTMLElement {
     const texts = response.result?.texts;
     results[0].value = texts?.clock ?? "";
     results[1].value = texts?.acquisition_tad ?? "";
-    results[2].value = texts?.acquisition_time ?? "";
+    results[2].value = quantityText(response.quantities?.acquisition_time);
     bar.refresh();
   };
 

@@ -15,7 +15,7 @@
 
 import "./baud-table.css";
 import { engineCall, fieldNumber } from "../engine";
-import { context } from "../i18n";
+import { context, trCount } from "../i18n";
 import { codeDevice, deviceButton } from "../kit/codebar";
 import { copyText } from "../kit/copy";
 import { button, checkBox, frame, h, row } from "../kit/dom";
@@ -25,7 +25,8 @@ import { ResultTable } from "../kit/result_table";
 import type { Page } from "./page";
 import type { ErrorLevel } from "./serial_form";
 
-const t = context("brevant::baudtable::BaudTableWindow");
+const Context = "brevant::baudtable::BaudTableWindow";
+const t = context(Context);
 
 interface TableTexts {
   device: string;
@@ -198,7 +199,7 @@ function build(): HTMLElement {
     );
     lMaxClock.textContent = found.maxClock === "" ? "" : t("Clocks up to %1 MHz only, the %2's maximum. With a PLL, the clock here is the one after the PLL, not the crystal.", found.maxClock, found.device);
     lMaxClock.hidden = found.maxClock === "";
-    lFound.textContent = found.rates.length === 0 ? t("Tick the rates you need") : t("%1 of %2 clocks give every ticked rate within %3 %", found.crystals.length, found.clocksTried, found.maxError);
+    lFound.textContent = found.rates.length === 0 ? t("Tick the rates you need") : trCount(Context, "%n of %1 clocks give every ticked rate within %2 %", found.crystals.length, found.clocksTried, found.maxError);
     const headers = [t("MHz"), t("Worst error"), ...found.rates];
     const lines = found.crystals.map((crystal) => [
       crystal.mhz,

@@ -8,7 +8,7 @@
 
 import "./comparator.css";
 import { type Request, engineCall, fieldNumber } from "../engine";
-import { context } from "../i18n";
+import { context, type Quantity, quantityText } from "../i18n";
 import { CodeBar } from "../kit/codebar";
 import { messageBox } from "../kit/dialog";
 import { frame, h, option, result, resultList } from "../kit/dom";
@@ -23,8 +23,8 @@ const AppTitle = "Talvik Brevant";
 const Steps = 16;
 
 interface Table {
-  lowRange: string;
-  highRange: string;
+  lowRange: Quantity;
+  highRange: Quantity;
   table: string;
 }
 
@@ -65,8 +65,8 @@ function build(): HTMLElement {
     tLabelHighRange.value = "";
     shown = { vdd: tVdd.text, high: high.checked };
     const out = engineCall<Table>("cvrefTable", shown.vdd, shown.high);
-    tLabelLowRange.value = out.lowRange;
-    tLabelHighRange.value = out.highRange;
+    tLabelLowRange.value = quantityText(out.lowRange);
+    tLabelHighRange.value = quantityText(out.highRange);
     tVref.value = out.table;
     bar.refresh();
   }

@@ -12,7 +12,7 @@
 
 import { type Request, type Response, engineCall, fieldNumber, respond } from "../engine";
 import { context } from "../i18n";
-import { CodeBar, codeDevice } from "../kit/codebar";
+import { CodeBar, codeDevice, reasonText } from "../kit/codebar";
 import { copyText } from "../kit/copy";
 import { frame, h, row, uniqueId } from "../kit/dom";
 import { EditableList } from "../kit/editable_list";
@@ -130,7 +130,7 @@ function build(): HTMLElement {
   });
   const bar = new CodeBar({
     request,
-    reason: (response: Response) => (response.error?.id === "no-mode" ? t("No baud rate setting to set up") : (response.error?.message ?? "")),
+    reason: (response: Response) => (response.error?.id === "no-mode" ? t("No baud rate setting to set up") : reasonText(response)),
     deviceChanged: () => calculate(),
   });
 

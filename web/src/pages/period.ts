@@ -10,8 +10,8 @@
 
 import "./period.css";
 import { type Request, type Response, fieldNumber, engineCall, respond } from "../engine";
-import { context } from "../i18n";
-import { CodeBar, codeDevice } from "../kit/codebar";
+import { context, quantityText } from "../i18n";
+import { CodeBar, codeDevice, reasonText } from "../kit/codebar";
 import { frame, h, option, result } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { optionGrid } from "../kit/option_grid";
@@ -118,12 +118,12 @@ function build(): HTMLElement {
         texts?.prescalers[i] ?? "",
         texts?.pr2[i] ?? "",
         texts?.postscalers[i] ?? "",
-        texts?.calc[i] ?? "",
+        quantityText(response.quantities?.calc?.[i]),
         texts?.errors[i] ?? "",
         m.exact ? t("exact") : "",
       ]),
     );
-    const bestTexts = [texts?.best_prescaler, texts?.best_pr2, texts?.best_postscaler, texts?.best_calc, texts?.best_error];
+    const bestTexts = [texts?.best_prescaler, texts?.best_pr2, texts?.best_postscaler, quantityText(response.quantities?.best_calc), texts?.best_error];
     best.forEach((field, i) => (field.value = bestTexts[i] ?? ""));
     bar.refresh();
   };
@@ -139,7 +139,7 @@ function build(): HTMLElement {
     },
     choices: () => matches.map((m) => t("1:%1 × PR2 %2 × 1:%3", m.prescaler, m.pr2, m.postscaler)),
     choiceName: t("Line"),
-    reason: (response: Response) => (response.error?.id === "no-line" ? t("No line to set up") : (response.error?.message ?? "")),
+    reason: (response: Response) => (response.error?.id === "no-line" ? t("No line to set up") : reasonText(response)),
     // Another device may have other Timer2 prescalers.
     deviceChanged: () => calculate(),
   });

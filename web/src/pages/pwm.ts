@@ -10,8 +10,8 @@
 
 import "./pwm.css";
 import { type Request, type Response, engineCall, fieldNumber } from "../engine";
-import { context } from "../i18n";
-import { CodeBar, codeDevice } from "../kit/codebar";
+import { context, type Quantity, quantityLines, quantityText } from "../i18n";
+import { CodeBar, codeDevice, reasonText } from "../kit/codebar";
 import { frame, h, option, result, resultList, row } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { connectOscillator, oscillatorField } from "../kit/oscillator";
@@ -22,11 +22,11 @@ const t = context("brevant::pwm::PwmWindow");
 
 // What the engine gives for the columns (web/engine/pwm.cpp).
 interface Columns {
-  minFrequency: string;
-  maxFrequency: string;
-  frequencies: string;
+  minFrequency: Quantity;
+  maxFrequency: Quantity;
+  frequencies: Quantity[];
   prescalers: string;
-  resolutions: string;
+  resolutions: Quantity[];
   maxDutyValues: string;
   dutySteps: string;
   pr2Values: string;
@@ -139,7 +139,7 @@ function build(): HTMLElement {
     },
     choices: () => lines.map((prescaler) => t("Prescaler 1:%1", prescaler)),
     choiceName: t("Prescaler line"),
-    reason: (response: Response) => (response.error?.id === "no-prescaler" ? t("No prescaler line to set up") : (response.error?.message ?? "")),
+    reason: (response: Response) => (response.error?.id === "no-prescaler" ? t("No prescaler line to set up") : reasonText(response)),
     // Another device may have other Timer2 prescalers.
     deviceChanged: () => CalcPWM(),
   });
@@ -155,15 +155,15 @@ function build(): HTMLElement {
   function CalcPWM(): void {
     period = { osc: tOSC.text, frequency: tFreq.text, kHz: kHz.checked, device: codeDevice() };
     const shown = columns();
-    tMinFreq.value = shown.minFrequency;
-    tMaxFreq.value = shown.maxFrequency;
+    tMinFreq.value = quantityText(shown.minFrequency);
+    tMaxFreq.value = quantityText(shown.maxFrequency);
     trDutyStep.value = shown.dutySteps;
     trMaxPR2.value = shown.maxDutyValues;
     tPR2.value = shown.pr2Values;
-    tResolution.value = shown.resolutions;
+    tResolution.value = quantityLines(shown.resolutions);
     tPrescaler.value = shown.prescalers;
     tPrescaler2.value = shown.prescalers;
-    tCalc.value = shown.frequencies;
+    tCalc.value = quantityLines(shown.frequencies);
     fitLists(shown.prescalerCount);
     // The focus goes back to the frequency before the duty controls are
     // disabled, so that it never passes through another field on its way.

@@ -9,7 +9,7 @@
 
 import "./timer.css";
 import { type Request, engineCall, fieldNumber, respond } from "../engine";
-import { context } from "../i18n";
+import { context, quantityText } from "../i18n";
 import { CodeBar } from "../kit/codebar";
 import { frame, h, option, result } from "../kit/dom";
 import { EntryField } from "../kit/entry";
@@ -77,11 +77,11 @@ function build(): HTMLElement {
       preload: fieldNumber(tPreLoad.text),
       reload: fieldNumber(tReload.text),
     };
-    const texts = respond(lastRequest).result?.texts;
-    results[0].value = texts?.fosc ?? "";
-    results[1].value = texts?.ticks ?? "";
-    results[2].value = texts?.interrupt_each ?? "";
-    results[3].value = texts?.frequency ?? "";
+    const shown = respond(lastRequest).quantities;
+    results[0].value = quantityText(shown?.fosc);
+    results[1].value = quantityText(shown?.ticks);
+    results[2].value = quantityText(shown?.interrupt_each);
+    results[3].value = quantityText(shown?.frequency);
     bar.refresh();
   };
 

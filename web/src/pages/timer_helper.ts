@@ -10,8 +10,8 @@
 
 import "./timer_helper.css";
 import { type Request, type Response, engineCall, fieldNumber } from "../engine";
-import { context } from "../i18n";
-import { CodeBar, codeDevice } from "../kit/codebar";
+import { context, type Quantity, quantityLines } from "../i18n";
+import { CodeBar, codeDevice, reasonText } from "../kit/codebar";
 import { frame, h, option, result } from "../kit/dom";
 import { EntryField } from "../kit/entry";
 import { optionGrid } from "../kit/option_grid";
@@ -26,7 +26,7 @@ const t = context("brevant::timer::TimerHelperWindow");
 interface PassShown {
   preloadList: string;
   prescalerList: string;
-  calcList: string;
+  calcList: Quantity[];
   errList: string;
   bestPreload: string;
   bestPrescaler: string;
@@ -88,8 +88,8 @@ function resultsFrame(index: number, caption: string, bits: string): { element: 
 }
 
 function showPass(columns: Columns, pass: PassShown): void {
-  const lists = [pass.preloadList, pass.prescalerList, pass.calcList, pass.errList];
-  columns.lists.forEach((list, i) => (list.textContent = listText(lists[i])));
+  const lists = [listText(pass.preloadList), listText(pass.prescalerList), quantityLines(pass.calcList), listText(pass.errList)];
+  columns.lists.forEach((list, i) => (list.textContent = lists[i]));
   const best = [pass.bestPreload, pass.bestPrescaler, pass.bestErr];
   columns.best.forEach((field, i) => (field.value = best[i]));
 }
@@ -159,7 +159,7 @@ function build(): HTMLElement {
     reason: (response: Response) => {
       if (response.error?.id === "no-match")
         return response.error.args[0] === "8" ? t("No 8-bit match to set up") : t("No 16-bit match to set up");
-      return response.error?.message ?? "";
+      return reasonText(response);
     },
     deviceChanged: () => calculate(),
   });
