@@ -332,8 +332,8 @@ Fehler</translation>
     <message numerus="yes">
         <source>%n of %1 clocks give every ticked rate within %2 %</source>
         <translation>
-            <numerusform>%n von %1 Takten erreicht jede angekreuzte Rate innerhalb %2 %</numerusform>
-            <numerusform>%n von %1 Takten erreichen jede angekreuzte Rate innerhalb %2 %</numerusform>
+            <numerusform>%n von %1 Takten erreicht jede angekreuzte Baudrate innerhalb %2 %</numerusform>
+            <numerusform>%n von %1 Takten erreichen jede angekreuzte Baudrate innerhalb %2 %</numerusform>
         </translation>
     </message>
 </context>
