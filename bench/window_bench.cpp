@@ -9,12 +9,16 @@
 // launcher button's click to the window exposed and its events processed;
 // Kyrlo's window, which has no launcher, from its construction. Warm: a first
 // round of every window is left out, then nine rounds, each round every
-// window in turn after the colour dialog, and each window's median over the
-// nine. Budget: each window's median within the colour dialog's.
+// window in turn after the colour dialog: each window's median time over the
+// nine, and the median of its nine ratios to the colour dialog of the same
+// round. Budget: that ratio at most 1.
 //
 // Memory: every tool window opened through its button and closed, 200
 // rounds; the resident set after round 200 against after round 50, once Qt's
 // caches have settled. Budget: within 3 %.
+//
+// "window_bench <form> [N]" only opens and closes that window N times (100),
+// for a profiler to look at.
 
 #include "app/launcher_window.hpp"
 #include "app/tool_registry.hpp"
@@ -30,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -163,6 +168,16 @@ int main(int argc, char** argv)
     windows.insert(windows.end(), tools.begin(), tools.end());
     windows.push_back({"Kyrlo", kyrloWindow});
 
+    if (argc >= 2) {
+        const auto it = std::find_if(
+            windows.begin(), windows.end(), [&](const Opener& w) { return w.name == argv[1]; });
+        if (it == windows.end())
+            return 2;
+        for (int i = argc >= 3 ? std::atoi(argv[2]) : 100; i > 0; --i)
+            (void)timeOpen(*it);
+        return 0;
+    }
+
     // The first round warms every cache and is left out.
     for (const Opener& w : windows)
         (void)timeOpen(w);
@@ -174,16 +189,20 @@ int main(int argc, char** argv)
             allOpened = allOpened && s >= 0;
             seconds[i].push_back(s);
         }
+    // Each round's ratio to the colour dialog of the same round, so that a
+    // busy machine slows both alike.
     const double yardstick = median(seconds[0]);
     std::vector<Row> rows {
         {"QColorDialog opened (median of " + std::to_string(Rounds) + ")", format("%.2f ms", yardstick * 1e3),
             "1.00", "", ""},
     };
     for (std::size_t i = 1; i < windows.size(); ++i) {
-        const double s = median(seconds[i]);
-        const double ratio = s / yardstick;
-        rows.push_back({windows[i].name + " opened", format("%.2f ms", s * 1e3), format("%.2f", ratio),
-            "≤ 1.0", verdict(s >= 0 && ratio <= 1.0)});
+        std::vector<double> ratios;
+        for (int round = 0; round < Rounds; ++round)
+            ratios.push_back(seconds[i][round] / seconds[0][round]);
+        const double ratio = median(ratios);
+        rows.push_back({windows[i].name + " opened", format("%.2f ms", median(seconds[i]) * 1e3),
+            format("%.2f", ratio), "≤ 1.0", verdict(ratio <= 1.0)});
     }
 
     // Every tool window opened and closed, round after round.

@@ -12,6 +12,7 @@
 #include "shell/tool_windows.hpp"
 #include "shell/window_kit.hpp"
 
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -24,48 +25,113 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace brevant::baudtable {
 
+// The cells both tables show, centred: a text, its colour and tooltip where
+// it is an error beyond the plain range, and bold where it is the best.
+// Replaced whole on every calculation.
+class ShownTable : public QAbstractTableModel {
+public:
+    struct Cell {
+        QString text;
+        QColor colour; // invalid: the view's own
+        QString toolTip;
+        bool bold = false;
+    };
+
+    explicit ShownTable(QObject* parent)
+        : QAbstractTableModel(parent)
+    {
+        bold_.setBold(true);
+    }
+
+    void show(QStringList headers, std::vector<std::vector<Cell>> rows)
+    {
+        beginResetModel();
+        headers_ = std::move(headers);
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows_.size())
+            return {};
+        const std::vector<Cell>& row = rows_[static_cast<std::size_t>(index.row())];
+        if (static_cast<std::size_t>(index.column()) >= row.size())
+            return {};
+        const Cell& cell = row[static_cast<std::size_t>(index.column())];
+        switch (role) {
+        case Qt::DisplayRole:
+            return cell.text;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        case Qt::ForegroundRole:
+            return cell.colour.isValid() ? QVariant(QBrush(cell.colour)) : QVariant();
+        case Qt::ToolTipRole:
+            return cell.toolTip.isEmpty() ? QVariant() : QVariant(cell.toolTip);
+        case Qt::FontRole:
+            return cell.bold ? QVariant(bold_) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+            && section < headers_.size())
+            return headers_[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    QStringList headers_;
+    std::vector<std::vector<Cell>> rows_;
+    QFont bold_;
+};
+
 namespace {
 
+using ShownCell = ShownTable::Cell;
+
 // An error cell takes the amber or red of the serial windows, with the reason as its tooltip.
-void flagError(QTableWidgetItem* item, const QPalette& palette)
+void flagError(ShownCell& cell, const QPalette& palette)
 {
-    const serial::ErrorLevel level = serial::errorLevel(item->text().toStdString());
+    const serial::ErrorLevel level = serial::errorLevel(cell.text.toStdString());
     if (level == serial::ErrorLevel::Plain)
         return;
-    item->setForeground(serial::errorColour(level, palette));
-    item->setToolTip(shell::qtext(serial::errorLevelReason(level)));
-}
-
-void markBold(QTableWidgetItem* item)
-{
-    QFont font = item->font();
-    font.setBold(true);
-    item->setFont(font);
+    cell.colour = serial::errorColour(level, palette);
+    cell.toolTip = shell::qtext(serial::errorLevelReason(level));
 }
 
 // Every column wide enough for its texts and the table as large as all its rows,
-// so that nothing scrolls; a list of varying length shows visibleRows.
-void fitToContents(QTableWidget* table, int visibleRows)
+// so that nothing scrolls.
+void fitToContents(QTableView* table)
 {
     table->resizeColumnsToContents();
-    table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    const int columns = table->model()->columnCount();
     int width = 2 * table->frameWidth();
-    for (int c = 0; c < table->columnCount(); ++c)
+    for (int c = 0; c < columns; ++c)
         width += table->columnWidth(c);
     const int rowHeight = table->verticalHeader()->defaultSectionSize();
-    const int height
-        = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() + rowHeight * visibleRows;
-    if (visibleRows < table->rowCount())
-        width += table->verticalScrollBar()->sizeHint().width();
+    const int height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height()
+        + rowHeight * table->model()->rowCount();
     table->setFixedSize(width, height);
 }
 
@@ -79,7 +145,13 @@ BaudTableWindow::BaudTableWindow(QWidget* parent)
     tabPanels = new QTabWidget;
     tabPanels->setObjectName(QStringLiteral("tabPanels"));
     tabPanels->addTab(buildRatePanel(), tr("Rate table"));
-    tabPanels->addTab(buildFinderPanel(), tr("Crystal finder"));
+    finderPanel_ = new QWidget;
+    finderPanel_->setObjectName(QStringLiteral("pCrystals"));
+    tabPanels->addTab(finderPanel_, tr("Crystal finder"));
+    connect(tabPanels, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == tabPanels->indexOf(finderPanel_))
+            buildFinderPanel();
+    });
     (new QVBoxLayout(this))->addWidget(tabPanels);
     connectInputs();
     tOSC->setText(QStringLiteral("20"));
@@ -116,7 +188,9 @@ QWidget* BaudTableWindow::buildRatePanel()
     top->addWidget(osc.frame);
     top->addLayout(about, 1);
 
-    gRates = shell::resultTable(QStringLiteral("gRates"));
+    gRates = shell::resultView(QStringLiteral("gRates"));
+    rateCells_ = new ShownTable(this);
+    gRates->setModel(rateCells_);
     gRates->setContextMenuPolicy(Qt::CustomContextMenu);
     gRates->installEventFilter(this);
 
@@ -151,10 +225,10 @@ QWidget* BaudTableWindow::buildRatePanel()
     return panel;
 }
 
-QWidget* BaudTableWindow::buildFinderPanel()
+void BaudTableWindow::buildFinderPanel()
 {
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("pCrystals"));
+    if (gCrystals != nullptr)
+        return;
     auto* ratesFrame = shell::frame(QStringLiteral("RatesFrame"), tr("Rates needed"));
     auto* grid = new QGridLayout(ratesFrame);
     constexpr int Columns = 7;
@@ -178,7 +252,9 @@ QWidget* BaudTableWindow::buildFinderPanel()
     errorRow->addWidget(tMaxError);
     errorRow->addWidget(lFound, 1);
 
-    gCrystals = shell::resultTable(QStringLiteral("gCrystals"));
+    gCrystals = shell::resultView(QStringLiteral("gCrystals"));
+    crystalCells_ = new ShownTable(this);
+    gCrystals->setModel(crystalCells_);
     // Each fit in two lines, its error over its mode; many ticked rates scroll sideways.
     gCrystals->verticalHeader()->setDefaultSectionSize(2 * gCrystals->fontMetrics().height() + 8);
     gCrystals->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -188,29 +264,33 @@ QWidget* BaudTableWindow::buildFinderPanel()
     lMaxClock = shell::caption({}, QStringLiteral("lMaxClock"));
     lMaxClock->setWordWrap(true);
 
-    auto* layout = new QVBoxLayout(panel);
+    auto* layout = new QVBoxLayout(finderPanel_);
     layout->addWidget(ratesFrame);
     layout->addWidget(errorFrame);
     layout->addWidget(lMaxClock);
     layout->addWidget(gCrystals, 1);
-    return panel;
-}
 
-void BaudTableWindow::connectInputs()
-{
-    // The tab bar of the panels comes first, as it was built first.
-    std::vector<QWidget*> chain {tOSC, cmdDevice, gRates, cCopyTable, cSaveCsv};
+    // After the rate table's controls.
+    std::vector<QWidget*> chain {cSaveCsv};
     chain.insert(chain.end(), cRate.begin(), cRate.end());
     chain.insert(chain.end(), {tMaxError, gCrystals});
     shell::tabChain(chain);
-    shell::connectOscillator(tOSC, [this] { CalcTable(); });
     connect(tMaxError, &shell::EntryField::validate, this, [this] {
         tMaxError->setText(shell::qtext(shell::plainText(shell::numberIn(tMaxError))));
         CalcCrystals();
     });
     for (QCheckBox* box : cRate)
         connect(box, &QCheckBox::clicked, this, &BaudTableWindow::CalcCrystals);
-    connect(gRates, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+    CalcCrystals();
+}
+
+void BaudTableWindow::connectInputs()
+{
+    // The tab bar of the panels comes first, as it was built first.
+    shell::tabChain({tOSC, cmdDevice, gRates, cCopyTable, cSaveCsv});
+    shell::connectOscillator(tOSC, [this] { CalcTable(); });
+    connect(gRates, &QAbstractItemView::doubleClicked, this,
+        [this](const QModelIndex& index) { openRow(index.row()); });
     connect(gRates, &QWidget::customContextMenuRequested, this, &BaudTableWindow::showRowMenu);
     connect(cCopyTable, &QPushButton::clicked, this, &BaudTableWindow::copyTable);
     connect(cSaveCsv, &QPushButton::clicked, this, &BaudTableWindow::saveCsv);
@@ -236,31 +316,30 @@ void BaudTableWindow::CalcTable()
     for (std::size_t m = 0; m < shown.modes.size(); ++m)
         headers << shell::qtext(shown.modes[m] + "\n" + shown.generators[m]) << tr("\nError");
     headers << tr("Best");
-    gRates->setColumnCount(static_cast<int>(headers.size()));
-    gRates->setRowCount(static_cast<int>(table_.rows.size()));
-    gRates->setHorizontalHeaderLabels(headers);
     const QPalette palette = gRates->palette();
+    std::vector<std::vector<ShownCell>> rows(table_.rows.size());
     for (std::size_t r = 0; r < table_.rows.size(); ++r) {
         const std::vector<std::string>& line = shown.lines[r];
         const Row& row = table_.rows[r];
         for (std::size_t c = 0; c < line.size(); ++c) {
-            QTableWidgetItem* item = shell::tableCell(line[c]);
+            ShownCell& cell = rows[r].emplace_back(ShownCell {shell::qtext(line[c]), {}, {}, false});
             const bool isMode = c >= 1 && c + 1 < line.size();
             const std::size_t mode = (c - 1) / 2;
             if (isMode && (c - 1) % 2 == 1)
-                flagError(item, palette);
-            if (isMode && row.namedBest() == &row.cells[mode])
-                markBold(item);
+                flagError(cell, palette);
+            cell.bold = isMode && row.namedBest() == &row.cells[mode];
             if (c + 1 == line.size())
-                item->setText(bestText(line[c]));
-            gRates->setItem(static_cast<int>(r), static_cast<int>(c), item);
+                cell.text = bestText(line[c]);
         }
     }
-    fitToContents(gRates, gRates->rowCount());
+    rateCells_->show(std::move(headers), std::move(rows));
+    fitToContents(gRates);
 }
 
 void BaudTableWindow::CalcCrystals()
 {
+    if (gCrystals == nullptr)
+        return;
     std::vector<double> rates;
     for (std::size_t i = 0; i < cRate.size(); ++i)
         if (cRate[i]->isChecked())
@@ -282,33 +361,24 @@ void BaudTableWindow::CalcCrystals()
     QStringList headers {tr("MHz"), tr("Worst error")};
     for (const std::string& rate : shown.rates)
         headers << shell::qtext(rate);
-    gCrystals->clear();
-    gCrystals->setColumnCount(static_cast<int>(headers.size()));
-    gCrystals->setRowCount(static_cast<int>(shown.crystals.size()));
-    gCrystals->setHorizontalHeaderLabels(headers);
     const QPalette palette = gCrystals->palette();
+    std::vector<std::vector<ShownCell>> rows(shown.crystals.size());
     for (std::size_t r = 0; r < shown.crystals.size(); ++r) {
         const CrystalTexts& crystal = shown.crystals[r];
-        const auto put = [&](std::size_t c, const QString& text, bool exact) {
-            QTableWidgetItem* item = shell::tableCell({});
-            item->setText(text);
-            if (c >= 1)
-                flagError(item, palette);
-            if (exact)
-                markBold(item);
-            gCrystals->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        const auto put = [&](const QString& text, bool exact) {
+            ShownCell& cell = rows[r].emplace_back(ShownCell {text, {}, {}, exact});
+            if (rows[r].size() > 1)
+                flagError(cell, palette);
         };
-        put(0, shell::qtext(crystal.mhz), false);
-        put(1, shell::qtext(crystal.worstError), found.crystals[r].exact);
+        put(shell::qtext(crystal.mhz), false);
+        put(shell::qtext(crystal.worstError), found.crystals[r].exact);
         // Each fit in two lines, its error over its mode.
-        for (std::size_t f = 0; f < crystal.fits.size(); ++f) {
-            const FitTexts& fit = crystal.fits[f];
-            put(f + 2,
-                shell::qtext(fit.error) + (fit.exact ? QLatin1Char(' ') + tr("exact") : QString())
+        for (const FitTexts& fit : crystal.fits)
+            put(shell::qtext(fit.error) + (fit.exact ? QLatin1Char(' ') + tr("exact") : QString())
                     + QLatin1Char('\n') + shell::qtext(fit.mode),
                 fit.exact);
-        }
     }
+    crystalCells_->show(std::move(headers), std::move(rows));
     gCrystals->resizeColumnsToContents();
 }
 
@@ -365,7 +435,7 @@ bool BaudTableWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == gRates && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openRow(gRates->currentRow());
+            openRow(gRates->currentIndex().row());
             return true;
         }
     }
