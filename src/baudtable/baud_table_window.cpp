@@ -13,6 +13,7 @@
 #include "shell/window_kit.hpp"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -23,8 +24,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -110,6 +113,34 @@ namespace {
 
 using ShownCell = ShownTable::Cell;
 
+// Paints a cell's background and its text in one go: the cells are short
+// texts in columns fitted to them, so none is elided or laid out again, which
+// is most of what the standard painting costs for a table of some 200 cells.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* view = cell.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (cell.state & QStyle::State_Active)                                ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+        const QPalette::ColorRole role
+            = (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, role));
+        painter->drawText(cell.rect.adjusted(margin, 0, -margin, 0), int(cell.displayAlignment), cell.text);
+        painter->restore();
+    }
+};
+
 // An error cell takes the amber or red of the serial windows, with the reason as its tooltip.
 void flagError(ShownCell& cell, const QPalette& palette)
 {
@@ -191,6 +222,7 @@ QWidget* BaudTableWindow::buildRatePanel()
     gRates = shell::resultView(QStringLiteral("gRates"));
     rateCells_ = new ShownTable(this);
     gRates->setModel(rateCells_);
+    gRates->setItemDelegate(new CellPainter(gRates));
     gRates->setContextMenuPolicy(Qt::CustomContextMenu);
     gRates->installEventFilter(this);
 
@@ -255,6 +287,7 @@ void BaudTableWindow::buildFinderPanel()
     gCrystals = shell::resultView(QStringLiteral("gCrystals"));
     crystalCells_ = new ShownTable(this);
     gCrystals->setModel(crystalCells_);
+    gCrystals->setItemDelegate(new CellPainter(gCrystals));
     // Each fit in two lines, its error over its mode; many ticked rates scroll sideways.
     gCrystals->verticalHeader()->setDefaultSectionSize(2 * gCrystals->fontMetrics().height() + 8);
     gCrystals->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
