@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace brevant::baudtable {
 
@@ -151,6 +152,63 @@ void flagError(ShownCell& cell, const QPalette& palette)
     cell.toolTip = shell::qtext(serial::errorLevelReason(level));
 }
 
+// A caption that wraps its words, its sizes worked out once per process for
+// each text, font and style: every window opened asks for the same ones, and
+// each answer for a rich text is a full layout of its document, some of them
+// at several widths.
+class WrappedCaption : public QLabel {
+public:
+    WrappedCaption(const QString& text, const QString& objectName)
+        : QLabel(text)
+    {
+        setObjectName(objectName);
+        setWordWrap(true);
+    }
+
+    QSize sizeHint() const override
+    {
+        Sizes& sizes = measured();
+        if (!sizes.hint.isValid())
+            sizes.hint = QLabel::sizeHint();
+        return sizes.hint;
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        Sizes& sizes = measured();
+        if (!sizes.minimum.isValid())
+            sizes.minimum = QLabel::minimumSizeHint();
+        return sizes.minimum;
+    }
+
+    int heightForWidth(int width) const override
+    {
+        Sizes& sizes = measured();
+        const auto known = sizes.heights.find(width);
+        if (known != sizes.heights.end())
+            return known->second;
+        if (sizes.heights.size() > 64) // a window resized by hand
+            sizes.heights.clear();
+        return sizes.heights[width] = QLabel::heightForWidth(width);
+    }
+
+private:
+    struct Sizes {
+        QSize hint, minimum;
+        std::map<int, int> heights; // by width
+    };
+
+    Sizes& measured() const
+    {
+        // A few texts in a few languages and themes; a long run that tries
+        // many is cut back rather than kept.
+        static std::map<QString, Sizes> known;
+        if (known.size() > 64)
+            known.clear();
+        return known[font().key() + QChar(0) + style()->name() + QChar(0) + text()];
+    }
+};
+
 // Every column wide enough for its texts and the table as large as all its rows,
 // so that nothing scrolls.
 void fitToContents(QTableView* table)
@@ -209,9 +267,9 @@ QWidget* BaudTableWindow::buildRatePanel()
     auto* device = new QHBoxLayout;
     device->addWidget(cmdDevice);
     device->addWidget(lDevice, 1);
-    auto* hint = shell::caption(tr("Double-click a row, or press Enter on it, to open its rate in the "
-                                   "USART or EUSART window."));
-    hint->setWordWrap(true);
+    auto* hint = new WrappedCaption(tr("Double-click a row, or press Enter on it, to open its rate in the "
+                                       "USART or EUSART window."),
+        {});
     auto* about = new QVBoxLayout;
     about->addLayout(device);
     about->addWidget(hint);
@@ -227,7 +285,7 @@ QWidget* BaudTableWindow::buildRatePanel()
     gRates->installEventFilter(this);
 
     const QPalette palette = gRates->palette();
-    auto* legend = shell::caption(
+    auto* legend = new WrappedCaption(
         tr("Error up to 1 %: plain. <span style=\"color:%1\">Above 1 % up to 2 %: amber.</span> "
            "<span style=\"color:%2\">Above 2 %: red.</span> Receivers tolerate about 2 % in total, and the "
            "other end takes its share. Bold: the best mode of the rate; a dash: the rate is out of that "
@@ -235,7 +293,6 @@ QWidget* BaudTableWindow::buildRatePanel()
             .arg(serial::errorColour(serial::ErrorLevel::Amber, palette).name(),
                 serial::errorColour(serial::ErrorLevel::Red, palette).name()),
         QStringLiteral("lLegend"));
-    legend->setWordWrap(true);
 
     cCopyTable = new QPushButton(tr("Copy table"));
     cCopyTable->setObjectName(QStringLiteral("cCopyTable"));
