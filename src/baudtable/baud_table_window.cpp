@@ -27,10 +27,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <map>
@@ -114,9 +116,31 @@ namespace {
 
 using ShownCell = ShownTable::Cell;
 
-// Paints a cell's background and its text in one go: the cells are short
-// texts in columns fitted to them, so none is elided or laid out again, which
-// is most of what the standard painting costs for a table of some 200 cells.
+// The lines of the cells, each shaped once per process for its font: a table
+// shows the same few texts ("-", "0.16%", "BRG16=1 BRGH=1") many times, and
+// every window opened shows them again. A long run that shows many others is
+// cut back rather than kept.
+const QStaticText& shapedLine(const QString& line, const QFont& font)
+{
+    static QHash<QString, QStaticText> shaped;
+    if (shaped.size() > 4096)
+        shaped.clear();
+    const QString key = font.key() + QChar(0) + line;
+    auto known = shaped.find(key);
+    if (known == shaped.end()) {
+        QStaticText text(line);
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(QTransform(), font);
+        known = shaped.insert(key, text);
+    }
+    return *known;
+}
+
+// Paints a cell's background and its centred lines of text (the style
+// option has a cell's line breaks as line separators), and measures them, from the shaped lines above: the
+// standard painting lays every text out again for each measure and each paint, which is most of what showing
+// a table of some 200 cells costs.
 class CellPainter : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -133,12 +157,33 @@ public:
                                                                                  : QPalette::Inactive;
         const QPalette::ColorRole role
             = (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QStringList lines = cell.text.split(QChar::LineSeparator);
+        const qreal lineHeight = QFontMetricsF(cell.font).height();
+        qreal y = cell.rect.top() + (cell.rect.height() - lineHeight * lines.size()) / 2;
         painter->save();
         painter->setFont(cell.font);
         painter->setPen(cell.palette.color(group, role));
-        painter->drawText(cell.rect.adjusted(margin, 0, -margin, 0), int(cell.displayAlignment), cell.text);
+        for (const QString& line : lines) {
+            const QStaticText& text = shapedLine(line, cell.font);
+            const qreal x = cell.rect.left() + (cell.rect.width() - text.size().width()) / 2;
+            painter->drawStaticText(QPointF(x, y), text);
+            y += lineHeight;
+        }
         painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* view = cell.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QStringList lines = cell.text.split(QChar::LineSeparator);
+        qreal width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, shapedLine(line, cell.font).size().width());
+        return {qCeil(width) + 2 * margin, qCeil(QFontMetricsF(cell.font).height() * lines.size())};
     }
 };
 
