@@ -24,6 +24,7 @@
 #include "app/tool_registry.hpp"
 #include "bench_table.hpp"
 #include "cyrillic/kyrlo_window.hpp"
+#include "window_support.hpp"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -45,22 +46,18 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using brevant::bench::Clock;
+using brevant::bench::closeAndDelete;
 using brevant::bench::format;
+using brevant::bench::median;
 using brevant::bench::Row;
+using brevant::bench::secondsSince;
 using brevant::bench::verdict;
+using brevant::bench::waitShown;
 
 constexpr int Rounds = 9;
 constexpr int MemoryRounds = 200;
 constexpr int SettledRound = 50;
-
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // The resident set of the process now, in KiB (/proc/self/statm, Linux only).
 double residentKiB()
@@ -73,21 +70,6 @@ double residentKiB()
 
 // The bytes malloc has handed out and not had back, in KiB.
 double heapInUseKiB() { return static_cast<double>(mallinfo2().uordblks) / 1024.0; }
-
-void waitShown(QWidget* w)
-{
-    (void)QTest::qWaitForWindowExposed(w);
-    QCoreApplication::processEvents();
-}
-
-// A tool window deletes itself on close; one that does not is deleted here.
-void closeAndDelete(QWidget* w)
-{
-    const QPointer<QWidget> left(w);
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete left.data();
-}
 
 // The top-level window a button click has just shown.
 QWidget* openedBy(QPushButton* button)
