@@ -32,6 +32,7 @@
 #include "app/launcher_window.hpp"
 #include "app/tool_registry.hpp"
 #include "bench_table.hpp"
+#include "window_support.hpp"
 
 #include <QApplication>
 #include <QPointer>
@@ -52,12 +53,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using brevant::bench::Clock;
+using brevant::bench::closeAndDelete;
 using brevant::bench::format;
+using brevant::bench::median;
 using brevant::bench::Row;
+using brevant::bench::secondsSince;
+using brevant::bench::showAndPaint;
 using brevant::bench::verdict;
-
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 // The peak resident set of the process so far (VmHWM), in KiB. It is read
 // from /proc, so on Linux only: elsewhere it is 0.
@@ -68,22 +71,6 @@ long peakKiB()
         if (line.rfind("VmHWM:", 0) == 0)
             return std::stol(line.substr(6));
     return 0;
-}
-
-void showAndPaint(QWidget* w)
-{
-    w->show();
-    (void)QTest::qWaitForWindowExposed(w);
-    QCoreApplication::processEvents();
-}
-
-// A tool window deletes itself on close; a bare one is deleted here.
-void closeAndDelete(QWidget* w)
-{
-    const QPointer<QWidget> left(w);
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete left.data();
 }
 
 QWidget* bareWidget()
@@ -158,12 +145,6 @@ double runQuiet(std::vector<std::string> args)
     const double seconds = secondsSince(t);
     posix_spawn_file_actions_destroy(&actions);
     return seconds;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // The child: shows what it is asked to, prints its peak memory and ends.

@@ -12,6 +12,8 @@
 #include "shell/tool_windows.hpp"
 #include "shell/window_kit.hpp"
 
+#include <QAbstractTableModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -22,50 +24,248 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScrollBar>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
+#include <map>
 
 namespace brevant::baudtable {
 
+// The cells both tables show, centred: a text, its colour and tooltip where
+// it is an error beyond the plain range, and bold where it is the best.
+// Replaced whole on every calculation.
+class ShownTable : public QAbstractTableModel {
+public:
+    struct Cell {
+        QString text;
+        QColor colour; // invalid: the view's own
+        QString toolTip;
+        bool bold = false;
+    };
+
+    explicit ShownTable(QObject* parent)
+        : QAbstractTableModel(parent)
+    {
+        bold_.setBold(true);
+    }
+
+    void show(QStringList headers, std::vector<std::vector<Cell>> rows)
+    {
+        beginResetModel();
+        headers_ = std::move(headers);
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows_.size())
+            return {};
+        const std::vector<Cell>& row = rows_[static_cast<std::size_t>(index.row())];
+        if (static_cast<std::size_t>(index.column()) >= row.size())
+            return {};
+        const Cell& cell = row[static_cast<std::size_t>(index.column())];
+        switch (role) {
+        case Qt::DisplayRole:
+            return cell.text;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        case Qt::ForegroundRole:
+            return cell.colour.isValid() ? QVariant(QBrush(cell.colour)) : QVariant();
+        case Qt::ToolTipRole:
+            return cell.toolTip.isEmpty() ? QVariant() : QVariant(cell.toolTip);
+        case Qt::FontRole:
+            return cell.bold ? QVariant(bold_) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+            && section < headers_.size())
+            return headers_[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    QStringList headers_;
+    std::vector<std::vector<Cell>> rows_;
+    QFont bold_;
+};
+
 namespace {
 
-// An error cell takes the amber or red of the serial windows, with the reason as its tooltip.
-void flagError(QTableWidgetItem* item, const QPalette& palette)
+using ShownCell = ShownTable::Cell;
+
+// The lines of the cells, each shaped once per process for its font: a table
+// shows the same few texts ("-", "0.16%", "BRG16=1 BRGH=1") many times, and
+// every window opened shows them again. A long run that shows many others is
+// cut back rather than kept.
+const QStaticText& shapedLine(const QString& line, const QFont& font)
 {
-    const serial::ErrorLevel level = serial::errorLevel(item->text().toStdString());
+    static QHash<QString, QStaticText> shaped;
+    if (shaped.size() > 4096)
+        shaped.clear();
+    const QString key = font.key() + QChar(0) + line;
+    auto known = shaped.find(key);
+    if (known == shaped.end()) {
+        QStaticText text(line);
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(QTransform(), font);
+        known = shaped.insert(key, text);
+    }
+    return *known;
+}
+
+// Paints a cell's background and its centred lines of text (the style
+// option has a cell's line breaks as line separators), and measures them, from the shaped lines above: the
+// standard painting lays every text out again for each measure and each paint, which is most of what showing
+// a table of some 200 cells costs.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* view = cell.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (cell.state & QStyle::State_Active)                                ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+        const QPalette::ColorRole role
+            = (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        const QStringList lines = cell.text.split(QChar::LineSeparator);
+        const qreal lineHeight = QFontMetricsF(cell.font).height();
+        qreal y = cell.rect.top() + (cell.rect.height() - lineHeight * lines.size()) / 2;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, role));
+        for (const QString& line : lines) {
+            const QStaticText& text = shapedLine(line, cell.font);
+            const qreal x = cell.rect.left() + (cell.rect.width() - text.size().width()) / 2;
+            painter->drawStaticText(QPointF(x, y), text);
+            y += lineHeight;
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* view = cell.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QStringList lines = cell.text.split(QChar::LineSeparator);
+        qreal width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, shapedLine(line, cell.font).size().width());
+        return {qCeil(width) + 2 * margin, qCeil(QFontMetricsF(cell.font).height() * lines.size())};
+    }
+};
+
+// An error cell takes the amber or red of the serial windows, with the reason as its tooltip.
+void flagError(ShownCell& cell, const QPalette& palette)
+{
+    const serial::ErrorLevel level = serial::errorLevel(cell.text.toStdString());
     if (level == serial::ErrorLevel::Plain)
         return;
-    item->setForeground(serial::errorColour(level, palette));
-    item->setToolTip(shell::qtext(serial::errorLevelReason(level)));
+    cell.colour = serial::errorColour(level, palette);
+    cell.toolTip = shell::qtext(serial::errorLevelReason(level));
 }
 
-void markBold(QTableWidgetItem* item)
-{
-    QFont font = item->font();
-    font.setBold(true);
-    item->setFont(font);
-}
+// A caption that wraps its words, its sizes worked out once per process for
+// each text, font and style: every window opened asks for the same ones, and
+// each answer for a rich text is a full layout of its document, some of them
+// at several widths.
+class WrappedCaption : public QLabel {
+public:
+    WrappedCaption(const QString& text, const QString& objectName)
+        : QLabel(text)
+    {
+        setObjectName(objectName);
+        setWordWrap(true);
+    }
+
+    QSize sizeHint() const override
+    {
+        Sizes& sizes = measured();
+        if (!sizes.hint.isValid())
+            sizes.hint = QLabel::sizeHint();
+        return sizes.hint;
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        Sizes& sizes = measured();
+        if (!sizes.minimum.isValid())
+            sizes.minimum = QLabel::minimumSizeHint();
+        return sizes.minimum;
+    }
+
+    int heightForWidth(int width) const override
+    {
+        Sizes& sizes = measured();
+        const auto known = sizes.heights.find(width);
+        if (known != sizes.heights.end())
+            return known->second;
+        if (sizes.heights.size() > 64) // a window resized by hand
+            sizes.heights.clear();
+        return sizes.heights[width] = QLabel::heightForWidth(width);
+    }
+
+private:
+    struct Sizes {
+        QSize hint, minimum;
+        std::map<int, int> heights; // by width
+    };
+
+    Sizes& measured() const
+    {
+        // A few texts in a few languages and themes; a long run that tries
+        // many is cut back rather than kept.
+        static std::map<QString, Sizes> known;
+        if (known.size() > 64)
+            known.clear();
+        return known[font().key() + QChar(0) + style()->name() + QChar(0) + text()];
+    }
+};
 
 // Every column wide enough for its texts and the table as large as all its rows,
-// so that nothing scrolls; a list of varying length shows visibleRows.
-void fitToContents(QTableWidget* table, int visibleRows)
+// so that nothing scrolls.
+void fitToContents(QTableView* table)
 {
     table->resizeColumnsToContents();
-    table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    const int columns = table->model()->columnCount();
     int width = 2 * table->frameWidth();
-    for (int c = 0; c < table->columnCount(); ++c)
+    for (int c = 0; c < columns; ++c)
         width += table->columnWidth(c);
     const int rowHeight = table->verticalHeader()->defaultSectionSize();
-    const int height
-        = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() + rowHeight * visibleRows;
-    if (visibleRows < table->rowCount())
-        width += table->verticalScrollBar()->sizeHint().width();
+    const int height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height()
+        + rowHeight * table->model()->rowCount();
     table->setFixedSize(width, height);
 }
 
@@ -79,7 +279,13 @@ BaudTableWindow::BaudTableWindow(QWidget* parent)
     tabPanels = new QTabWidget;
     tabPanels->setObjectName(QStringLiteral("tabPanels"));
     tabPanels->addTab(buildRatePanel(), tr("Rate table"));
-    tabPanels->addTab(buildFinderPanel(), tr("Crystal finder"));
+    finderPanel_ = new QWidget;
+    finderPanel_->setObjectName(QStringLiteral("pCrystals"));
+    tabPanels->addTab(finderPanel_, tr("Crystal finder"));
+    connect(tabPanels, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == tabPanels->indexOf(finderPanel_))
+            buildFinderPanel();
+    });
     (new QVBoxLayout(this))->addWidget(tabPanels);
     connectInputs();
     tOSC->setText(QStringLiteral("20"));
@@ -106,9 +312,9 @@ QWidget* BaudTableWindow::buildRatePanel()
     auto* device = new QHBoxLayout;
     device->addWidget(cmdDevice);
     device->addWidget(lDevice, 1);
-    auto* hint = shell::caption(tr("Double-click a row, or press Enter on it, to open its rate in the "
-                                   "USART or EUSART window."));
-    hint->setWordWrap(true);
+    auto* hint = new WrappedCaption(tr("Double-click a row, or press Enter on it, to open its rate in the "
+                                       "USART or EUSART window."),
+        {});
     auto* about = new QVBoxLayout;
     about->addLayout(device);
     about->addWidget(hint);
@@ -116,12 +322,15 @@ QWidget* BaudTableWindow::buildRatePanel()
     top->addWidget(osc.frame);
     top->addLayout(about, 1);
 
-    gRates = shell::resultTable(QStringLiteral("gRates"));
+    gRates = shell::resultView(QStringLiteral("gRates"));
+    rateCells_ = new ShownTable(this);
+    gRates->setModel(rateCells_);
+    gRates->setItemDelegate(new CellPainter(gRates));
     gRates->setContextMenuPolicy(Qt::CustomContextMenu);
     gRates->installEventFilter(this);
 
     const QPalette palette = gRates->palette();
-    auto* legend = shell::caption(
+    auto* legend = new WrappedCaption(
         tr("Error up to 1 %: plain. <span style=\"color:%1\">Above 1 % up to 2 %: amber.</span> "
            "<span style=\"color:%2\">Above 2 %: red.</span> Receivers tolerate about 2 % in total, and the "
            "other end takes its share. Bold: the best mode of the rate; a dash: the rate is out of that "
@@ -129,7 +338,6 @@ QWidget* BaudTableWindow::buildRatePanel()
             .arg(serial::errorColour(serial::ErrorLevel::Amber, palette).name(),
                 serial::errorColour(serial::ErrorLevel::Red, palette).name()),
         QStringLiteral("lLegend"));
-    legend->setWordWrap(true);
 
     cCopyTable = new QPushButton(tr("Copy table"));
     cCopyTable->setObjectName(QStringLiteral("cCopyTable"));
@@ -151,10 +359,10 @@ QWidget* BaudTableWindow::buildRatePanel()
     return panel;
 }
 
-QWidget* BaudTableWindow::buildFinderPanel()
+void BaudTableWindow::buildFinderPanel()
 {
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("pCrystals"));
+    if (gCrystals != nullptr)
+        return;
     auto* ratesFrame = shell::frame(QStringLiteral("RatesFrame"), tr("Rates needed"));
     auto* grid = new QGridLayout(ratesFrame);
     constexpr int Columns = 7;
@@ -178,7 +386,10 @@ QWidget* BaudTableWindow::buildFinderPanel()
     errorRow->addWidget(tMaxError);
     errorRow->addWidget(lFound, 1);
 
-    gCrystals = shell::resultTable(QStringLiteral("gCrystals"));
+    gCrystals = shell::resultView(QStringLiteral("gCrystals"));
+    crystalCells_ = new ShownTable(this);
+    gCrystals->setModel(crystalCells_);
+    gCrystals->setItemDelegate(new CellPainter(gCrystals));
     // Each fit in two lines, its error over its mode; many ticked rates scroll sideways.
     gCrystals->verticalHeader()->setDefaultSectionSize(2 * gCrystals->fontMetrics().height() + 8);
     gCrystals->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -188,29 +399,33 @@ QWidget* BaudTableWindow::buildFinderPanel()
     lMaxClock = shell::caption({}, QStringLiteral("lMaxClock"));
     lMaxClock->setWordWrap(true);
 
-    auto* layout = new QVBoxLayout(panel);
+    auto* layout = new QVBoxLayout(finderPanel_);
     layout->addWidget(ratesFrame);
     layout->addWidget(errorFrame);
     layout->addWidget(lMaxClock);
     layout->addWidget(gCrystals, 1);
-    return panel;
-}
 
-void BaudTableWindow::connectInputs()
-{
-    // The tab bar of the panels comes first, as it was built first.
-    std::vector<QWidget*> chain {tOSC, cmdDevice, gRates, cCopyTable, cSaveCsv};
+    // After the rate table's controls.
+    std::vector<QWidget*> chain {cSaveCsv};
     chain.insert(chain.end(), cRate.begin(), cRate.end());
     chain.insert(chain.end(), {tMaxError, gCrystals});
     shell::tabChain(chain);
-    shell::connectOscillator(tOSC, [this] { CalcTable(); });
     connect(tMaxError, &shell::EntryField::validate, this, [this] {
         tMaxError->setText(shell::qtext(shell::plainText(shell::numberIn(tMaxError))));
         CalcCrystals();
     });
     for (QCheckBox* box : cRate)
         connect(box, &QCheckBox::clicked, this, &BaudTableWindow::CalcCrystals);
-    connect(gRates, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openRow(row); });
+    CalcCrystals();
+}
+
+void BaudTableWindow::connectInputs()
+{
+    // The tab bar of the panels comes first, as it was built first.
+    shell::tabChain({tOSC, cmdDevice, gRates, cCopyTable, cSaveCsv});
+    shell::connectOscillator(tOSC, [this] { CalcTable(); });
+    connect(gRates, &QAbstractItemView::doubleClicked, this,
+        [this](const QModelIndex& index) { openRow(index.row()); });
     connect(gRates, &QWidget::customContextMenuRequested, this, &BaudTableWindow::showRowMenu);
     connect(cCopyTable, &QPushButton::clicked, this, &BaudTableWindow::copyTable);
     connect(cSaveCsv, &QPushButton::clicked, this, &BaudTableWindow::saveCsv);
@@ -236,31 +451,30 @@ void BaudTableWindow::CalcTable()
     for (std::size_t m = 0; m < shown.modes.size(); ++m)
         headers << shell::qtext(shown.modes[m] + "\n" + shown.generators[m]) << tr("\nError");
     headers << tr("Best");
-    gRates->setColumnCount(static_cast<int>(headers.size()));
-    gRates->setRowCount(static_cast<int>(table_.rows.size()));
-    gRates->setHorizontalHeaderLabels(headers);
     const QPalette palette = gRates->palette();
+    std::vector<std::vector<ShownCell>> rows(table_.rows.size());
     for (std::size_t r = 0; r < table_.rows.size(); ++r) {
         const std::vector<std::string>& line = shown.lines[r];
         const Row& row = table_.rows[r];
         for (std::size_t c = 0; c < line.size(); ++c) {
-            QTableWidgetItem* item = shell::tableCell(line[c]);
+            ShownCell& cell = rows[r].emplace_back(ShownCell {shell::qtext(line[c]), {}, {}, false});
             const bool isMode = c >= 1 && c + 1 < line.size();
             const std::size_t mode = (c - 1) / 2;
             if (isMode && (c - 1) % 2 == 1)
-                flagError(item, palette);
-            if (isMode && row.namedBest() == &row.cells[mode])
-                markBold(item);
+                flagError(cell, palette);
+            cell.bold = isMode && row.namedBest() == &row.cells[mode];
             if (c + 1 == line.size())
-                item->setText(bestText(line[c]));
-            gRates->setItem(static_cast<int>(r), static_cast<int>(c), item);
+                cell.text = bestText(line[c]);
         }
     }
-    fitToContents(gRates, gRates->rowCount());
+    rateCells_->show(std::move(headers), std::move(rows));
+    fitToContents(gRates);
 }
 
 void BaudTableWindow::CalcCrystals()
 {
+    if (gCrystals == nullptr)
+        return;
     std::vector<double> rates;
     for (std::size_t i = 0; i < cRate.size(); ++i)
         if (cRate[i]->isChecked())
@@ -282,33 +496,24 @@ void BaudTableWindow::CalcCrystals()
     QStringList headers {tr("MHz"), tr("Worst error")};
     for (const std::string& rate : shown.rates)
         headers << shell::qtext(rate);
-    gCrystals->clear();
-    gCrystals->setColumnCount(static_cast<int>(headers.size()));
-    gCrystals->setRowCount(static_cast<int>(shown.crystals.size()));
-    gCrystals->setHorizontalHeaderLabels(headers);
     const QPalette palette = gCrystals->palette();
+    std::vector<std::vector<ShownCell>> rows(shown.crystals.size());
     for (std::size_t r = 0; r < shown.crystals.size(); ++r) {
         const CrystalTexts& crystal = shown.crystals[r];
-        const auto put = [&](std::size_t c, const QString& text, bool exact) {
-            QTableWidgetItem* item = shell::tableCell({});
-            item->setText(text);
-            if (c >= 1)
-                flagError(item, palette);
-            if (exact)
-                markBold(item);
-            gCrystals->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        const auto put = [&](const QString& text, bool exact) {
+            ShownCell& cell = rows[r].emplace_back(ShownCell {text, {}, {}, exact});
+            if (rows[r].size() > 1)
+                flagError(cell, palette);
         };
-        put(0, shell::qtext(crystal.mhz), false);
-        put(1, shell::qtext(crystal.worstError), found.crystals[r].exact);
+        put(shell::qtext(crystal.mhz), false);
+        put(shell::qtext(crystal.worstError), found.crystals[r].exact);
         // Each fit in two lines, its error over its mode.
-        for (std::size_t f = 0; f < crystal.fits.size(); ++f) {
-            const FitTexts& fit = crystal.fits[f];
-            put(f + 2,
-                shell::qtext(fit.error) + (fit.exact ? QLatin1Char(' ') + tr("exact") : QString())
+        for (const FitTexts& fit : crystal.fits)
+            put(shell::qtext(fit.error) + (fit.exact ? QLatin1Char(' ') + tr("exact") : QString())
                     + QLatin1Char('\n') + shell::qtext(fit.mode),
                 fit.exact);
-        }
     }
+    crystalCells_->show(std::move(headers), std::move(rows));
     gCrystals->resizeColumnsToContents();
 }
 
@@ -365,7 +570,7 @@ bool BaudTableWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == gRates && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openRow(gRates->currentRow());
+            openRow(gRates->currentIndex().row());
             return true;
         }
     }

@@ -13,9 +13,11 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 
 namespace brevant::baudtable {
+
+class ShownTable;
 
 // fBaudTable: two panels over the baud table core.
 //   "Rate table"      the oscillator and the device; one row per standard rate, a generator
@@ -24,7 +26,8 @@ namespace brevant::baudtable {
 //                     A double-click, Enter or the context menu on a row
 //                     asks for that rate in the USART or EUSART window.
 //   "Crystal finder"  the rates needed and the largest error; the common
-//                     clocks that give them all, best first.
+//                     clocks that give them all, best first. Built when it
+//                     is first shown.
 class BaudTableWindow : public QWidget {
     Q_OBJECT
 public:
@@ -45,7 +48,7 @@ protected:
 
 private:
     QWidget* buildRatePanel();
-    QWidget* buildFinderPanel();
+    void buildFinderPanel();
     void connectInputs();
     void CalcTable();
     void CalcCrystals();
@@ -64,12 +67,16 @@ private:
     shell::EntryField* tOSC = nullptr;
     QPushButton* cmdDevice = nullptr;
     QLabel* lDevice = nullptr;
-    QTableWidget* gRates = nullptr;
+    ShownTable* rateCells_ = nullptr;
+    ShownTable* crystalCells_ = nullptr;
+    QWidget* finderPanel_ = nullptr;
+
+    QTableView* gRates = nullptr;
     QPushButton* cCopyTable = nullptr;
     QPushButton* cSaveCsv = nullptr;
     std::vector<QCheckBox*> cRate; // one per standard rate
     shell::EntryField* tMaxError = nullptr;
-    QTableWidget* gCrystals = nullptr;
+    QTableView* gCrystals = nullptr;
     QLabel* lFound = nullptr;
     QLabel* lMaxClock = nullptr;
 };

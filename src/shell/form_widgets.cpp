@@ -172,9 +172,11 @@ QLabel* caption(const QString& text, const QString& objectName, QWidget* parent)
     return label;
 }
 
-QTableWidget* resultTable(const QString& objectName, QWidget* parent)
+namespace {
+
+template <typename Table> Table* resultTableOf(const QString& objectName, QWidget* parent)
 {
-    auto* table = new QTableWidget(parent);
+    auto* table = new Table(parent);
     table->setObjectName(objectName);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -185,6 +187,18 @@ QTableWidget* resultTable(const QString& objectName, QWidget* parent)
     table->setTabKeyNavigation(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return table;
+}
+
+} // namespace
+
+QTableWidget* resultTable(const QString& objectName, QWidget* parent)
+{
+    return resultTableOf<QTableWidget>(objectName, parent);
+}
+
+QTableView* resultView(const QString& objectName, QWidget* parent)
+{
+    return resultTableOf<QTableView>(objectName, parent);
 }
 
 QTableWidgetItem* tableCell(const std::string& text)

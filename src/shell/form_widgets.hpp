@@ -26,6 +26,7 @@
 
 #include <string>
 
+class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -54,6 +55,8 @@ QLabel* caption(const QString& text, const QString& objectName = {}, QWidget* pa
 // Rows are selected whole, one at a time; Tab leaves the table and the arrow
 // keys move within it; nothing scrolls sideways.
 QTableWidget* resultTable(const QString& objectName, QWidget* parent = nullptr);
+// The same for a view over a model of the window's own.
+QTableView* resultView(const QString& objectName, QWidget* parent = nullptr);
 
 // A centred cell of a result table.
 QTableWidgetItem* tableCell(const std::string& text);

@@ -24,7 +24,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <string>
@@ -553,12 +553,12 @@ private slots:
         QCOMPARE(copied, qstr(response.table));
         // And the grid shows those cells, a line per rate.
         const QStringList csv = qstr(response.table).split(u'\n', Qt::SkipEmptyParts);
-        auto* grid = find<QTableWidget>("gRates");
+        const QAbstractItemModel* grid = find<QTableView>("gRates")->model();
         QCOMPARE(grid->rowCount(), csv.size() - 1);
         for (int r = 0; r < grid->rowCount(); ++r) {
             QStringList shown;
             for (int c = 0; c < grid->columnCount(); ++c)
-                shown << grid->item(r, c)->text();
+                shown << grid->index(r, c).data().toString();
             QCOMPARE(shown.join(u','), csv[r + 1]);
         }
     }
@@ -603,14 +603,14 @@ private slots:
         QCOMPARE(find<QLabel>("lFound")->text(), resultText(response, "found"));
         // The grid's cells in the table's columns: a fit's two lines are
         // one text there.
-        auto* grid = find<QTableWidget>("gCrystals");
+        const QAbstractItemModel* grid = find<QTableView>("gCrystals")->model();
         Rows rows(1);
         for (int c = 0; c < grid->columnCount(); ++c)
-            rows[0].push_back(str(grid->horizontalHeaderItem(c)->text()));
+            rows[0].push_back(str(grid->headerData(c, Qt::Horizontal).toString()));
         for (int r = 0; r < grid->rowCount(); ++r) {
             std::vector<std::string> line;
             for (int c = 0; c < grid->columnCount(); ++c)
-                line.push_back(str(grid->item(r, c)->text().replace(u'\n', QStringLiteral(", "))));
+                line.push_back(str(grid->index(r, c).data().toString().replace(u'\n', QStringLiteral(", "))));
             rows.push_back(line);
         }
         // Under it, where the device's maximum leaves clocks out, the line

@@ -27,7 +27,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <QScopeGuard>
 
@@ -123,16 +123,17 @@ std::vector<Ink> inks(const QWidget& window)
             found.push_back(
                 {name, button->palette().color(face ? QPalette::ButtonText : QPalette::WindowText),
                     face ? button->palette().color(QPalette::Button) : labelBackground(button)});
-        } else if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
-            for (int r = 0; r < table->rowCount(); ++r)
-                for (int c = 0; c < table->columnCount(); ++c)
-                    if (const QTableWidgetItem* item = table->item(r, c); item && !item->text().isEmpty()) {
-                        const QBrush brush = item->foreground();
+        } else if (const auto* view = qobject_cast<const QTableView*>(w); view && view->model()) {
+            const QAbstractItemModel* cells = view->model();
+            for (int r = 0; r < cells->rowCount(); ++r)
+                for (int c = 0; c < cells->columnCount(); ++c)
+                    if (const QModelIndex cell = cells->index(r, c); !cell.data().toString().isEmpty()) {
+                        const QBrush brush = cell.data(Qt::ForegroundRole).value<QBrush>();
                         const QColor text = brush.style() == Qt::NoBrush
-                            ? table->palette().color(QPalette::Text)
+                            ? view->palette().color(QPalette::Text)
                             : brush.color();
                         found.push_back({name + QStringLiteral(" (%1, %2)").arg(r).arg(c), text,
-                            table->palette().color(QPalette::Base)});
+                            view->palette().color(QPalette::Base)});
                     }
         }
     }

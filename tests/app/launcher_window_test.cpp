@@ -19,7 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -389,12 +389,13 @@ private slots:
         auto* osc = child<QLineEdit>(*table, QStringLiteral("tOSC"));
         osc->setText(QStringLiteral("18.432"));
         QTest::keyClick(osc, Qt::Key_Return);
-        auto* rates = child<QTableWidget>(*table, QStringLiteral("gRates"));
+        auto* rates = child<QTableView>(*table, QStringLiteral("gRates"));
         const auto rowAt = [rates](const QString& baud) {
-            return rates->findItems(baud, Qt::MatchExactly).front()->row();
+            const QAbstractItemModel* cells = rates->model();
+            return cells->match(cells->index(0, 0), Qt::DisplayRole, baud, 1, Qt::MatchExactly).front();
         };
         rates->setFocus();
-        rates->setCurrentCell(rowAt(QStringLiteral("115200")), 0);
+        rates->setCurrentIndex(rowAt(QStringLiteral("115200")));
         QTest::keyClick(rates, Qt::Key_Return);
         QWidget* eusart = topLevel(QStringLiteral("fEUSART"));
         QVERIFY(eusart != nullptr);
@@ -406,7 +407,7 @@ private slots:
         // Again, with KBaud ticked meanwhile: the same window, the new rate in baud.
         child<QCheckBox>(*eusart, QStringLiteral("cKBaud"))->setChecked(true);
         QVERIFY(brevant::test::showActive(*table));
-        const QPoint at = rates->visualItemRect(rates->item(rowAt(QStringLiteral("9600")), 0)).center();
+        const QPoint at = rates->visualRect(rowAt(QStringLiteral("9600"))).center();
         QTest::mouseClick(rates->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(rates->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(openCount(QStringLiteral("fEUSART")), 1);

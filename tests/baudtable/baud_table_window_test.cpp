@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using brevant::baudtable::BaudTableWindow;
@@ -40,15 +40,35 @@ std::vector<std::vector<std::string>> linesAtTwenty()
 class BaudTableWindowTest : public QObject, test::WindowFixture<BaudTableWindow> {
     Q_OBJECT
 
-    QTableWidget* rates() const { return find<QTableWidget>(QStringLiteral("gRates")); }
-    QTableWidget* crystals() const { return find<QTableWidget>(QStringLiteral("gCrystals")); }
+    QTableView* rates() const { return find<QTableView>(QStringLiteral("gRates")); }
+    QTableView* crystals() const { return find<QTableView>(QStringLiteral("gCrystals")); }
+    static int rowCount(const QTableView* table) { return table->model()->rowCount(); }
+    static int columnCount(const QTableView* table) { return table->model()->columnCount(); }
+    static QVariant shown(const QTableView* table, int row, int column, int role = Qt::DisplayRole)
+    {
+        return table->model()->index(row, column).data(role);
+    }
+    static QBrush foreground(const QTableView* table, int row, int column)
+    {
+        return shown(table, row, column, Qt::ForegroundRole).value<QBrush>();
+    }
+    static bool bold(const QTableView* table, int row, int column)
+    {
+        return shown(table, row, column, Qt::FontRole).value<QFont>().bold();
+    }
+    // Picks a row as the keyboard does.
+    static void pickRow(QTableView* table, int row)
+    {
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(row, 0));
+    }
     // The row of a rate in the table.
     int rowOf(double baud) const
     {
         const auto& r = baudtable::StandardRates;
         return static_cast<int>(std::find(r.begin(), r.end(), baud) - r.begin());
     }
-    QString cellText(int row, int column) const { return rates()->item(row, column)->text(); }
+    QString cellText(int row, int column) const { return shown(rates(), row, column).toString(); }
 
 private slots:
     void initTestCase() { test::useTestCodeSettings(); }
@@ -62,11 +82,11 @@ private slots:
     // The program-wide device of the code bars gives the table its modes.
     void theTableFollowsTheChosenDevice()
     {
-        QCOMPARE(rates()->columnCount(), 10);
+        QCOMPARE(columnCount(rates()), 10);
         QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("16F628A")));
-        QCOMPARE(rates()->columnCount(), 6);
+        QCOMPARE(columnCount(rates()), 6);
         QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("18F4520")));
-        QCOMPARE(rates()->columnCount(), 10);
+        QCOMPARE(columnCount(rates()), 10);
     }
 
     // Device… beside the device's name is the code bars' choice: the device
@@ -95,9 +115,9 @@ private slots:
             const auto want = baudtable::texts(
                 baudtable::calculate(baudtable::Inputs {.oscMHz = 20, .modes = baudtable::modesOf(chosen)}))
                                   .lines;
-            QCOMPARE(rates()->columnCount(), static_cast<int>(want.front().size()));
-            for (int r = 0; r < rates()->rowCount(); ++r)
-                for (int c = 0; c < rates()->columnCount(); ++c)
+            QCOMPARE(columnCount(rates()), static_cast<int>(want.front().size()));
+            for (int r = 0; r < rowCount(rates()); ++r)
+                for (int c = 0; c < columnCount(rates()); ++c)
                     QCOMPARE(cellText(r, c),
                         table(want[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
         }
@@ -110,8 +130,8 @@ private slots:
         QCOMPARE(text(QStringLiteral("tOSC")), QStringLiteral("20"));
         QCOMPARE(find<QLabel>(QStringLiteral("lDevice"))->text(),
             QStringLiteral("Generic PIC: BRG16 = 0 and 1, BRGH = 0 and 1"));
-        QCOMPARE(rates()->rowCount(), 19);
-        QCOMPARE(rates()->columnCount(), 10);
+        QCOMPARE(rowCount(rates()), 19);
+        QCOMPARE(columnCount(rates()), 10);
         // Every cell is the core's text.
         const auto want = linesAtTwenty();
         for (int r = 0; r < 19; ++r)
@@ -130,20 +150,19 @@ private slots:
         const int row = rowOf(9600);
         QCOMPARE(cellText(row, 2), QStringLiteral("-1.35%"));
         const QPalette palette = rates()->palette();
-        QCOMPARE(rates()->item(row, 2)->foreground().color(),
-            serial::errorColour(serial::ErrorLevel::Amber, palette));
-        QVERIFY(!rates()->item(row, 2)->toolTip().isEmpty());
+        QCOMPARE(
+            foreground(rates(), row, 2).color(), serial::errorColour(serial::ErrorLevel::Amber, palette));
+        QVERIFY(!shown(rates(), row, 2, Qt::ToolTipRole).toString().isEmpty());
         QCOMPARE(cellText(row, 4), QStringLiteral("0.16%"));
-        QCOMPARE(rates()->item(row, 4)->foreground().style(), Qt::NoBrush);
-        QVERIFY(rates()->item(row, 4)->toolTip().isEmpty());
+        QCOMPARE(foreground(rates(), row, 4).style(), Qt::NoBrush);
+        QVERIFY(shown(rates(), row, 4, Qt::ToolTipRole).toString().isEmpty());
         const int fast = rowOf(500000);
         QCOMPARE(cellText(fast, 4), QStringLiteral("-16.67%"));
-        QCOMPARE(rates()->item(fast, 4)->foreground().color(),
-            serial::errorColour(serial::ErrorLevel::Red, palette));
+        QCOMPARE(foreground(rates(), fast, 4).color(), serial::errorColour(serial::ErrorLevel::Red, palette));
         // Best: BRG16 = 1, BRGH = 1 (columns 7 and 8).
         QCOMPARE(cellText(row, 9), QStringLiteral("BRG16=1 BRGH=1"));
-        QVERIFY(rates()->item(row, 7)->font().bold() && rates()->item(row, 8)->font().bold());
-        QVERIFY(!rates()->item(row, 3)->font().bold());
+        QVERIFY(bold(rates(), row, 7) && bold(rates(), row, 8));
+        QVERIFY(!bold(rates(), row, 3));
     }
 
     // 921600 at 20 MHz: the closest mode (BRG16 = 1, BRGH = 1 at 4) is 8.51 %
@@ -155,10 +174,9 @@ private slots:
         QCOMPARE(cellText(row, 8), QStringLiteral("8.51%"));
         QCOMPARE(cellText(row, 9), QStringLiteral("none within 2 %"));
         for (int c = 1; c <= 8; ++c)
-            QVERIFY(!rates()->item(row, c)->font().bold());
+            QVERIFY(!bold(rates(), row, c));
         QSignalSpy chosen(window.get(), &BaudTableWindow::rateChosen);
-        rates()->setFocus();
-        rates()->setCurrentCell(row, 0);
+        pickRow(rates(), row);
         QTest::keyClick(rates(), Qt::Key_Return);
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen[0], QVariantList({true, QStringLiteral("20"), QStringLiteral("921600")}));
@@ -193,11 +211,10 @@ private slots:
     void aDeviceBringsItsModes()
     {
         window->setDevice(*devices::findDevice("16F628A").device);
-        QCOMPARE(rates()->columnCount(), 6);
-        QCOMPARE(rates()->horizontalHeaderItem(1)->text(), QStringLiteral("BRGH=0\nSPBRG"));
+        QCOMPARE(columnCount(rates()), 6);
+        QCOMPARE(rates()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("BRGH=0\nSPBRG"));
         QSignalSpy chosen(window.get(), &BaudTableWindow::rateChosen);
-        rates()->setFocus();
-        rates()->setCurrentCell(rowOf(19200), 0);
+        pickRow(rates(), rowOf(19200));
         QTest::keyClick(rates(), Qt::Key_Return);
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen[0], QVariantList({false, QStringLiteral("20"), QStringLiteral("19200")}));
@@ -208,7 +225,7 @@ private slots:
         QSignalSpy chosen(window.get(), &BaudTableWindow::rateChosen);
         const int row = rowOf(115200);
         QWidget* viewport = rates()->viewport();
-        const QPoint at = rates()->visualItemRect(rates()->item(row, 3)).center();
+        const QPoint at = rates()->visualRect(rates()->model()->index(row, 3)).center();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
         QCOMPARE(chosen.size(), 0); // a click only selects
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
@@ -226,7 +243,7 @@ private slots:
                 QTest::keyClick(menu, Qt::Key_Return);
             }
         });
-        const QPoint menuAt = rates()->visualItemRect(rates()->item(rowOf(300), 1)).center();
+        const QPoint menuAt = rates()->visualRect(rates()->model()->index(rowOf(300), 1)).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, menuAt, viewport->mapToGlobal(menuAt));
         QApplication::sendEvent(viewport, &event);
         QCOMPARE(offered, QStringLiteral("Open in the EUSART window"));
@@ -286,10 +303,10 @@ private slots:
                 ticked << find<QCheckBox>(QStringLiteral("cRate[%1]").arg(i))->text();
         QCOMPARE(ticked, QStringList({"9600", "19200", "38400", "57600", "115200"}));
         QCOMPARE(text(QStringLiteral("tMaxError")), QStringLiteral("0.5"));
-        QCOMPARE(crystals()->item(0, 0)->text(), QStringLiteral("1.8432"));
-        QCOMPARE(crystals()->item(0, 2)->text(), QStringLiteral("0.0% exact\nBRG16=1 BRGH=0"));
-        QVERIFY(crystals()->item(0, 2)->font().bold());
-        const int listed = crystals()->rowCount();
+        QCOMPARE(shown(crystals(), 0, 0).toString(), QStringLiteral("1.8432"));
+        QCOMPARE(shown(crystals(), 0, 2).toString(), QStringLiteral("0.0% exact\nBRG16=1 BRGH=0"));
+        QVERIFY(bold(crystals(), 0, 2));
+        const int listed = rowCount(crystals());
         QVERIFY(find<QLabel>(QStringLiteral("lFound"))
                     ->text()
                     .startsWith(QString::number(listed) + " of 31 clocks"));
@@ -297,12 +314,23 @@ private slots:
         // A larger error lets more clocks in; unticking every rate lists none.
         test::retype(find(QStringLiteral("tMaxError")), QStringLiteral("2"));
         QTest::keyClick(find(QStringLiteral("tMaxError")), Qt::Key_Return);
-        QVERIFY(crystals()->rowCount() > listed);
+        QVERIFY(rowCount(crystals()) > listed);
         for (int i = 0; i < 19; ++i)
             if (auto* box = find<QCheckBox>(QStringLiteral("cRate[%1]").arg(i)); box->isChecked())
                 test::click(box);
-        QCOMPARE(crystals()->rowCount(), 0);
+        QCOMPARE(rowCount(crystals()), 0);
         QCOMPARE(find<QLabel>(QStringLiteral("lFound"))->text(), QStringLiteral("Tick the rates you need"));
+    }
+
+    // A device chosen before the finder is first shown is the one it tries
+    // clocks for.
+    void theFinderTakesADeviceChosenBeforeItIsShown()
+    {
+        QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("16F628A")));
+        find<QTabWidget>(QStringLiteral("tabPanels"))->setCurrentIndex(1);
+        QVERIFY(!find<QLabel>(QStringLiteral("lMaxClock"))->isHidden());
+        QVERIFY(find<QLabel>(QStringLiteral("lFound"))->text().contains(QStringLiteral(" of 24 clocks")));
+        QCOMPARE(shown(crystals(), 0, 0).toString(), QStringLiteral("1.8432"));
     }
 
     // The finder of a 20 MHz part lists no clock above 20 MHz and says why;
@@ -316,8 +344,8 @@ private slots:
         QTest::keyClick(find(QStringLiteral("tMaxError")), Qt::Key_Return);
         const auto listedClocks = [this] {
             QStringList clocks;
-            for (int r = 0; r < crystals()->rowCount(); ++r)
-                clocks << crystals()->item(r, 0)->text();
+            for (int r = 0; r < rowCount(crystals()); ++r)
+                clocks << shown(crystals(), r, 0).toString();
             return clocks;
         };
         QVERIFY(listedClocks().contains(QStringLiteral("48")));

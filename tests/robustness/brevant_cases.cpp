@@ -32,7 +32,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -302,9 +302,10 @@ QString checkCustomCharacter(QWidget& w, Monkey&)
 // Every cell of a result table against the texts the core gives, row by row.
 QString compareTable(const QWidget& w, const QString& name, const std::vector<std::vector<std::string>>& want)
 {
-    const auto* table = w.findChild<QTableWidget*>(name);
-    if (table == nullptr)
+    const auto* view = w.findChild<QTableView*>(name);
+    if (view == nullptr)
         return QStringLiteral("no table %1").arg(name);
+    const QAbstractItemModel* table = view->model();
     if (static_cast<std::size_t>(table->rowCount()) != want.size())
         return QStringLiteral("%1 has %2 rows, the core gives %3")
             .arg(name)
@@ -314,8 +315,7 @@ QString compareTable(const QWidget& w, const QString& name, const std::vector<st
     for (int r = 0; r < table->rowCount(); ++r) {
         const auto& line = want[static_cast<std::size_t>(r)];
         for (int c = 0; c < table->columnCount() || static_cast<std::size_t>(c) < line.size(); ++c) {
-            const QTableWidgetItem* item = table->item(r, c);
-            const QString shown = item ? item->text() : QString();
+            const QString shown = table->index(r, c).data().toString();
             const QString core = static_cast<std::size_t>(c) < line.size()
                 ? QString::fromStdString(line[static_cast<std::size_t>(c)])
                 : QString();
@@ -336,6 +336,9 @@ QString checkBaudTable(QWidget& w, Monkey&)
     const std::vector<Mode> modes = modesOf(devices::genericDevice());
     const Texts rates = texts(calculate(Inputs {.oscMHz = number(w, name("tOSC")), .modes = modes}));
     QString diff = compareTable(w, name("gRates"), rates.lines);
+    // The crystal finder is built when its tab is first shown.
+    if (w.findChild<QWidget*>(name("tMaxError")) == nullptr)
+        return diff;
 
     FinderInputs in {.rates = {}, .maxErrorPercent = number(w, name("tMaxError")), .modes = modes};
     for (std::size_t i = 0; i < StandardRates.size(); ++i)
