@@ -15,6 +15,10 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::baudtable {
 
 // fBaudTable: two panels over the baud table core.
@@ -28,7 +32,7 @@ namespace brevant::baudtable {
 class BaudTableWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit BaudTableWindow(QWidget* parent = nullptr);
+    explicit BaudTableWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
     // The device whose generator modes both panels use; the window follows
     // the program-wide device of the code bars, which its Device… button sets.
@@ -44,6 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     QWidget* buildRatePanel();
     QWidget* buildFinderPanel();
     void connectInputs();
