@@ -25,8 +25,9 @@ namespace brevant::adc {
 
 using shell::EntryField;
 
-AdWindow::AdWindow(QWidget* parent)
+AdWindow::AdWindow(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("fMinADTime"));
     setWindowTitle(tr("A/D Calc"));
@@ -109,7 +110,7 @@ void AdWindow::layOut()
     layout->addLayout(top);
     layout->addWidget(fResults);
     layout->addLayout(bottom);
-    codebar::addCodeBar(layout,
+    codebar::addCodeBar(layout, settings_,
         {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
                          int) { return snippets::adcCode(codeSetup(), device, dialect); },
             .oscillatorMHz = [this] { return shell::numberIn(tOSC); }});
@@ -128,7 +129,7 @@ void AdWindow::connectInputs()
     connect(cKohm, &QCheckBox::clicked, this, &AdWindow::CalcAD);
     connect(cCopyClip, &QPushButton::clicked, this, &AdWindow::copyClicked);
     // A device with two ADCS bits has fewer clocks.
-    connect(&codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this, &AdWindow::CalcAD);
+    connect(&settings_, &codebar::CodeSettings::changed, this, &AdWindow::CalcAD);
 }
 
 void AdWindow::loadStartValues()
@@ -146,7 +147,7 @@ void AdWindow::CalcAD()
         .oscMHz = shell::numberIn(tOSC),
         .impedance = shell::numberIn(tImpedance),
         .kiloOhm = cKohm->isChecked(),
-        .adcsBits = devices::calculationRules(codebar::CodeSettings::instance().device()).adcsBits,
+        .adcsBits = devices::calculationRules(settings_.device()).adcsBits,
     });
     const Texts shown = texts(last_);
     tADClock->setText(shell::qtext(shown.clock));

@@ -16,6 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::adc {
 
 // fMinADTime: the A/D calculator. The oscillator and impedance fields, their
@@ -25,9 +29,10 @@ namespace brevant::adc {
 class AdWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit AdWindow(QWidget* parent = nullptr);
+    explicit AdWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     void buildInputs();
     void buildResults();
     void layOut();

@@ -98,7 +98,8 @@ void LauncherWindow::buildToolButtons()
         auto* button = new QPushButton(tr(tool.caption));
         button->setObjectName(tool.button);
         width = std::max(width, button->sizeHint().width());
-        connect(button, &QPushButton::clicked, this, [this, &tool] { openTool(windows_, tool); });
+        connect(
+            button, &QPushButton::clicked, this, [this, &tool] { openTool(windows_, codeSettings_, tool); });
         column->addWidget(button, 0, Qt::AlignRight);
         if (!toolButtons_.empty())
             setTabOrder(toolButtons_.back(), button);
@@ -157,7 +158,8 @@ void LauncherWindow::openFiles(const QStringList& paths)
     for (const QString& path : paths) {
         const auto designer = std::find_if(tools().begin(), tools().end(),
             [](const Tool& t) { return t.form == QLatin1String("fCustomCharacter"); });
-        if (auto* window = qobject_cast<lcdchar::CustomCharacterWindow*>(openTool(windows_, *designer)))
+        if (auto* window
+            = qobject_cast<lcdchar::CustomCharacterWindow*>(openTool(windows_, codeSettings_, *designer)))
             window->openPath(path);
     }
 }

@@ -5,9 +5,11 @@
 // fMain, Brevant's launcher: the splash, one button per tool of the registry
 // (app/tool_registry.hpp) and the menu. A button press opens (or brings to
 // the front) its tool window; each window runs its own start-up and from then
-// on talks to nobody but its core. Closing the launcher closes every open
+// on talks to nobody but its core. The launcher owns the code bars' settings
+// it hands to every window it opens. Closing the launcher closes every open
 // window in the registry's close order.
 
+#include "codebar/code_settings.hpp"
 #include "shell/tool_windows.hpp"
 
 #include <QMainWindow>
@@ -46,6 +48,7 @@ private:
     QAction* contactCommand_ = nullptr;
     QAction* aboutCommand_ = nullptr;
     QAction* helpCommand_ = nullptr;
+    codebar::CodeSettings codeSettings_; // outlives the windows: they close first
     shell::ToolWindows windows_;
 };
 

@@ -31,13 +31,13 @@ const Tool& toolOf(const QString& form)
 
 // A row chosen in the baud table opens the EUSART or USART window (or brings
 // it to the front) with the row's oscillator and rate typed in.
-void linkBaudTable(QWidget* window, shell::ToolWindows& windows)
+void linkBaudTable(QWidget* window, shell::ToolWindows& windows, codebar::CodeSettings& settings)
 {
     QObject::connect(static_cast<baudtable::BaudTableWindow*>(window),
         &baudtable::BaudTableWindow::rateChosen, window,
-        [&windows](bool eusart, const QString& osc, const QString& baud) {
-            QWidget* target
-                = openTool(windows, toolOf(eusart ? QStringLiteral("fEUSART") : QStringLiteral("fUSART")));
+        [&windows, &settings](bool eusart, const QString& osc, const QString& baud) {
+            QWidget* target = openTool(
+                windows, settings, toolOf(eusart ? QStringLiteral("fEUSART") : QStringLiteral("fUSART")));
             if (eusart)
                 static_cast<serial::EusartWindow*>(target)->enterRate(osc, baud);
             else
@@ -45,27 +45,31 @@ void linkBaudTable(QWidget* window, shell::ToolWindows& windows)
         });
 }
 
+// A window of type W on the program's code bar settings.
+template <class W> QWidget* build(codebar::CodeSettings& settings) { return new W(settings); }
+
 // The window of each tool of the tool table that has one, by form name.
 struct WindowFactory {
     std::string_view form;
-    std::function<QWidget*()> make;
-    std::function<void(QWidget* window, shell::ToolWindows& windows)> link {};
+    std::function<QWidget*(codebar::CodeSettings& settings)> make;
+    std::function<void(QWidget* window, shell::ToolWindows& windows, codebar::CodeSettings& settings)>
+        link {};
 };
 
 const std::vector<WindowFactory>& factories()
 {
     static const std::vector<WindowFactory> list {
-        {"fTimer", [] { return new timer::TimerWindow; }},
-        {"fTimerHelper", [] { return new timer::TimerHelperWindow; }},
-        {"fUSART", [] { return new serial::UsartWindow; }},
-        {"fEUSART", [] { return new serial::EusartWindow; }},
-        {"fSerinSerout2", [] { return new serial::SerinSerout2Window; }},
-        {"fPWM", [] { return new pwm::PwmWindow; }},
-        {"fMinADTime", [] { return new adc::AdWindow; }},
-        {"fComparator", [] { return new comparator::ComparatorWindow; }},
-        {"fCustomCharacter", [] { return new lcdchar::CustomCharacterWindow; }},
-        {"fBaudTable", [] { return new baudtable::BaudTableWindow; }, linkBaudTable},
-        {"fPeriodTimer", [] { return new period::PeriodTimerWindow; }},
+        {"fTimer", build<timer::TimerWindow>},
+        {"fTimerHelper", build<timer::TimerHelperWindow>},
+        {"fUSART", build<serial::UsartWindow>},
+        {"fEUSART", build<serial::EusartWindow>},
+        {"fSerinSerout2", build<serial::SerinSerout2Window>},
+        {"fPWM", build<pwm::PwmWindow>},
+        {"fMinADTime", build<adc::AdWindow>},
+        {"fComparator", build<comparator::ComparatorWindow>},
+        {"fCustomCharacter", build<lcdchar::CustomCharacterWindow>},
+        {"fBaudTable", build<baudtable::BaudTableWindow>, linkBaudTable},
+        {"fPeriodTimer", build<period::PeriodTimerWindow>},
     };
     return list;
 }
@@ -95,14 +99,14 @@ const std::vector<Tool>& tools()
     return list;
 }
 
-QWidget* openTool(shell::ToolWindows& windows, const Tool& tool)
+QWidget* openTool(shell::ToolWindows& windows, codebar::CodeSettings& settings, const Tool& tool)
 {
     return windows.open(
         tool.form,
-        [&tool, &windows] {
-            QWidget* window = tool.make();
+        [&tool, &windows, &settings] {
+            QWidget* window = tool.make(settings);
             if (tool.link)
-                tool.link(window, windows);
+                tool.link(window, windows, settings);
             return window;
         },
         tool.slug);

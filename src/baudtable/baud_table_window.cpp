@@ -271,8 +271,9 @@ void fitToContents(QTableView* table)
 
 } // namespace
 
-BaudTableWindow::BaudTableWindow(QWidget* parent)
+BaudTableWindow::BaudTableWindow(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("fBaudTable"));
     setWindowTitle(tr("Baud table"));
@@ -291,10 +292,8 @@ BaudTableWindow::BaudTableWindow(QWidget* parent)
     tOSC->setText(QStringLiteral("20"));
     // The modes are those of the device the code bars generate for, chosen
     // program-wide.
-    const codebar::CodeSettings& settings = codebar::CodeSettings::instance();
     setDevice(settings.device());
-    connect(&settings, &codebar::CodeSettings::changed, this,
-        [this] { setDevice(codebar::CodeSettings::instance().device()); });
+    connect(&settings, &codebar::CodeSettings::changed, this, [this] { setDevice(settings_.device()); });
     shell::fixSizeAndCentre(this);
 }
 
@@ -308,7 +307,7 @@ QWidget* BaudTableWindow::buildRatePanel()
     tOSC = osc.field;
     lDevice = shell::caption({}, QStringLiteral("lDevice"));
     // The code bars' device choice: a device chosen here is every window's.
-    cmdDevice = codebar::deviceButton();
+    cmdDevice = codebar::deviceButton(settings_);
     auto* device = new QHBoxLayout;
     device->addWidget(cmdDevice);
     device->addWidget(lDevice, 1);

@@ -15,6 +15,10 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::baudtable {
 
 class ShownTable;
@@ -31,7 +35,7 @@ class ShownTable;
 class BaudTableWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit BaudTableWindow(QWidget* parent = nullptr);
+    explicit BaudTableWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
     // The device whose generator modes both panels use; the window follows
     // the program-wide device of the code bars, which its Device… button sets.
@@ -47,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     QWidget* buildRatePanel();
     void buildFinderPanel();
     void connectInputs();

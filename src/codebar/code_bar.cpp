@@ -53,33 +53,35 @@ int widestDeviceName(const QLabel& label)
     return widest;
 }
 
-void chooseDevice(QWidget* parent)
+void chooseDevice(CodeSettings& settings, QWidget* parent)
 {
-    DeviceDialog dialog(CodeSettings::instance().device(), parent);
+    DeviceDialog dialog(settings.device(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const devices::Device* device = dialog.chosen())
-        CodeSettings::instance().setDevice(deviceName(*device));
+        settings.setDevice(deviceName(*device));
 }
 
 } // namespace
 
-QPushButton* deviceButton()
+QPushButton* deviceButton(CodeSettings& settings)
 {
     auto* button = new QPushButton(CodeBar::tr("Device…"));
     button->setObjectName(QStringLiteral("cmdDevice"));
     button->setToolTip(CodeBar::tr("Choose the PIC the code is written for"));
-    QObject::connect(button, &QPushButton::clicked, button, [button] { chooseDevice(button); });
+    QObject::connect(
+        button, &QPushButton::clicked, button, [&settings, button] { chooseDevice(settings, button); });
     return button;
 }
 
-CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
+CodeBar::CodeBar(CodeSettings& settings, CodeSource source, bool narrow, QWidget* parent)
     : QGroupBox(tr("Code"), parent)
+    , settings_(settings)
     , source_(std::move(source))
 {
     setObjectName(QStringLiteral("fCode"));
 
-    cmdDevice = deviceButton();
+    cmdDevice = deviceButton(settings_);
     lblDevice = new QLabel;
     lblDevice->setObjectName(QStringLiteral("lblDevice"));
     // Room for the longest name of the table.
@@ -136,13 +138,12 @@ CodeBar::CodeBar(CodeSource source, bool narrow, QWidget* parent)
 
     // Before the window is shown its fields may not be filled yet: the bar
     // asks its builder only from then on.
-    const CodeSettings& settings = CodeSettings::instance();
-    lblDevice->setText(deviceName(settings.device()));
-    cboDialect->setCurrentIndex(dialectIndex(settings.dialect()));
+    lblDevice->setText(deviceName(settings_.device()));
+    cboDialect->setCurrentIndex(dialectIndex(settings_.dialect()));
     cmdCopyCode->setEnabled(false);
 
-    connect(cboDialect, &QComboBox::activated, this, [](int index) {
-        CodeSettings::instance().setDialect(index == 1 ? snippets::Dialect::Assembly : snippets::Dialect::C);
+    connect(cboDialect, &QComboBox::activated, this, [this](int index) {
+        settings_.setDialect(index == 1 ? snippets::Dialect::Assembly : snippets::Dialect::C);
     });
     connect(cmdCopyCode, &QPushButton::clicked, this, &CodeBar::copyCode);
 }
@@ -173,7 +174,7 @@ void CodeBar::followWindow()
     for (QComboBox* list : window->findChildren<QComboBox*>())
         if (!ours(list))
             connect(list, &QComboBox::currentIndexChanged, this, refreshed);
-    connect(&CodeSettings::instance(), &CodeSettings::changed, this, refreshed);
+    connect(&settings_, &CodeSettings::changed, this, refreshed);
     if (cboCodeChoice != nullptr)
         connect(cboCodeChoice, &QComboBox::currentIndexChanged, this, refreshed);
     refresh();
@@ -205,7 +206,7 @@ void CodeBar::updateChoices()
 
 void CodeBar::refresh()
 {
-    const CodeSettings& settings = CodeSettings::instance();
+    const CodeSettings& settings = settings_;
     lblDevice->setText(deviceName(settings.device()));
     cboDialect->setCurrentIndex(dialectIndex(settings.dialect()));
     if (!following_)
@@ -229,24 +230,24 @@ void CodeBar::refresh()
 void CodeBar::copyCode()
 {
     refresh();
-    const CodeSettings& settings = CodeSettings::instance();
+    const CodeSettings& settings = settings_;
     const int choice = cboCodeChoice != nullptr ? std::max(cboCodeChoice->currentIndex(), 0) : 0;
     if (const snippets::Generated generated = source_.generate(settings.device(), settings.dialect(), choice);
         generated.code)
         shell::putOnClipboard(*generated.code, cmdCopyCode);
 }
 
-CodeBar* addCodeBar(QBoxLayout* layout, CodeSource source)
+CodeBar* addCodeBar(QBoxLayout* layout, CodeSettings& settings, CodeSource source)
 {
     // The width of the window's own controls, before the bar joins them.
     const QMargins margins = layout->contentsMargins();
     const int width = layout->sizeHint().width() - margins.left() - margins.right();
-    auto* wide = new CodeBar(source, false);
+    auto* wide = new CodeBar(settings, source, false);
     const bool narrow = wide->sizeHint().width() > width;
     CodeBar* bar = wide;
     if (narrow) {
         delete wide;
-        bar = new CodeBar(std::move(source), true);
+        bar = new CodeBar(settings, std::move(source), true);
     }
     layout->addWidget(bar);
     return bar;

@@ -10,8 +10,8 @@
 // disabled; when the window's oscillator is above the device's maximum, it
 // says that ("PIC16F628A runs at up to 20 MHz").
 //
-// The device and the dialect are the program-wide CodeSettings: a change in
-// one window's bar shows in every open window's bar. The bar follows its
+// The device and the dialect are the CodeSettings the bar is given, the
+// program's one: a change in one window's bar shows in every open window's bar. The bar follows its
 // window by itself: once the window is shown, any change of the window's
 // fields, lists, options or check boxes asks the window's builder again.
 
@@ -30,6 +30,8 @@ class QLabel;
 class QPushButton;
 
 namespace brevant::codebar {
+
+class CodeSettings;
 
 struct CodeSource {
     // The window's code: its core's set-up through the tool's builder.
@@ -51,7 +53,7 @@ class CodeBar : public QGroupBox {
 public:
     // narrow lays the controls out in two rows, for a window that is not wide
     // enough for one.
-    CodeBar(CodeSource source, bool narrow, QWidget* parent = nullptr);
+    CodeBar(CodeSettings& settings, CodeSource source, bool narrow, QWidget* parent = nullptr);
 
     // Asks the window's builder again and shows what it gives.
     void refresh();
@@ -67,6 +69,7 @@ private:
     void copyCode();
     void updateChoices();
 
+    CodeSettings& settings_;
     CodeSource source_;
     QPushButton* cmdDevice = nullptr;
     QLabel* lblDevice = nullptr;
@@ -79,13 +82,13 @@ private:
 
 // The bar's "Device…" button on its own, for a window whose results follow
 // the device but that has no code to copy (the baud table): it opens the list
-// of the table's devices, marked at the program-wide one, and makes the
-// chosen one the program-wide device.
-QPushButton* deviceButton();
+// of the table's devices, marked at the settings' device, and makes the
+// chosen one the settings' device.
+QPushButton* deviceButton(CodeSettings& settings);
 
 // Adds the bar at the end of a window's vertical layout; call it once the
 // window's own controls are in place, before its size is fixed. The bar's
 // controls come after the window's in the Tab order.
-CodeBar* addCodeBar(QBoxLayout* layout, CodeSource source);
+CodeBar* addCodeBar(QBoxLayout* layout, CodeSettings& settings, CodeSource source);
 
 } // namespace brevant::codebar

@@ -10,14 +10,9 @@ const QString DeviceKey = QStringLiteral("code/device");
 const QString DialectKey = QStringLiteral("code/dialect");
 } // namespace
 
-CodeSettings& CodeSettings::instance()
-{
-    static CodeSettings settings;
-    return settings;
-}
-
-CodeSettings::CodeSettings()
-    : device_(&devices::genericDevice())
+CodeSettings::CodeSettings(QObject* parent)
+    : QObject(parent)
+    , device_(&devices::genericDevice())
 {
     const QSettings stored;
     const std::string name = stored.value(DeviceKey).toString().toStdString();

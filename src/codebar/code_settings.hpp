@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The program-wide choice of the device and the dialect that every window's
-// code bar generates for. It is remembered between runs (QSettings) and
-// changing it in one window updates every open window: each listens to
-// changed(). Generic PIC is the default; with it every window computes
-// exactly as without a device.
+// The choice of the device and the dialect that every window's code bar
+// generates for. The program makes one (the launcher owns it) and hands it to
+// each window it builds, which hands it to its bar; so changing it in one
+// window updates every open window: each listens to changed(). It is
+// remembered between runs (QSettings). Generic PIC is the default; with it
+// every window computes exactly as without a device.
 
 #include "devices/device.hpp"
 #include "snippets/code.hpp"
@@ -19,8 +20,8 @@ namespace brevant::codebar {
 class CodeSettings : public QObject {
     Q_OBJECT
 public:
-    // The one instance, read from the settings on first use.
-    static CodeSettings& instance();
+    // Reads the choice remembered by the last run.
+    explicit CodeSettings(QObject* parent = nullptr);
 
     const devices::Device& device() const { return *device_; }
     snippets::Dialect dialect() const { return dialect_; }
@@ -33,7 +34,6 @@ signals:
     void changed();
 
 private:
-    CodeSettings();
     void save() const;
 
     const devices::Device* device_;

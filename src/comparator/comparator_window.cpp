@@ -53,8 +53,9 @@ QLabel* heading(const QString& caption)
 
 } // namespace
 
-ComparatorWindow::ComparatorWindow(QWidget* parent)
+ComparatorWindow::ComparatorWindow(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("fComparator"));
     setWindowTitle(tr("Comparator Vref"));
@@ -118,7 +119,7 @@ void ComparatorWindow::layOut()
     layout->addLayout(left);
     layout->addLayout(codeColumn);
     layout->addWidget(fResults, 0, Qt::AlignTop);
-    codebar::addCodeBar(outer,
+    codebar::addCodeBar(outer, settings_,
         {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
                          int step) { return snippets::vrefCode(setup(last_, step), device, dialect); },
             .choices =

@@ -12,6 +12,10 @@ class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::comparator {
 
 // fComparator: the comparator voltage reference table. A valid Vdd and
@@ -21,9 +25,10 @@ namespace brevant::comparator {
 class ComparatorWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ComparatorWindow(QWidget* parent = nullptr);
+    explicit ComparatorWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     // The ids of oVrefRange.
     static constexpr int LowRange = 1; // CVRR = 1
     static constexpr int HighRange = 2; // CVRR = 0

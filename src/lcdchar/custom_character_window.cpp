@@ -166,8 +166,9 @@ bool isUndoKey(QKeyEvent* key)
 
 } // namespace
 
-CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
+CustomCharacterWindow::CustomCharacterWindow(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("fCustomCharacter"));
     setWindowTitle(tr("LCD Custom character generator"));
@@ -178,7 +179,7 @@ CustomCharacterWindow::CustomCharacterWindow(QWidget* parent)
     layout->addLayout(buildInputs());
     layout->addSpacing(6);
     layout->addLayout(buildResults());
-    codebar::addCodeBar(layout,
+    codebar::addCodeBar(layout, settings_,
         {.generate =
                 [this](const devices::Device& device, snippets::Dialect dialect, int choice) {
                     return snippets::lcdCode(codeSetup(), device, dialect,

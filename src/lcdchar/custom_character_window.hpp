@@ -24,6 +24,10 @@ class QMenuBar;
 class QPushButton;
 class QUndoStack;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::lcdchar {
 
 struct CodeImport;
@@ -51,7 +55,7 @@ class PixelMatrix;
 class CustomCharacterWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CustomCharacterWindow(QWidget* parent = nullptr);
+    explicit CustomCharacterWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
     ~CustomCharacterWindow() override;
 
     // Where a closed designer leaves its last set.
@@ -77,6 +81,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     QMenuBar* buildMenus();
     State state() const;
     // One undo step from before to now, if anything changed; steps with the

@@ -43,8 +43,9 @@ enum Column { PrescalerColumn, Pr2Column, PostscalerColumn, CalcColumn, ErrorCol
 
 } // namespace
 
-PeriodTimerWindow::PeriodTimerWindow(QWidget* parent)
+PeriodTimerWindow::PeriodTimerWindow(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     initPeriodResources();
     setObjectName(QStringLiteral("fPeriodTimer"));
@@ -162,7 +163,7 @@ void PeriodTimerWindow::buildResults(QBoxLayout* layout)
     tfERR->setToolTip(tr("The error of the best line in %: (calc − wanted) / wanted × 100, of the period"));
     shell::tabStops({tWantedCycles, tfPrescaler, tfPR2, tfPostscaler, tfCalc, tfERR});
 
-    codeBar = codebar::addCodeBar(layout,
+    codeBar = codebar::addCodeBar(layout, settings_,
         {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
                          int choice) { return periodCode(choice, device, dialect); },
             .choices =
@@ -190,8 +191,7 @@ void PeriodTimerWindow::connectInputs()
     // A line chosen in the list is the line the code sets up.
     connect(tMatches, &QTableWidget::currentCellChanged, this, [this](int row) { codeBar->setChoice(row); });
     // Another device may have other Timer2 prescalers.
-    connect(&codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this,
-        &PeriodTimerWindow::CalcPeriod);
+    connect(&settings_, &codebar::CodeSettings::changed, this, &PeriodTimerWindow::CalcPeriod);
 }
 
 // 1 ms at 4 MHz: the usual tick, and the request's defaults.
@@ -210,7 +210,7 @@ void PeriodTimerWindow::CalcPeriod()
         .oscMHz = shell::numberIn(tOSC),
         .wanted = shell::numberIn(tWanted),
         .unit = static_cast<Unit>(oUnit->checkedId()),
-        .prescalers = devices::calculationRules(codebar::CodeSettings::instance().device()).timer2Prescalers,
+        .prescalers = devices::calculationRules(settings_.device()).timer2Prescalers,
     });
     const Texts t = texts(shown);
     tWantedCycles->setText(shell::qtext(t.wantedCycles));

@@ -15,7 +15,8 @@ class QTableWidget;
 
 namespace brevant::codebar {
 class CodeBar;
-}
+class CodeSettings;
+} // namespace brevant::codebar
 
 namespace brevant::period {
 
@@ -27,9 +28,10 @@ namespace brevant::period {
 class PeriodTimerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PeriodTimerWindow(QWidget* parent = nullptr);
+    explicit PeriodTimerWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     QBoxLayout* buildInputs();
     void buildResults(QBoxLayout* layout);
     void connectInputs();

@@ -76,8 +76,9 @@ QGroupBox* columnFrame(const QString& objectName, const QString& caption, const 
 
 } // namespace
 
-PwmWindow::PwmWindow(QWidget* parent)
+PwmWindow::PwmWindow(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("fPWM"));
     setWindowTitle(tr("PWM Calc"));
@@ -189,7 +190,7 @@ void PwmWindow::buildResults(QBoxLayout* layout)
         if (auto* list = qobject_cast<QPlainTextEdit*>(result))
             list->setTabChangesFocus(true);
     }
-    codebar::addCodeBar(layout,
+    codebar::addCodeBar(layout, settings_,
         {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
                          int choice) { return pwmCode(choice, device, dialect); },
             .choices =
@@ -221,7 +222,7 @@ void PwmWindow::connectInputs()
     });
     connect(oHzKhz, &QButtonGroup::idClicked, this, &PwmWindow::CalcPWM);
     // Another device may have other Timer2 prescalers.
-    connect(&codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this, &PwmWindow::CalcPWM);
+    connect(&settings_, &codebar::CodeSettings::changed, this, &PwmWindow::CalcPWM);
     shell::bindScrollBar(tDuty, scrollduty,
         {
             .repair = repairDuty,
@@ -253,8 +254,7 @@ void PwmWindow::loadStartValues()
 
 void PwmWindow::CalcPWM()
 {
-    const std::vector<int> prescalers
-        = devices::calculationRules(codebar::CodeSettings::instance().device()).timer2Prescalers;
+    const std::vector<int> prescalers = devices::calculationRules(settings_.device()).timer2Prescalers;
     fitLists(static_cast<int>(prescalers.size()));
     period = calculate(Inputs {
         .oscMHz = shell::numberIn(tOSC),

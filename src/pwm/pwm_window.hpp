@@ -16,6 +16,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QScrollBar;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::pwm {
 
 // fPWM: the PWM calculator. The oscillator, the frequency and its unit end in
@@ -25,9 +29,10 @@ namespace brevant::pwm {
 class PwmWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PwmWindow(QWidget* parent = nullptr);
+    explicit PwmWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     // The ids of the unit options in oHzKhz.
     enum Unit { Hertz = 0, KiloHertz = 1 };
 

@@ -25,8 +25,9 @@
 
 namespace brevant::serial {
 
-EusartWindow::EusartWindow(QWidget* parent)
+EusartWindow::EusartWindow(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("fEUSART"));
     setWindowTitle(tr("EUSART Calc"));
@@ -56,7 +57,7 @@ void EusartWindow::buildResults()
     results->addWidget(results16Frame());
     layout_->addLayout(results);
     layout_->addWidget(finalFrame());
-    codebar::addCodeBar(layout_,
+    codebar::addCodeBar(layout_, settings_,
         {.generate =
                 [this](const devices::Device& device, snippets::Dialect dialect, int) {
                     if (tfSPBRG->text().isEmpty())
@@ -80,8 +81,7 @@ void EusartWindow::connectInputs()
     shell::connectOscillator(
         fOSC, [this] { CalcEUSART(); }, baudGroup->field());
     connect(baudGroup, &BaudRateGroup::recalculate, this, &EusartWindow::CalcEUSART);
-    connect(
-        &codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this, &EusartWindow::CalcEUSART);
+    connect(&settings_, &codebar::CodeSettings::changed, this, &EusartWindow::CalcEUSART);
     connect(dropBRG16, &QComboBox::activated, this, &EusartWindow::brg16LocationPicked);
     connect(cCopyRegister, &QPushButton::clicked, this,
         [this] { shell::putOnClipboard(snippets::basic::eusartRegisters(setup()), cCopyRegister); });
@@ -217,7 +217,7 @@ QGroupBox* EusartWindow::finalFrame()
 
 void EusartWindow::CalcEUSART()
 {
-    const devices::Device& device = codebar::CodeSettings::instance().device();
+    const devices::Device& device = settings_.device();
     const bool brg16 = devices::calculationRules(device).brg16Modes;
     results16->setEnabled(brg16);
     results16->setTitle(brg16 ? tr("Results BRG16=1")

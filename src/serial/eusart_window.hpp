@@ -16,6 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::serial {
 
 class BaudRateGroup;
@@ -28,13 +32,14 @@ class BaudRateGroup;
 class EusartWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit EusartWindow(QWidget* parent = nullptr);
+    explicit EusartWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
     // The oscillator (MHz) and the rate (baud) as if typed into their fields,
     // each confirmed with Enter: another tool's way of handing over a rate.
     void enterRate(const QString& oscMHz, const QString& baud);
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     void buildInputs();
     void buildResults();
     void connectInputs();

@@ -39,8 +39,9 @@ QGroupBox* optionFrame(const QString& frameName, const QString& caption, const Q
 
 } // namespace
 
-SerinSerout2Window::SerinSerout2Window(QWidget* parent)
+SerinSerout2Window::SerinSerout2Window(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("fSerinSerout2"));
     setWindowTitle(tr("Serin2, Serout2 Calc"));
@@ -98,7 +99,7 @@ void SerinSerout2Window::buildResults()
     // Wide enough for the shown button, so that the window keeps its size.
     fResults->setMinimumSize(fResults->sizeHint());
     // SERIN2 and SEROUT2 drive a pin in software: no register takes a set-up.
-    codebar::addCodeBar(layout_, {.generate = [](const devices::Device&, snippets::Dialect, int) {
+    codebar::addCodeBar(layout_, settings_, {.generate = [](const devices::Device&, snippets::Dialect, int) {
         return snippets::Generated {
             std::nullopt, tr("SERIN2/SEROUT2 runs in software: no registers to set up").toStdString()};
     }});

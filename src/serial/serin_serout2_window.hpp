@@ -11,6 +11,10 @@ class QPushButton;
 class QSpacerItem;
 class QVBoxLayout;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::serial {
 
 class BaudRateGroup;
@@ -21,9 +25,10 @@ class BaudRateGroup;
 class SerinSerout2Window : public QWidget {
     Q_OBJECT
 public:
-    explicit SerinSerout2Window(QWidget* parent = nullptr);
+    explicit SerinSerout2Window(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     void buildInputs();
     void buildResults();
     void connectInputs();

@@ -21,8 +21,9 @@
 
 namespace brevant::serial {
 
-UsartWindow::UsartWindow(QWidget* parent)
+UsartWindow::UsartWindow(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("fUSART"));
     setWindowTitle(tr("USART Calc"));
@@ -57,7 +58,7 @@ void UsartWindow::buildResults()
 
     layout_->addWidget(fResults);
     layout_->addWidget(fBest);
-    codebar::addCodeBar(layout_,
+    codebar::addCodeBar(layout_, settings_,
         {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
                          int) { return snippets::usartCode(setup(), device, dialect); },
             .oscillatorMHz = [this] { return shell::numberIn(fOSC); }});

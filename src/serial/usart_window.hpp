@@ -11,6 +11,10 @@
 class QPushButton;
 class QVBoxLayout;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::serial {
 
 class BaudRateGroup;
@@ -21,13 +25,14 @@ class BaudRateGroup;
 class UsartWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit UsartWindow(QWidget* parent = nullptr);
+    explicit UsartWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
     // The oscillator (MHz) and the rate (baud) as if typed into their fields,
     // each confirmed with Enter: another tool's way of handing over a rate.
     void enterRate(const QString& oscMHz, const QString& baud);
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     void buildInputs();
     void buildResults();
     void connectInputs();

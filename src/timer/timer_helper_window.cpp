@@ -52,8 +52,9 @@ QLabel* centredCaption(const QString& caption, const QString& name)
 
 } // namespace
 
-TimerHelperWindow::TimerHelperWindow(QWidget* parent)
+TimerHelperWindow::TimerHelperWindow(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("fTimerHelper"));
     setWindowTitle(tr("Timer helper"));
@@ -101,7 +102,7 @@ void TimerHelperWindow::buildResults(QVBoxLayout* layout)
 {
     layout->addWidget(resultsFrame(0, QStringLiteral("Frame3[0]"), tr("8 Bit timer results"), "8"));
     layout->addWidget(resultsFrame(1, QStringLiteral("Frame1"), tr("16 Bit timer results"), "16"));
-    codebar::addCodeBar(layout,
+    codebar::addCodeBar(layout, settings_,
         {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
                          int choice) { return timerCode(choice == 0 ? 8 : 16, device, dialect); },
             .choices =
@@ -132,8 +133,7 @@ void TimerHelperWindow::connectInputs()
         });
     connect(tDelay, &EntryField::validate, this, &TimerHelperWindow::onDelayValidate);
     connect(omSecuSec, &QButtonGroup::idClicked, this, &TimerHelperWindow::DoCalc);
-    connect(&codebar::CodeSettings::instance(), &codebar::CodeSettings::changed, this,
-        &TimerHelperWindow::DoCalc);
+    connect(&settings_, &codebar::CodeSettings::changed, this, &TimerHelperWindow::DoCalc);
 }
 
 // The scroll bar's first move writes "7" over the "1" and searches once; the
@@ -234,8 +234,7 @@ void TimerHelperWindow::showPass(const ResultColumns& columns, const helper::Pas
 void TimerHelperWindow::DoCalc()
 {
     const auto unit = static_cast<helper::DelayUnit>(omSecuSec->checkedId());
-    const devices::CalculationRules rules
-        = devices::calculationRules(codebar::CodeSettings::instance().device());
+    const devices::CalculationRules rules = devices::calculationRules(settings_.device());
     const helper::Result result = helper::calculate({
         .oscMHz = shell::numberIn(tOSC),
         .reload = shell::numberIn(tReload),

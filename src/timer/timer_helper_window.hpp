@@ -18,6 +18,10 @@ class QPlainTextEdit;
 class QScrollBar;
 class QVBoxLayout;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::timer {
 
 // fTimerHelper: the timer helper. Every input event ends in DoCalc, which
@@ -27,9 +31,10 @@ namespace brevant::timer {
 class TimerHelperWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TimerHelperWindow(QWidget* parent = nullptr);
+    explicit TimerHelperWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     // The controls of one counter length's results frame.
     struct ResultColumns {
         QPlainTextEdit* preload = nullptr;

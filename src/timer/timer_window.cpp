@@ -23,8 +23,9 @@ namespace brevant::timer {
 using shell::EntryField;
 using shell::option;
 
-TimerWindow::TimerWindow(QWidget* parent)
+TimerWindow::TimerWindow(codebar::CodeSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("fTimer"));
     auto* layout = new QVBoxLayout(this);
@@ -100,7 +101,7 @@ void TimerWindow::buildResults(QVBoxLayout* layout)
     tResults = result(2, tr("Interrupt each :"), "tResults", "2164769.1613 mSec");
     tFreq = result(3, tr("Frequency :"), "tFreq", "1008.333 KHz");
     layout->addWidget(fResults);
-    codebar::addCodeBar(layout,
+    codebar::addCodeBar(layout, settings_,
         {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
                          int) { return snippets::timerCode(codeSetup(), device, dialect); },
             .oscillatorMHz = [this] { return shell::numberIn(tOSC); }});

@@ -16,6 +16,10 @@ class QLineEdit;
 class QScrollBar;
 class QVBoxLayout;
 
+namespace brevant::codebar {
+class CodeSettings;
+}
+
 namespace brevant::timer {
 
 // fTimer: the timer calculator. Every input event ends in DoCalc, which reads
@@ -23,9 +27,10 @@ namespace brevant::timer {
 class TimerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TimerWindow(QWidget* parent = nullptr);
+    explicit TimerWindow(codebar::CodeSettings& settings, QWidget* parent = nullptr);
 
 private:
+    codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
     void buildInputs(QVBoxLayout* layout);
     void buildResults(QVBoxLayout* layout);
     void connectInputs();

@@ -62,7 +62,7 @@ private slots:
         retype(field("tOSC"), QStringLiteral("10"));
         QTest::keyClick(field("tOSC"), Qt::Key_Return);
         QCOMPARE(field("tADClock")->text(), QStringLiteral("Fosc/16 (ADCS=101)"));
-        auto& settings = brevant::codebar::CodeSettings::instance();
+        auto& settings = brevant::test::codeSettings();
         QVERIFY(settings.setDevice(QStringLiteral("16F887")));
         QCOMPARE(field("tADClock")->text(), QStringLiteral("Fosc/32 (ADCS=10)"));
         QCOMPARE(field("tMinTad")->text(), QStringLiteral("4 Tad"));

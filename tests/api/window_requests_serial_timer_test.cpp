@@ -176,7 +176,7 @@ public:
         if (!brevant::test::showActive(*window_))
             qFatal("the window under test did not become active");
         brevant::test::chooseDevice(*window_, filter);
-        if (brevant::codebar::deviceName(brevant::codebar::CodeSettings::instance().device()) != device)
+        if (brevant::codebar::deviceName(brevant::test::codeSettings().device()) != device)
             qWarning("the device list picked another device than %s", qPrintable(device));
         request = json::parse(inputs.toStdString());
         enter(*window_, request, steps);
@@ -396,7 +396,8 @@ private slots:
     }
     void timer()
     {
-        const Case c(std::make_unique<brevant::timer::TimerWindow>(), "timer", timerSteps());
+        const Case c(std::make_unique<brevant::timer::TimerWindow>(brevant::test::codeSettings()), "timer",
+            timerSteps());
         c.compareShown({{"/texts/fosc", "tFosc"}, {"/texts/ticks", "tTicks"},
             {"/texts/interrupt_each", "tResults"}, {"/texts/frequency", "tFreq"}});
         c.compareCodeBar();
@@ -418,8 +419,8 @@ private slots:
     }
     void timerHelper()
     {
-        const Case c(
-            std::make_unique<brevant::timer::TimerHelperWindow>(), "timer-helper", timerHelperSteps());
+        const Case c(std::make_unique<brevant::timer::TimerHelperWindow>(brevant::test::codeSettings()),
+            "timer-helper", timerHelperSteps());
         const brevant::api::Response r = answer(c.request);
         QVERIFY2(r.result.has_value(), qPrintable(failureOf(r)));
         QCOMPARE(qtext(r.table), shownTable(c));
@@ -438,7 +439,8 @@ private slots:
     }
     void usart()
     {
-        const Case c(std::make_unique<brevant::serial::UsartWindow>(), "usart", serialSteps());
+        const Case c(std::make_unique<brevant::serial::UsartWindow>(brevant::test::codeSettings()), "usart",
+            serialSteps());
         c.compareShown({{"/texts/modes/0/spbrg", "tSPBRG0"}, {"/texts/modes/0/calc_baud", "tCalcBaud0"},
             {"/texts/modes/0/error", "tERR0"}, {"/texts/modes/1/spbrg", "tSPBRG1"},
             {"/texts/modes/1/calc_baud", "tCalcBaud1"}, {"/texts/modes/1/error", "tERR1"},
@@ -465,7 +467,8 @@ private slots:
     }
     void eusart()
     {
-        Case c(std::make_unique<brevant::serial::EusartWindow>(), "eusart", serialSteps());
+        Case c(std::make_unique<brevant::serial::EusartWindow>(brevant::test::codeSettings()), "eusart",
+            serialSteps());
         c.compareShown(EusartShown);
         c.compareCodeBar();
         // The PIC BASIC texts name the BRG16 bit where the window's list shows it.
@@ -484,7 +487,8 @@ private slots:
     }
     void eusartOnAUsartOnlyPart()
     {
-        const Case c(std::make_unique<brevant::serial::EusartWindow>(), "eusart", serialSteps());
+        const Case c(std::make_unique<brevant::serial::EusartWindow>(brevant::test::codeSettings()), "eusart",
+            serialSteps());
         c.compareShown(EusartShown);
         QCOMPARE(c.text("tfSPBRG"), QStringLiteral("129"));
         QCOMPARE(c.text("tfBRGH"), QStringLiteral("1"));
@@ -508,7 +512,8 @@ private slots:
     }
     void period()
     {
-        Case c(std::make_unique<brevant::period::PeriodTimerWindow>(), "period", periodSteps());
+        Case c(std::make_unique<brevant::period::PeriodTimerWindow>(brevant::test::codeSettings()), "period",
+            periodSteps());
         c.compareShown({{"/texts/wanted_cycles", "tWantedCycles"}, {"/texts/best_prescaler", "tfPrescaler"},
             {"/texts/best_pr2", "tfPR2"}, {"/texts/best_postscaler", "tfPostscaler"},
             {"/texts/best_calc", "tfCalc"}, {"/texts/best_error", "tfERR"}});
@@ -544,7 +549,8 @@ private slots:
     }
     void serin2()
     {
-        const Case c(std::make_unique<brevant::serial::SerinSerout2Window>(), "serin2", serin2Steps());
+        const Case c(std::make_unique<brevant::serial::SerinSerout2Window>(brevant::test::codeSettings()),
+            "serin2", serin2Steps());
         c.compareShown({{"/texts/mode", "tMode"}});
         c.compareCopyButton("cCopyClip", "basic");
         // The pin is driven in software: the bar has no code and gives its

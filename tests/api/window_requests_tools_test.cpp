@@ -534,7 +534,7 @@ private slots:
     {
         QFETCH(QString, device);
         QFETCH(QString, osc);
-        QVERIFY(brevant::codebar::CodeSettings::instance().setDevice(device));
+        QVERIFY(brevant::test::codeSettings().setDevice(device));
         enter(find("tOSC"), osc);
 
         const json request {
@@ -580,7 +580,7 @@ private slots:
         QFETCH(QString, device);
         QFETCH(QList<int>, clicked);
         QFETCH(QString, maxError);
-        QVERIFY(brevant::codebar::CodeSettings::instance().setDevice(device));
+        QVERIFY(brevant::test::codeSettings().setDevice(device));
         auto* panels = find<QTabWidget>("tabPanels");
         QTest::mouseClick(panels->tabBar(), Qt::LeftButton, {}, panels->tabBar()->tabRect(1).center());
         QCOMPARE(panels->currentIndex(), 1);

@@ -27,7 +27,7 @@ QWidget* makeWindow(const QString& form)
 {
     for (const app::Tool& tool : app::tools())
         if (tool.form == form)
-            return tool.make();
+            return tool.make(test::codeSettings());
     return nullptr;
 }
 
@@ -126,7 +126,7 @@ private slots:
         const std::unique_ptr<QWidget> window(makeWindow(QString::fromLatin1(r.form)));
         QVERIFY2(window, r.form);
         QVERIFY(test::showActive(*window));
-        QVERIFY(codebar::CodeSettings::instance().setDevice(QString::fromLatin1(r.device)));
+        QVERIFY(test::codeSettings().setDevice(QString::fromLatin1(r.device)));
         if (r.act)
             r.act(*window);
         const QString shown = test::codeStatus(*window);

@@ -7,11 +7,13 @@
 #include "shell/build_settings.hpp"
 #include "shell/help_window.hpp"
 #include "shell/oscillator.hpp"
+#include "support/code_bar_support.hpp"
 #include "support/tool_rows.hpp"
 #include "support/ui_support.hpp"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -74,6 +76,7 @@ int openCount(const QString& name)
 class LauncherTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { brevant::test::useTestCodeSettings(); }
     void init()
     {
         launcher = std::make_unique<LauncherWindow>();
@@ -84,6 +87,7 @@ private slots:
         launcher.reset();
         QTest::qWait(1); // lets deleteLater of closed windows run
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        brevant::test::useTestCodeSettings();
     }
 
     void showsTheSplashButtonsAndMenu()
@@ -416,6 +420,38 @@ private slots:
         QVERIFY(!child<QCheckBox>(*eusart, QStringLiteral("cKBaud"))->isChecked());
         QCOMPARE(child<QLineEdit>(*eusart, QStringLiteral("tfCalcBaud"))->text(), QStringLiteral("9600"));
         QVERIFY(topLevel(QStringLiteral("fUSART")) == nullptr);
+    }
+
+    // The windows the launcher opens share one choice of device and dialect:
+    // made in one window's bar, it shows in the others', a window opened
+    // later included, and the next launcher starts with it.
+    void windowsShareTheLaunchersCodeSettings()
+    {
+        brevant::test::click(child<QPushButton>(*launcher, QStringLiteral("cTimer")));
+        brevant::test::click(child<QPushButton>(*launcher, QStringLiteral("cBaudTable")));
+        QWidget* timer = topLevel(QStringLiteral("fTimer"));
+        QWidget* table = topLevel(QStringLiteral("fBaudTable"));
+        QVERIFY(timer != nullptr && table != nullptr);
+        QVERIFY(brevant::test::showActive(*timer));
+        brevant::test::chooseDevice(*timer, QStringLiteral("16f628a"));
+        brevant::test::chooseDialect(*timer, brevant::snippets::Dialect::Assembly);
+        QVERIFY(child<QLabel>(*table, QStringLiteral("lDevice"))
+                    ->text()
+                    .startsWith(QStringLiteral("PIC16F628A:")));
+
+        brevant::test::click(child<QPushButton>(*launcher, QStringLiteral("cUSART")));
+        QWidget* usart = topLevel(QStringLiteral("fUSART"));
+        QVERIFY(usart != nullptr);
+        QCOMPARE(child<QLabel>(*usart, QStringLiteral("lblDevice"))->text(), QStringLiteral("PIC16F628A"));
+        QCOMPARE(child<QComboBox>(*usart, QStringLiteral("cboDialect"))->currentText(),
+            QStringLiteral("Assembly"));
+
+        launcher = std::make_unique<LauncherWindow>();
+        QVERIFY(brevant::test::showActive(*launcher));
+        brevant::test::click(child<QPushButton>(*launcher, QStringLiteral("cPWM")));
+        QWidget* pwm = topLevel(QStringLiteral("fPWM"));
+        QVERIFY(pwm != nullptr);
+        QCOMPARE(child<QLabel>(*pwm, QStringLiteral("lblDevice"))->text(), QStringLiteral("PIC16F628A"));
     }
 
 private:

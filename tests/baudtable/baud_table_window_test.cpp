@@ -83,9 +83,9 @@ private slots:
     void theTableFollowsTheChosenDevice()
     {
         QCOMPARE(columnCount(rates()), 10);
-        QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("16F628A")));
+        QVERIFY(test::codeSettings().setDevice(QStringLiteral("16F628A")));
         QCOMPARE(columnCount(rates()), 6);
-        QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("18F4520")));
+        QVERIFY(test::codeSettings().setDevice(QStringLiteral("18F4520")));
         QCOMPARE(columnCount(rates()), 10);
     }
 
@@ -108,8 +108,7 @@ private slots:
         };
         for (const auto& pick : picks) {
             test::chooseDevice(*window, QString::fromLatin1(pick.filter));
-            QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()),
-                QString::fromLatin1(pick.name));
+            QCOMPARE(codebar::deviceName(test::codeSettings().device()), QString::fromLatin1(pick.name));
             QCOMPARE(device->text(), QString::fromLatin1(pick.shown));
             const devices::Device& chosen = *devices::findDevice(pick.filter).device;
             const auto want = baudtable::texts(
@@ -350,7 +349,7 @@ private slots:
         };
         QVERIFY(listedClocks().contains(QStringLiteral("48")));
 
-        QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("16F628A")));
+        QVERIFY(test::codeSettings().setDevice(QStringLiteral("16F628A")));
         const QStringList clocks = listedClocks();
         QVERIFY(clocks.contains(QStringLiteral("20")));
         for (const char* above : {"22.1184", "24", "48"})
@@ -361,7 +360,7 @@ private slots:
             QStringLiteral("Clocks up to 20 MHz only, the PIC16F628A's maximum. With a PLL, the clock here "
                            "is the one after the PLL, not the crystal."));
 
-        QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("Generic PIC")));
+        QVERIFY(test::codeSettings().setDevice(QStringLiteral("Generic PIC")));
         QVERIFY(listedClocks().contains(QStringLiteral("48")));
         QVERIFY(limit->isHidden());
     }

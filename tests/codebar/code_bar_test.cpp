@@ -22,10 +22,11 @@ using snippets::Dialect;
 namespace {
 
 // The field's text is the set-up; empty, there is nothing to set up. Its
-// choices are the field's words, when it offers any.
+// choices are the field's words, when it offers any. Its bar works on
+// settings, the test program's unless it is given others.
 class Host : public QWidget {
 public:
-    explicit Host(bool withChoices = false)
+    explicit Host(bool withChoices = false, codebar::CodeSettings& settings = test::codeSettings())
     {
         field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("tSetup"));
@@ -46,7 +47,7 @@ public:
             source.choices = [this] { return field->text().split(u' ', Qt::SkipEmptyParts); };
             source.choiceName = QStringLiteral("Word");
         }
-        codebar::addCodeBar(layout, source);
+        codebar::addCodeBar(layout, settings, source);
     }
     QLineEdit* field = nullptr;
 };
@@ -70,8 +71,7 @@ private slots:
         QCOMPARE(host.findChild<QLabel*>(QStringLiteral("lblDevice"))->text(), QStringLiteral("Generic PIC"));
 
         test::chooseDevice(host, QStringLiteral("pic16F628a"));
-        QCOMPARE(
-            codebar::deviceName(codebar::CodeSettings::instance().device()), QStringLiteral("PIC16F628A"));
+        QCOMPARE(codebar::deviceName(test::codeSettings().device()), QStringLiteral("PIC16F628A"));
         QCOMPARE(host.findChild<QLabel*>(QStringLiteral("lblDevice"))->text(), QStringLiteral("PIC16F628A"));
 
         QStringList matches; // in the list's order
@@ -90,7 +90,7 @@ private slots:
         });
         test::click(host.findChild<QPushButton*>(QStringLiteral("cmdDevice")));
         QCOMPARE(focusedAfterDown, QStringLiteral("lstDevices"));
-        QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()), matches[2]);
+        QCOMPARE(codebar::deviceName(test::codeSettings().device()), matches[2]);
 
         bool stillOpen = true;
         test::whenDeviceListOpens([&stillOpen](QDialog& dialog) {
@@ -101,7 +101,7 @@ private slots:
         });
         test::click(host.findChild<QPushButton*>(QStringLiteral("cmdDevice")));
         QVERIFY(!stillOpen);
-        QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()), matches[2]);
+        QCOMPARE(codebar::deviceName(test::codeSettings().device()), matches[2]);
     }
 
     // A filter that matches no name: a line says so and names the nearest,
@@ -162,7 +162,7 @@ private slots:
         Host host;
         QVERIFY(test::showActive(host));
         test::chooseDevice(host, QStringLiteral("27q43"));
-        QCOMPARE(codebar::deviceName(codebar::CodeSettings::instance().device()), nearest[0]);
+        QCOMPARE(codebar::deviceName(test::codeSettings().device()), nearest[0]);
     }
 
     // A choice in one window's bar shows in every open window's bar, goes
@@ -186,6 +186,31 @@ private slots:
         const QSettings stored;
         QCOMPARE(stored.value(QStringLiteral("code/device")).toString(), QStringLiteral("PIC12F675"));
         QCOMPARE(stored.value(QStringLiteral("code/dialect")).toString(), QStringLiteral("asm"));
+        const codebar::CodeSettings nextRun;
+        QCOMPARE(codebar::deviceName(nextRun.device()), QStringLiteral("PIC12F675"));
+        QCOMPARE(nextRun.dialect(), Dialect::Assembly);
+    }
+
+    // A bar follows the settings it is given and no others: a choice made on
+    // other settings leaves the bars of these as they are.
+    void barsFollowTheSettingsTheyAreGiven()
+    {
+        codebar::CodeSettings other;
+        QVERIFY(other.setDevice(QStringLiteral("Generic PIC")));
+        Host ours;
+        Host theirs(false, other);
+        ours.field->setText(QStringLiteral("one"));
+        theirs.field->setText(QStringLiteral("two"));
+        QVERIFY(test::showActive(ours));
+        QVERIFY(test::showActive(theirs));
+
+        test::chooseDevice(theirs, QStringLiteral("12f675"));
+        test::chooseDialect(theirs, Dialect::Assembly);
+        QCOMPARE(codebar::deviceName(other.device()), QStringLiteral("PIC12F675"));
+        QCOMPARE(ours.findChild<QLabel*>(QStringLiteral("lblDevice"))->text(), QStringLiteral("Generic PIC"));
+        QCOMPARE(combo(ours, "cboDialect")->currentText(), QStringLiteral("C"));
+        QCOMPARE(test::copiedCode(ours), std::optional(QStringLiteral("Generic PIC C 0 one\r\n")));
+        QCOMPARE(test::copiedCode(theirs), std::optional(QStringLiteral("PIC12F675 asm 0 two\r\n")));
     }
 
     // Without code the bar says why and Copy code is disabled; the window's

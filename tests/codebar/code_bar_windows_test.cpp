@@ -222,10 +222,10 @@ private slots:
         test::chooseDialect(*window, r.dialect);
         if (r.act)
             r.act(*window);
-        const devices::Device& device = codebar::CodeSettings::instance().device();
+        const devices::Device& device = test::codeSettings().device();
         QCOMPARE(codebar::deviceName(device), QString::fromLatin1(r.device));
         QCOMPARE(child<QLabel>(*window, QStringLiteral("lblDevice"))->text(), QString::fromLatin1(r.device));
-        QCOMPARE(codebar::CodeSettings::instance().dialect(), r.dialect);
+        QCOMPARE(test::codeSettings().dialect(), r.dialect);
 
         const Generated want = r.expected(*window, device, r.dialect);
         if (want.code) {
@@ -301,14 +301,14 @@ private slots:
         if (r.act)
             r.act(*window);
         for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
-            codebar::CodeSettings::instance().setDialect(dialect);
-            QVERIFY(codebar::CodeSettings::instance().setDevice(QString::fromLatin1(r.device)));
+            test::codeSettings().setDialect(dialect);
+            QVERIFY(test::codeSettings().setDevice(QString::fromLatin1(r.device)));
             QCOMPARE(
                 child<QLabel>(*window, QStringLiteral("lblDevice"))->text(), QString::fromLatin1(r.device));
             QCOMPARE(test::codeStatus(*window), QString::fromLatin1(r.reason));
             QVERIFY(!child<QPushButton>(*window, QStringLiteral("cmdCopyCode"))->isEnabled());
             // Back on Generic PIC the same inputs give code again.
-            QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("Generic PIC")));
+            QVERIFY(test::codeSettings().setDevice(QStringLiteral("Generic PIC")));
             QCOMPARE(test::codeStatus(*window), QString());
             QVERIFY(child<QPushButton>(*window, QStringLiteral("cmdCopyCode"))->isEnabled());
         }

@@ -40,7 +40,7 @@ private slots:
     void cleanup()
     {
         close();
-        brevant::codebar::CodeSettings::instance().setDevice(QStringLiteral("Generic PIC"));
+        brevant::test::codeSettings().setDevice(QStringLiteral("Generic PIC"));
     }
 
     void opensWithOneMillisecondAtFourMegahertz()
@@ -153,7 +153,7 @@ private slots:
         const brevant::period::Result r = brevant::period::calculate({});
         const brevant::snippets::Generated want
             = brevant::snippets::periodCode(brevant::period::setup(r, r.matches.at(1), 6),
-                brevant::devices::genericDevice(), brevant::codebar::CodeSettings::instance().dialect());
+                brevant::devices::genericDevice(), brevant::test::codeSettings().dialect());
         if (want.code)
             QCOMPARE(brevant::test::copiedCode(*window), QString::fromStdString(*want.code));
         else
@@ -174,7 +174,7 @@ private slots:
         const brevant::period::Result r = brevant::period::calculate({});
         const brevant::snippets::Generated want
             = brevant::snippets::periodCode(brevant::period::setup(r, r.matches.at(3), 2),
-                brevant::devices::genericDevice(), brevant::codebar::CodeSettings::instance().dialect());
+                brevant::devices::genericDevice(), brevant::test::codeSettings().dialect());
         QVERIFY(want.code.has_value());
         QCOMPARE(brevant::test::copiedCode(*window), QString::fromStdString(*want.code));
     }

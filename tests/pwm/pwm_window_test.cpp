@@ -62,7 +62,7 @@ private slots:
     void theDevicesPrescalersAreListed()
     {
         QStandardPaths::setTestModeEnabled(true);
-        auto& settings = brevant::codebar::CodeSettings::instance();
+        auto& settings = brevant::test::codeSettings();
         QVERIFY(settings.setDevice(QStringLiteral("16F1615")));
         auto* prescalers = find<QPlainTextEdit>("tPrescaler");
         QCOMPARE(prescalers->toPlainText(), QStringLiteral("1:4\n1:8\n1:16\n1:32\n1:64\n1:128"));

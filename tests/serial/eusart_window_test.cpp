@@ -105,7 +105,7 @@ private slots:
     // best match is among modes 1 and 2; a part with BRG16, or without any USART, calculates all four.
     void usartOnlyDeviceHasNoBrg16Modes()
     {
-        auto& settings = brevant::codebar::CodeSettings::instance();
+        auto& settings = brevant::test::codeSettings();
         const auto generic = qScopeGuard([&] { settings.setDevice(QStringLiteral("Generic PIC")); });
         auto* frame = find<QGroupBox>("Results16Frame");
         const QStringList allModes = texts(ModeRows);

@@ -8,6 +8,7 @@
 
 #include "codebar/code_settings.hpp"
 #include "snippets/generate.hpp"
+#include "support/test_code_settings.hpp"
 #include "support/ui_support.hpp"
 
 #include <QComboBox>
@@ -22,12 +23,16 @@
 namespace brevant::test {
 
 // The code settings of a test run live in a test location of their own and
-// start at Generic PIC and C; call before the first window is built.
+// start at Generic PIC and C: the test program's, and those that settings
+// made afresh (a launcher's) read. Call before the first window is built.
 inline void useTestCodeSettings()
 {
     QStandardPaths::setTestModeEnabled(true);
-    codebar::CodeSettings::instance().setDevice(QStringLiteral("Generic PIC"));
-    codebar::CodeSettings::instance().setDialect(snippets::Dialect::C);
+    codebar::CodeSettings stored;
+    for (codebar::CodeSettings* settings : {&stored, &codeSettings()}) {
+        settings->setDevice(QStringLiteral("Generic PIC"));
+        settings->setDialect(snippets::Dialect::C);
+    }
 }
 
 // Runs answer on the device list once it is open. Arm it before the click

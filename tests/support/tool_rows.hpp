@@ -3,14 +3,16 @@
 #pragma once
 
 // The rows of a test that goes over every tool window: each tool of the
-// registry, built by the registry's factory, with the test's data of its
-// window found by form name; then the test's windows that are not tools.
+// registry, built by the registry's factory on the test program's code
+// settings, with the test's data of its window found by form name; then the
+// test's windows that are not tools.
 // A tool without data, and data whose form is neither a tool nor one of the
 // other windows (or that repeats a form), still make a row, whose problem
 // names the form: so a new tool cannot be left out, and a renamed or removed
 // one leaves no row behind.
 
 #include "app/tool_registry.hpp"
+#include "support/test_code_settings.hpp"
 
 #include <QString>
 #include <QWidget>
@@ -52,7 +54,7 @@ std::vector<WindowRow<Data>> windowRows(
             row ? QString() : QStringLiteral("%1 has no %2 here").arg(form, QString::fromLatin1(what))});
     };
     for (const app::Tool& tool : app::tools())
-        add(tool.form, tool.make);
+        add(tool.form, [&tool] { return tool.make(codeSettings()); });
     for (const OtherWindow& window : others)
         add(QString::fromLatin1(window.form), window.make);
     for (const Data& d : data) {

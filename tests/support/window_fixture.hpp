@@ -13,21 +13,27 @@
 //       void someTest() { retype(find("BaudRate"), "9600"); QCOMPARE(text("trSPBRG"), "129"); }
 //   };
 
+#include "support/test_code_settings.hpp"
 #include "support/ui_support.hpp"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <memory>
+#include <type_traits>
 
 namespace brevant::test {
 
 template <class W> class WindowFixture {
 protected:
-    // Builds the window and waits until it is active, so focus and Tab work.
+    // Builds the window (on the test program's code settings, when it has a
+    // code bar) and waits until it is active, so focus and Tab work.
     void open()
     {
-        window = std::make_unique<W>();
+        if constexpr (std::is_constructible_v<W, codebar::CodeSettings&>)
+            window = std::make_unique<W>(codeSettings());
+        else
+            window = std::make_unique<W>();
         if (!showActive(*window))
             qFatal("the window under test did not become active");
     }

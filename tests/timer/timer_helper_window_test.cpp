@@ -48,7 +48,7 @@ private slots:
     // A change of device searches again in the open window.
     void sixteenBitListFollowsTheDevice()
     {
-        auto& settings = brevant::codebar::CodeSettings::instance();
+        auto& settings = brevant::test::codeSettings();
         const auto generic = qScopeGuard([&] { settings.setDevice(QStringLiteral("Generic PIC")); });
         retype(find("tDelay"), QStringLiteral("1"));
         QTest::mouseClick(unitOption(1), Qt::LeftButton, {}, QPoint(8, unitOption(1)->height() / 2));

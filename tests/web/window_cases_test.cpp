@@ -26,6 +26,7 @@
 #include "cyrillic/kyrlo_window.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "shell/language.hpp"
+#include "support/test_code_settings.hpp"
 #include "support/ui_support.hpp"
 
 #include <QAbstractSlider>
@@ -118,7 +119,7 @@ QWidget* makeWindow(const QString& form)
         return new kyrlo::KyrloWindow;
     for (const app::Tool& tool : app::tools())
         if (tool.form == form)
-            return tool.make();
+            return tool.make(test::codeSettings());
     return nullptr;
 }
 
@@ -610,8 +611,8 @@ private:
 // bar's program-wide choice at Generic PIC and the default dialect.
 void startFromFirstRun()
 {
-    codebar::CodeSettings::instance().setDevice(QStringLiteral("Generic PIC"));
-    codebar::CodeSettings::instance().setDialect(snippets::Dialect::C);
+    test::codeSettings().setDevice(QStringLiteral("Generic PIC"));
+    test::codeSettings().setDialect(snippets::Dialect::C);
     QSettings().clear();
     QSettings().sync();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
