@@ -325,7 +325,7 @@ private slots:
     // clocks for.
     void theFinderTakesADeviceChosenBeforeItIsShown()
     {
-        QVERIFY(codebar::CodeSettings::instance().setDevice(QStringLiteral("16F628A")));
+        QVERIFY(test::codeSettings().setDevice(QStringLiteral("16F628A")));
         find<QTabWidget>(QStringLiteral("tabPanels"))->setCurrentIndex(1);
         QVERIFY(!find<QLabel>(QStringLiteral("lMaxClock"))->isHidden());
         QVERIFY(find<QLabel>(QStringLiteral("lFound"))->text().contains(QStringLiteral(" of 24 clocks")));
