@@ -59,15 +59,18 @@
         <source>Введите строку</source>
         <translation>Enter a line of text</translation>
     </message>
-    <message>
-        <source>Длина строки - %1 (%2h) символов</source>
-        <translation>Line length - %1 (%2h) characters</translation>
-    </message>
     <message numerus="yes">
         <source>Скопировано строк: %n</source>
         <translation>
             <numerusform>Copied %n line</numerusform>
             <numerusform>Copied %n lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Длина строки - %n (%1h) символов</source>
+        <translation>
+            <numerusform>Line length - %n (%1h) character</numerusform>
+            <numerusform>Line length - %n (%1h) characters</numerusform>
         </translation>
     </message>
 </context>

@@ -84,6 +84,8 @@ merge(brevant, "de", readTranslations(join(root, "translations/brevant_de.ts")))
 merge(brevant, "en", readTranslations(join(root, "translations/brevant_en.ts")));
 const kyrlo = {};
 merge(kyrlo, "en", readTranslations(join(root, "translations/kyrlo_en.ts")));
+// Russian, the sources' language, has its own file for the plural forms.
+merge(kyrlo, "ru", readTranslations(join(root, "translations/kyrlo_ru.ts")));
 // What only a page says (the language chooser, the page's own notes), and
 // the texts of Qt's own buttons (OK, Cancel) as Qt's translations have them,
 // in the same form.

@@ -41,10 +41,14 @@ QString installTranslations(const QLocale& locale)
         delete old;
     }
     const QString language = languageFor(locale);
-    if (language == QLatin1String("en"))
+    if (language == QLatin1String("en")) {
         install(QStringLiteral("kyrlo_en"), QStringLiteral(":/i18n"));
-    else
+    } else {
+        // The sources' texts are Russian; this file has only the plural
+        // forms of the texts with a count.
+        install(QStringLiteral("kyrlo_ru"), QStringLiteral(":/i18n"));
         install(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
     return language;
 }
 

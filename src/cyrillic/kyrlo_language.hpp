@@ -4,8 +4,10 @@
 
 // Kyrlo speaks Russian, the language of its sources, under a Russian locale
 // and under the C and POSIX locales, and English (translations/kyrlo_en.ts,
-// built in as :/i18n/kyrlo_en.qm) under every other. Qt's own texts, the
-// buttons of the input box, follow in the same language.
+// built in as :/i18n/kyrlo_en.qm) under every other. In Russian the plural
+// forms of the texts with a count come from translations/kyrlo_ru.ts
+// (:/i18n/kyrlo_ru.qm). Qt's own texts, the buttons of the input box, follow
+// in the same language.
 
 #include <QLocale>
 #include <QString>

@@ -207,6 +207,11 @@ void KyrloWindow::copyClicked()
 
 QString KyrloWindow::copiedNote(int lines) { return tr("Скопировано строк: %n", nullptr, lines); }
 
+QString KyrloWindow::lengthLine(int characters, const QString& hex)
+{
+    return tr("Длина строки - %n (%1h) символов", nullptr, characters).arg(hex);
+}
+
 // A label of the window outside its layout, in the tooltip's colours: it
 // takes no focus and lets clicks through to what lies under it.
 void KyrloWindow::showCopyNote(const QString& text)
@@ -244,8 +249,8 @@ void KyrloWindow::showResult()
     const Texts shown = texts(result);
     tCodes->setText(QString::fromStdString(shown.codes));
     tCodes->setCursorPosition(0);
-    lLength->setText(tr("Длина строки - %1 (%2h) символов")
-                         .arg(QString::number(result.codes.size()), QString::fromStdString(shown.lengthHex)));
+    lLength->setText(
+        lengthLine(static_cast<int>(result.codes.size()), QString::fromStdString(shown.lengthHex)));
 
     const QString replaced = replacedLine(shown);
     const QString fitting

@@ -32,6 +32,9 @@ public:
     static constexpr int NoteMilliseconds = 2000;
     // The note's text for a copy of that many lines.
     static QString copiedNote(int lines);
+    // The length line for a line of that many characters, hex the count in
+    // hexadecimal: "Длина строки - 2 (2h) символа".
+    static QString lengthLine(int characters, const QString& hex);
     // The input box's field shows about this many characters.
     static constexpr int InputCharacters = 60;
 

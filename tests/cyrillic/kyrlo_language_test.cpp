@@ -100,6 +100,42 @@ private slots:
         QTEST(kyrlo::KyrloWindow::copiedNote(lines), "note");
     }
 
+    // The length line after a conversion, its word in the count's plural
+    // form: Russian one (1, 21), few (2, 22) and many (5, 11), English one
+    // and other.
+    void lengthLine_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("ru 1") << "ru" << 1 << QStringLiteral("Длина строки - 1 (1h) символ");
+        QTest::newRow("ru 2") << "ru" << 2 << QStringLiteral("Длина строки - 2 (2h) символа");
+        QTest::newRow("ru 5") << "ru" << 5 << QStringLiteral("Длина строки - 5 (5h) символов");
+        QTest::newRow("ru 11") << "ru" << 11 << QStringLiteral("Длина строки - 11 (Bh) символов");
+        QTest::newRow("ru 21") << "ru" << 21 << QStringLiteral("Длина строки - 21 (15h) символ");
+        QTest::newRow("ru 22") << "ru" << 22 << QStringLiteral("Длина строки - 22 (16h) символа");
+        QTest::newRow("C 21") << "C" << 21 << QStringLiteral("Длина строки - 21 (15h) символ");
+        QTest::newRow("en 1") << "en" << 1 << QStringLiteral("Line length - 1 (1h) character");
+        QTest::newRow("en 2") << "en" << 2 << QStringLiteral("Line length - 2 (2h) characters");
+        QTest::newRow("de 1") << "de" << 1 << QStringLiteral("Line length - 1 (1h) character");
+    }
+    void lengthLine()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, characters);
+        installTranslations(QLocale(locale));
+        kyrlo::KyrloWindow window;
+        window.show();
+        QTimer::singleShot(0, [characters] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                box->setTextValue(QString(characters, u'ж'));
+                box->accept();
+            }
+        });
+        window.findChild<QPushButton*>(QStringLiteral("cInput"))->click();
+        QTEST(window.findChild<QLabel*>(QStringLiteral("lLength"))->text(), "line");
+    }
+
     // Every text of the window whole in either language, after a conversion
     // that fills the length line and the line of replaced characters, and a
     // copy that shows its note.

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
+#include "cyrillic/kyrlo_language.hpp"
 #include "cyrillic/kyrlo_window.hpp"
 
 #include <QApplication>
@@ -51,6 +52,8 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Talvik"));
         QCoreApplication::setApplicationName(QStringLiteral("KyrloWindowTest"));
+        // Russian as the program starts, with the plural forms of its counts.
+        kyrlo::installTranslations(QLocale::c());
     }
 
     void init()
@@ -94,7 +97,7 @@ private slots:
         // Characters, not UTF-16 units: the emoji is one character.
         QTest::newRow("EmojiIsOneCharacter")
             << QStringLiteral("Ь😀") << true << QStringLiteral("0x62, 0x3F, ")
-            << QStringLiteral("Длина строки - 2 (2h) символов") << QStringLiteral("Нет на дисплее: 😀");
+            << QStringLiteral("Длина строки - 2 (2h) символа") << QStringLiteral("Нет на дисплее: 😀");
         QTest::newRow("TwentySixCharacters")
             << QStringLiteral("Съешь же ещё этих мягких б") << true
             << QStringLiteral(
@@ -148,7 +151,7 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
         }
         QCOMPARE(codes->text(), QStringLiteral("0x4F, 0x6B, "));
-        QCOMPARE(length->text(), QStringLiteral("Длина строки - 2 (2h) символов"));
+        QCOMPARE(length->text(), QStringLiteral("Длина строки - 2 (2h) символа"));
     }
 
     // A long line keeps every code: six characters each, past a line edit's default limit.

@@ -23,6 +23,7 @@
 
 #include "app/tool_registry.hpp"
 #include "codebar/code_settings.hpp"
+#include "cyrillic/kyrlo_language.hpp"
 #include "cyrillic/kyrlo_window.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "shell/language.hpp"
@@ -112,10 +113,15 @@ const std::vector<CaseFile>& caseFiles()
 }
 
 // Builds the window of a form name: Brevant's from the tool registry, Kyrlo's
-// Form1; nullptr for a form neither has.
+// Form1; nullptr for a form neither has. Kyrlo speaks Russian, as it starts
+// under the C locale, with the plural forms of its counts; its translations
+// are English for Brevant's windows, where Kyrlo's Russian Qt buttons would
+// not belong.
 QWidget* makeWindow(const QString& form)
 {
-    if (form == QLatin1String("Form1"))
+    const bool kyrloForm = form == QLatin1String("Form1");
+    kyrlo::installTranslations(kyrloForm ? QLocale::c() : QLocale(QLocale::English));
+    if (kyrloForm)
         return new kyrlo::KyrloWindow;
     for (const app::Tool& tool : app::tools())
         if (tool.form == form)

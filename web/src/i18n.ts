@@ -157,14 +157,15 @@ export function trKyrlo(context: string, source: string, ...args: (string | numb
   return fill((typeof text === "string" && text) || source, args);
 }
 
-// A text of Kyrlo with a count, Qt's tr() with %n: the English plural forms
-// are one (1) and other, as Qt has them; the Russian sources are worded to
-// read right for every count.
-export function trKyrloCount(context: string, source: string, count: number): string {
+// A text of Kyrlo with a count, Qt's tr() with %n: the plural form of the
+// language Kyrlo shows (Russian's from its own file, English's from the
+// translation), %n the count and %1, %2 ... the other arguments.
+export function trKyrloCount(context: string, source: string, count: number, ...args: (string | number)[]): string {
   const entry = lookUp(kyrlo, context, source);
-  const forms = language !== "ru" ? entry?.en : undefined;
-  const text = Array.isArray(forms) ? (forms[count === 1 ? 0 : 1] ?? forms[0]) : forms || source;
-  return text.replace(/%n/g, String(count));
+  const shown: Language = language === "ru" ? "ru" : "en";
+  const forms = entry?.[shown];
+  const text = Array.isArray(forms) ? (forms[pluralForm(shown, count)] ?? forms[0]) : source;
+  return fill(text.replace(/%n/g, String(count)), args);
 }
 
 // A result with a unit as the engine gives it: the number as the core wrote

@@ -63,3 +63,20 @@ test("the chosen ROM and format are kept for the next visit, and the copy follow
   const want = await cyrillic(page, { text: "Щи", rom: "a02", code: "basic" });
   expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(want.code);
 });
+
+test("the length line takes the plural form of its count, as the window", async ({ page }) => {
+  const section = await openPage(page, "kyrlo", "ru");
+  const box = page.locator('dialog[data-name="inputBox"][open]');
+  for (const [count, line] of [
+    [1, "Длина строки - 1 (1h) символ"],
+    [2, "Длина строки - 2 (2h) символа"],
+    [11, "Длина строки - 11 (Bh) символов"],
+    [21, "Длина строки - 21 (15h) символ"],
+  ] as const) {
+    await named(section, "cInput").click();
+    await box.locator("input").fill("ж".repeat(count));
+    await page.keyboard.press("Enter");
+    await expect(named(section, "lLength")).toHaveText(line);
+  }
+  expect(await page.evaluate(() => window.brevantMissingTexts ?? [])).toEqual([]);
+});

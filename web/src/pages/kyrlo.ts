@@ -94,7 +94,7 @@ function build(): HTMLElement {
     tCodes.setSelectionRange(0, 0);
     tCodes.scrollTop = 0;
     fitCodes();
-    lLength.textContent = t("Длина строки - %1 (%2h) символов", result?.length ?? 0, result?.texts?.length_hex ?? "0");
+    lLength.textContent = trKyrloCount("kyrlo::KyrloWindow", "Длина строки - %n (%1h) символов", result?.length ?? 0, result?.texts?.length_hex ?? "0");
     const lists = engineCall<{ missing: string; approximated: string }>("kyrloReplaced", text, rom);
     const replaced = replacedLine(lists.missing, lists.approximated);
     lReplaced.textContent = replaced;
