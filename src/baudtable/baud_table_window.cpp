@@ -277,19 +277,19 @@ BaudTableWindow::BaudTableWindow(codebar::CodeSettings& settings, QWidget* paren
 {
     setObjectName(QStringLiteral("fBaudTable"));
     setWindowTitle(tr("Baud table"));
-    tabPanels = new QTabWidget;
-    tabPanels->setObjectName(QStringLiteral("tabPanels"));
-    tabPanels->addTab(buildRatePanel(), tr("Rate table"));
+    panelTabs_ = new QTabWidget;
+    panelTabs_->setObjectName(QStringLiteral("tabPanels"));
+    panelTabs_->addTab(buildRatePanel(), tr("Rate table"));
     finderPanel_ = new QWidget;
     finderPanel_->setObjectName(QStringLiteral("pCrystals"));
-    tabPanels->addTab(finderPanel_, tr("Crystal finder"));
-    connect(tabPanels, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == tabPanels->indexOf(finderPanel_))
+    panelTabs_->addTab(finderPanel_, tr("Crystal finder"));
+    connect(panelTabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == panelTabs_->indexOf(finderPanel_))
             buildFinderPanel();
     });
-    (new QVBoxLayout(this))->addWidget(tabPanels);
+    (new QVBoxLayout(this))->addWidget(panelTabs_);
     connectInputs();
-    tOSC->setText(QStringLiteral("20"));
+    oscillatorField_->setText(QStringLiteral("20"));
     // The modes are those of the device the code bars generate for, chosen
     // program-wide.
     setDevice(settings.device());
@@ -304,13 +304,13 @@ QWidget* BaudTableWindow::buildRatePanel()
     const shell::OscillatorInput osc
         = shell::oscillatorInput(QStringLiteral("OscFrame"), tr("OSC (MHz)"), QStringLiteral("tOSC"), 8);
     osc.frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    tOSC = osc.field;
-    lDevice = shell::caption({}, QStringLiteral("lDevice"));
+    oscillatorField_ = osc.field;
+    deviceLabel_ = shell::caption({}, QStringLiteral("lDevice"));
     // The code bars' device choice: a device chosen here is every window's.
-    cmdDevice = codebar::deviceButton(settings_);
+    deviceButton_ = codebar::deviceButton(settings_);
     auto* device = new QHBoxLayout;
-    device->addWidget(cmdDevice);
-    device->addWidget(lDevice, 1);
+    device->addWidget(deviceButton_);
+    device->addWidget(deviceLabel_, 1);
     auto* hint = new WrappedCaption(tr("Double-click a row, or press Enter on it, to open its rate in the "
                                        "USART or EUSART window."),
         {});
@@ -321,14 +321,14 @@ QWidget* BaudTableWindow::buildRatePanel()
     top->addWidget(osc.frame);
     top->addLayout(about, 1);
 
-    gRates = shell::resultView(QStringLiteral("gRates"));
+    rateTable_ = shell::resultView(QStringLiteral("gRates"));
     rateCells_ = new ShownTable(this);
-    gRates->setModel(rateCells_);
-    gRates->setItemDelegate(new CellPainter(gRates));
-    gRates->setContextMenuPolicy(Qt::CustomContextMenu);
-    gRates->installEventFilter(this);
+    rateTable_->setModel(rateCells_);
+    rateTable_->setItemDelegate(new CellPainter(rateTable_));
+    rateTable_->setContextMenuPolicy(Qt::CustomContextMenu);
+    rateTable_->installEventFilter(this);
 
-    const QPalette palette = gRates->palette();
+    const QPalette palette = rateTable_->palette();
     auto* legend = new WrappedCaption(
         tr("Error up to 1 %: plain. <span style=\"color:%1\">Above 1 % up to 2 %: amber.</span> "
            "<span style=\"color:%2\">Above 2 %: red.</span> Receivers tolerate about 2 % in total, and the "
@@ -338,21 +338,21 @@ QWidget* BaudTableWindow::buildRatePanel()
                 serial::errorColour(serial::ErrorLevel::Red, palette).name()),
         QStringLiteral("lLegend"));
 
-    cCopyTable = new QPushButton(tr("Copy table"));
-    cCopyTable->setObjectName(QStringLiteral("cCopyTable"));
-    cSaveCsv = new QPushButton(tr("Save as CSV..."));
-    cSaveCsv->setObjectName(QStringLiteral("cSaveCsv"));
-    cCopyTable->setToolTip(
+    copyTableButton_ = new QPushButton(tr("Copy table"));
+    copyTableButton_->setObjectName(QStringLiteral("cCopyTable"));
+    saveCsvButton_ = new QPushButton(tr("Save as CSV..."));
+    saveCsvButton_->setObjectName(QStringLiteral("cSaveCsv"));
+    copyTableButton_->setToolTip(
         tr("Copy the rate table to the clipboard, one row a line, the cells separated by tabs"));
-    cSaveCsv->setToolTip(tr("Save the rate table as a file of comma-separated values"));
+    saveCsvButton_->setToolTip(tr("Save the rate table as a file of comma-separated values"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cCopyTable);
-    buttons->addWidget(cSaveCsv);
+    buttons->addWidget(copyTableButton_);
+    buttons->addWidget(saveCsvButton_);
 
     auto* layout = new QVBoxLayout(panel);
     layout->addLayout(top);
-    layout->addWidget(gRates, 0, Qt::AlignHCenter);
+    layout->addWidget(rateTable_, 0, Qt::AlignHCenter);
     layout->addWidget(legend);
     layout->addLayout(buttons);
     return panel;
@@ -360,7 +360,7 @@ QWidget* BaudTableWindow::buildRatePanel()
 
 void BaudTableWindow::buildFinderPanel()
 {
-    if (gCrystals != nullptr)
+    if (crystalTable_ != nullptr)
         return;
     auto* ratesFrame = shell::frame(QStringLiteral("RatesFrame"), tr("Rates needed"));
     auto* grid = new QGridLayout(ratesFrame);
@@ -372,48 +372,50 @@ void BaudTableWindow::buildFinderPanel()
             != DefaultFinderRates.end());
         grid->addWidget(box, static_cast<int>(i) / Columns, static_cast<int>(i) % Columns);
         box->setToolTip(tr("Look for crystals that give %1 baud").arg(box->text()));
-        cRate.push_back(box);
+        rateBoxes_.push_back(box);
     }
 
     auto* errorFrame = shell::frame(QStringLiteral("MaxErrorFrame"), tr("Largest error (%)"));
-    tMaxError = shell::entry(shell::EntryField::Kind::Decimal, QStringLiteral("tMaxError"), 8);
-    tMaxError->setFixedWidth(tMaxError->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
-    tMaxError->setText(shell::qtext(shell::plainText(DefaultMaxErrorPercent)));
-    tMaxError->setToolTip(tr("The largest baud rate error in % a crystal may give for every ticked rate"));
-    lFound = shell::caption({}, QStringLiteral("lFound"));
+    maxErrorField_ = shell::entry(shell::EntryField::Kind::Decimal, QStringLiteral("tMaxError"), 8);
+    maxErrorField_->setFixedWidth(
+        maxErrorField_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
+    maxErrorField_->setText(shell::qtext(shell::plainText(DefaultMaxErrorPercent)));
+    maxErrorField_->setToolTip(
+        tr("The largest baud rate error in % a crystal may give for every ticked rate"));
+    foundLabel_ = shell::caption({}, QStringLiteral("lFound"));
     auto* errorRow = new QHBoxLayout(errorFrame);
-    errorRow->addWidget(tMaxError);
-    errorRow->addWidget(lFound, 1);
+    errorRow->addWidget(maxErrorField_);
+    errorRow->addWidget(foundLabel_, 1);
 
-    gCrystals = shell::resultView(QStringLiteral("gCrystals"));
+    crystalTable_ = shell::resultView(QStringLiteral("gCrystals"));
     crystalCells_ = new ShownTable(this);
-    gCrystals->setModel(crystalCells_);
-    gCrystals->setItemDelegate(new CellPainter(gCrystals));
+    crystalTable_->setModel(crystalCells_);
+    crystalTable_->setItemDelegate(new CellPainter(crystalTable_));
     // Each fit in two lines, its error over its mode; many ticked rates scroll sideways.
-    gCrystals->verticalHeader()->setDefaultSectionSize(2 * gCrystals->fontMetrics().height() + 8);
-    gCrystals->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    gCrystals->horizontalHeader()->setStretchLastSection(true);
+    crystalTable_->verticalHeader()->setDefaultSectionSize(2 * crystalTable_->fontMetrics().height() + 8);
+    crystalTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    crystalTable_->horizontalHeader()->setStretchLastSection(true);
 
     // Where the device's maximum leaves clocks out, the line that says so.
-    lMaxClock = shell::caption({}, QStringLiteral("lMaxClock"));
-    lMaxClock->setWordWrap(true);
+    maxClockLabel_ = shell::caption({}, QStringLiteral("lMaxClock"));
+    maxClockLabel_->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(finderPanel_);
     layout->addWidget(ratesFrame);
     layout->addWidget(errorFrame);
-    layout->addWidget(lMaxClock);
-    layout->addWidget(gCrystals, 1);
+    layout->addWidget(maxClockLabel_);
+    layout->addWidget(crystalTable_, 1);
 
     // After the rate table's controls.
-    std::vector<QWidget*> chain {cSaveCsv};
-    chain.insert(chain.end(), cRate.begin(), cRate.end());
-    chain.insert(chain.end(), {tMaxError, gCrystals});
+    std::vector<QWidget*> chain {saveCsvButton_};
+    chain.insert(chain.end(), rateBoxes_.begin(), rateBoxes_.end());
+    chain.insert(chain.end(), {maxErrorField_, crystalTable_});
     shell::tabChain(chain);
-    connect(tMaxError, &shell::EntryField::validate, this, [this] {
-        tMaxError->setText(shell::qtext(shell::plainText(shell::numberIn(tMaxError))));
+    connect(maxErrorField_, &shell::EntryField::validate, this, [this] {
+        maxErrorField_->setText(shell::qtext(shell::plainText(shell::numberIn(maxErrorField_))));
         CalcCrystals();
     });
-    for (QCheckBox* box : cRate)
+    for (QCheckBox* box : rateBoxes_)
         connect(box, &QCheckBox::clicked, this, &BaudTableWindow::CalcCrystals);
     CalcCrystals();
 }
@@ -421,13 +423,13 @@ void BaudTableWindow::buildFinderPanel()
 void BaudTableWindow::connectInputs()
 {
     // The tab bar of the panels comes first, as it was built first.
-    shell::tabChain({tOSC, cmdDevice, gRates, cCopyTable, cSaveCsv});
-    shell::connectOscillator(tOSC, [this] { CalcTable(); });
-    connect(gRates, &QAbstractItemView::doubleClicked, this,
+    shell::tabChain({oscillatorField_, deviceButton_, rateTable_, copyTableButton_, saveCsvButton_});
+    shell::connectOscillator(oscillatorField_, [this] { CalcTable(); });
+    connect(rateTable_, &QAbstractItemView::doubleClicked, this,
         [this](const QModelIndex& index) { openRow(index.row()); });
-    connect(gRates, &QWidget::customContextMenuRequested, this, &BaudTableWindow::showRowMenu);
-    connect(cCopyTable, &QPushButton::clicked, this, &BaudTableWindow::copyTable);
-    connect(cSaveCsv, &QPushButton::clicked, this, &BaudTableWindow::saveCsv);
+    connect(rateTable_, &QWidget::customContextMenuRequested, this, &BaudTableWindow::showRowMenu);
+    connect(copyTableButton_, &QPushButton::clicked, this, &BaudTableWindow::copyTable);
+    connect(saveCsvButton_, &QPushButton::clicked, this, &BaudTableWindow::saveCsv);
 }
 
 void BaudTableWindow::setDevice(const devices::Device& device)
@@ -435,22 +437,22 @@ void BaudTableWindow::setDevice(const devices::Device& device)
     device_ = &device;
     modes_ = modesOf(device);
     const QString name = shell::qtext(std::string(device.name));
-    lDevice->setText(modes_.empty() ? tr("%1: no USART").arg(name)
-            : modes_.size() == 2    ? tr("%1: BRGH = 0 and 1, no BRG16").arg(name)
-                                    : tr("%1: BRG16 = 0 and 1, BRGH = 0 and 1").arg(name));
+    deviceLabel_->setText(modes_.empty() ? tr("%1: no USART").arg(name)
+            : modes_.size() == 2         ? tr("%1: BRGH = 0 and 1, no BRG16").arg(name)
+                                         : tr("%1: BRG16 = 0 and 1, BRGH = 0 and 1").arg(name));
     CalcTable();
     CalcCrystals();
 }
 
 void BaudTableWindow::CalcTable()
 {
-    table_ = calculate(Inputs {.oscMHz = shell::numberIn(tOSC), .modes = modes_});
+    table_ = calculate(Inputs {.oscMHz = shell::numberIn(oscillatorField_), .modes = modes_});
     const Texts shown = texts(table_);
     QStringList headers {tr("Baud")};
     for (std::size_t m = 0; m < shown.modes.size(); ++m)
         headers << shell::qtext(shown.modes[m] + "\n" + shown.generators[m]) << tr("\nError");
     headers << tr("Best");
-    const QPalette palette = gRates->palette();
+    const QPalette palette = rateTable_->palette();
     std::vector<std::vector<ShownCell>> rows(table_.rows.size());
     for (std::size_t r = 0; r < table_.rows.size(); ++r) {
         const std::vector<std::string>& line = shown.lines[r];
@@ -467,35 +469,35 @@ void BaudTableWindow::CalcTable()
         }
     }
     rateCells_->show(std::move(headers), std::move(rows));
-    fitToContents(gRates);
+    fitToContents(rateTable_);
 }
 
 void BaudTableWindow::CalcCrystals()
 {
-    if (gCrystals == nullptr)
+    if (crystalTable_ == nullptr)
         return;
     std::vector<double> rates;
-    for (std::size_t i = 0; i < cRate.size(); ++i)
-        if (cRate[i]->isChecked())
+    for (std::size_t i = 0; i < rateBoxes_.size(); ++i)
+        if (rateBoxes_[i]->isChecked())
             rates.push_back(StandardRates[i]);
     const FinderResult found
-        = calculate(finderInputs(*device_, std::move(rates), shell::numberIn(tMaxError)));
+        = calculate(finderInputs(*device_, std::move(rates), shell::numberIn(maxErrorField_)));
     const FinderTexts shown = texts(found);
-    lMaxClock->setText(shown.maxClock.empty()
+    maxClockLabel_->setText(shown.maxClock.empty()
             ? QString()
             : tr("Clocks up to %1 MHz only, the %2's maximum. With a PLL, the clock here is the one "
                  "after the PLL, not the crystal.")
                   .arg(shell::qtext(shown.maxClock), shell::qtext(std::string(device_->name))));
-    lMaxClock->setVisible(!shown.maxClock.empty());
-    lFound->setText(found.rates.empty() ? tr("Tick the rates you need")
-                                        : tr("%n of %1 clocks give every ticked rate within %2 %", nullptr,
-                                            static_cast<int>(found.crystals.size()))
-                                              .arg(found.clocksTried)
-                                              .arg(shell::qtext(shown.maxError)));
+    maxClockLabel_->setVisible(!shown.maxClock.empty());
+    foundLabel_->setText(found.rates.empty() ? tr("Tick the rates you need")
+                                             : tr("%n of %1 clocks give every ticked rate within %2 %",
+                                                 nullptr, static_cast<int>(found.crystals.size()))
+                                                   .arg(found.clocksTried)
+                                                   .arg(shell::qtext(shown.maxError)));
     QStringList headers {tr("MHz"), tr("Worst error")};
     for (const std::string& rate : shown.rates)
         headers << shell::qtext(rate);
-    const QPalette palette = gCrystals->palette();
+    const QPalette palette = crystalTable_->palette();
     std::vector<std::vector<ShownCell>> rows(shown.crystals.size());
     for (std::size_t r = 0; r < shown.crystals.size(); ++r) {
         const CrystalTexts& crystal = shown.crystals[r];
@@ -513,7 +515,7 @@ void BaudTableWindow::CalcCrystals()
                 fit.exact);
     }
     crystalCells_->show(std::move(headers), std::move(rows));
-    gCrystals->resizeColumnsToContents();
+    crystalTable_->resizeColumnsToContents();
 }
 
 // The Best column's text, the words of a row without a best mode translated.
@@ -546,12 +548,13 @@ void BaudTableWindow::openRow(int row)
         return;
     const Row& chosen = table_.rows[static_cast<std::size_t>(row)];
     if (const Cell* best = chosen.bestCell())
-        emit rateChosen(best->mode.brg16, tOSC->text(), shell::qtext(shell::plainText(chosen.baud)));
+        emit rateChosen(
+            best->mode.brg16, oscillatorField_->text(), shell::qtext(shell::plainText(chosen.baud)));
 }
 
 void BaudTableWindow::showRowMenu(const QPoint& at)
 {
-    const int row = gRates->rowAt(at.y());
+    const int row = rateTable_->rowAt(at.y());
     if (row < 0)
         return;
     const Cell* best = table_.rows[static_cast<std::size_t>(row)].bestCell();
@@ -560,16 +563,16 @@ void BaudTableWindow::showRowMenu(const QPoint& at)
     QAction* open = menu.addAction(
         best && best->mode.brg16 ? tr("Open in the EUSART window") : tr("Open in the USART window"));
     open->setEnabled(best != nullptr);
-    if (menu.exec(gRates->viewport()->mapToGlobal(at)) == open)
+    if (menu.exec(rateTable_->viewport()->mapToGlobal(at)) == open)
         openRow(row);
 }
 
 bool BaudTableWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == gRates && event->type() == QEvent::KeyPress) {
+    if (watched == rateTable_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openRow(gRates->currentIndex().row());
+            openRow(rateTable_->currentIndex().row());
             return true;
         }
     }
@@ -578,12 +581,12 @@ bool BaudTableWindow::eventFilter(QObject* watched, QEvent* event)
 
 void BaudTableWindow::copyTable()
 {
-    shell::putOnClipboard(delimited(tableCells(), '\t', shell::CrLf), cCopyTable);
+    shell::putOnClipboard(delimited(tableCells(), '\t', shell::CrLf), copyTableButton_);
 }
 
 void BaudTableWindow::saveCsv()
 {
-    const QString suggested = QStringLiteral("baud-table-%1MHz.csv").arg(tOSC->text());
+    const QString suggested = QStringLiteral("baud-table-%1MHz.csv").arg(oscillatorField_->text());
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Save as CSV"), suggested, tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())

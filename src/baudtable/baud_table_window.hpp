@@ -68,22 +68,22 @@ private:
     std::vector<Mode> modes_;
     Result table_;
 
-    QTabWidget* tabPanels = nullptr;
-    shell::EntryField* tOSC = nullptr;
-    QPushButton* cmdDevice = nullptr;
-    QLabel* lDevice = nullptr;
+    QTabWidget* panelTabs_ = nullptr;
+    shell::EntryField* oscillatorField_ = nullptr;
+    QPushButton* deviceButton_ = nullptr;
+    QLabel* deviceLabel_ = nullptr;
     ShownTable* rateCells_ = nullptr;
     ShownTable* crystalCells_ = nullptr;
     QWidget* finderPanel_ = nullptr;
 
-    QTableView* gRates = nullptr;
-    QPushButton* cCopyTable = nullptr;
-    QPushButton* cSaveCsv = nullptr;
-    std::vector<QCheckBox*> cRate; // one per standard rate
-    shell::EntryField* tMaxError = nullptr;
-    QTableView* gCrystals = nullptr;
-    QLabel* lFound = nullptr;
-    QLabel* lMaxClock = nullptr;
+    QTableView* rateTable_ = nullptr;
+    QPushButton* copyTableButton_ = nullptr;
+    QPushButton* saveCsvButton_ = nullptr;
+    std::vector<QCheckBox*> rateBoxes_; // one per standard rate
+    shell::EntryField* maxErrorField_ = nullptr;
+    QTableView* crystalTable_ = nullptr;
+    QLabel* foundLabel_ = nullptr;
+    QLabel* maxClockLabel_ = nullptr;
 };
 
 } // namespace brevant::baudtable

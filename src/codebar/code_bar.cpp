@@ -81,71 +81,71 @@ CodeBar::CodeBar(CodeSettings& settings, CodeSource source, bool narrow, QWidget
 {
     setObjectName(QStringLiteral("fCode"));
 
-    cmdDevice = deviceButton(settings_);
-    lblDevice = new QLabel;
-    lblDevice->setObjectName(QStringLiteral("lblDevice"));
+    deviceButton_ = deviceButton(settings_);
+    deviceLabel_ = new QLabel;
+    deviceLabel_->setObjectName(QStringLiteral("lblDevice"));
     // Room for the longest name of the table.
-    lblDevice->setMinimumWidth(widestDeviceName(*lblDevice) + 4);
+    deviceLabel_->setMinimumWidth(widestDeviceName(*deviceLabel_) + 4);
 
-    cboDialect = new QComboBox;
-    cboDialect->setObjectName(QStringLiteral("cboDialect"));
-    cboDialect->setAccessibleName(tr("Dialect"));
-    cboDialect->addItems({tr("C"), tr("Assembly")});
+    dialectList_ = new QComboBox;
+    dialectList_->setObjectName(QStringLiteral("cboDialect"));
+    dialectList_->setAccessibleName(tr("Dialect"));
+    dialectList_->addItems({tr("C"), tr("Assembly")});
 
     if (source_.choices) {
-        cboCodeChoice = new QComboBox;
-        cboCodeChoice->setObjectName(QStringLiteral("cboCodeChoice"));
-        cboCodeChoice->setAccessibleName(source_.choiceName);
-        cboCodeChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        choiceList_ = new QComboBox;
+        choiceList_->setObjectName(QStringLiteral("cboCodeChoice"));
+        choiceList_->setAccessibleName(source_.choiceName);
+        choiceList_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
 
-    cmdCopyCode = new QPushButton(tr("Copy code"));
-    cmdCopyCode->setObjectName(QStringLiteral("cmdCopyCode"));
+    copyCodeButton_ = new QPushButton(tr("Copy code"));
+    copyCodeButton_->setObjectName(QStringLiteral("cmdCopyCode"));
 
-    lblCodeStatus = new QLabel;
-    lblCodeStatus->setObjectName(QStringLiteral("lblCodeStatus"));
-    lblCodeStatus->setWordWrap(true);
+    statusLabel_ = new QLabel;
+    statusLabel_->setObjectName(QStringLiteral("lblCodeStatus"));
+    statusLabel_->setWordWrap(true);
     // The reason never widens the window: it wraps within the bar, on the
     // two lines kept for it.
-    lblCodeStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    lblCodeStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblCodeStatus->setFixedHeight(lblCodeStatus->fontMetrics().lineSpacing() * 2 + 2);
+    statusLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    statusLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    statusLabel_->setFixedHeight(statusLabel_->fontMetrics().lineSpacing() * 2 + 2);
 
-    cboDialect->setToolTip(tr("The language of the code: C or assembly"));
-    if (cboCodeChoice != nullptr)
-        cboCodeChoice->setToolTip(tr("Which of the window's results the code sets up"));
-    cmdCopyCode->setToolTip(tr("Copy the set-up code for the chosen PIC to the clipboard"));
+    dialectList_->setToolTip(tr("The language of the code: C or assembly"));
+    if (choiceList_ != nullptr)
+        choiceList_->setToolTip(tr("Which of the window's results the code sets up"));
+    copyCodeButton_->setToolTip(tr("Copy the set-up code for the chosen PIC to the clipboard"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(cmdDevice, 0, 0);
-    grid->addWidget(lblDevice, 0, 1);
+    grid->addWidget(deviceButton_, 0, 0);
+    grid->addWidget(deviceLabel_, 0, 1);
     if (narrow) {
-        grid->addWidget(cboDialect, 0, 2);
-        if (cboCodeChoice != nullptr)
-            grid->addWidget(cboCodeChoice, 1, 0, 1, 2);
-        grid->addWidget(cmdCopyCode, 1, 2);
-        grid->addWidget(lblCodeStatus, 2, 0, 1, 3);
+        grid->addWidget(dialectList_, 0, 2);
+        if (choiceList_ != nullptr)
+            grid->addWidget(choiceList_, 1, 0, 1, 2);
+        grid->addWidget(copyCodeButton_, 1, 2);
+        grid->addWidget(statusLabel_, 2, 0, 1, 3);
         grid->setColumnStretch(1, 1);
     } else {
-        grid->addWidget(cboDialect, 0, 2);
+        grid->addWidget(dialectList_, 0, 2);
         int column = 3;
-        if (cboCodeChoice != nullptr)
-            grid->addWidget(cboCodeChoice, 0, column++);
+        if (choiceList_ != nullptr)
+            grid->addWidget(choiceList_, 0, column++);
         grid->setColumnStretch(column++, 1);
-        grid->addWidget(cmdCopyCode, 0, column);
-        grid->addWidget(lblCodeStatus, 1, 0, 1, column + 1);
+        grid->addWidget(copyCodeButton_, 0, column);
+        grid->addWidget(statusLabel_, 1, 0, 1, column + 1);
     }
 
     // Before the window is shown its fields may not be filled yet: the bar
     // asks its builder only from then on.
-    lblDevice->setText(deviceName(settings_.device()));
-    cboDialect->setCurrentIndex(dialectIndex(settings_.dialect()));
-    cmdCopyCode->setEnabled(false);
+    deviceLabel_->setText(deviceName(settings_.device()));
+    dialectList_->setCurrentIndex(dialectIndex(settings_.dialect()));
+    copyCodeButton_->setEnabled(false);
 
-    connect(cboDialect, &QComboBox::activated, this, [this](int index) {
+    connect(dialectList_, &QComboBox::activated, this, [this](int index) {
         settings_.setDialect(index == 1 ? snippets::Dialect::Assembly : snippets::Dialect::C);
     });
-    connect(cmdCopyCode, &QPushButton::clicked, this, &CodeBar::copyCode);
+    connect(copyCodeButton_, &QPushButton::clicked, this, &CodeBar::copyCode);
 }
 
 void CodeBar::showEvent(QShowEvent* event)
@@ -175,44 +175,44 @@ void CodeBar::followWindow()
         if (!ours(list))
             connect(list, &QComboBox::currentIndexChanged, this, refreshed);
     connect(&settings_, &CodeSettings::changed, this, refreshed);
-    if (cboCodeChoice != nullptr)
-        connect(cboCodeChoice, &QComboBox::currentIndexChanged, this, refreshed);
+    if (choiceList_ != nullptr)
+        connect(choiceList_, &QComboBox::currentIndexChanged, this, refreshed);
     refresh();
 }
 
 void CodeBar::setChoice(int index)
 {
-    if (cboCodeChoice != nullptr && index >= 0 && index < cboCodeChoice->count())
-        cboCodeChoice->setCurrentIndex(index);
+    if (choiceList_ != nullptr && index >= 0 && index < choiceList_->count())
+        choiceList_->setCurrentIndex(index);
 }
 
 void CodeBar::updateChoices()
 {
-    if (cboCodeChoice == nullptr)
+    if (choiceList_ == nullptr)
         return;
     const QStringList choices = source_.choices();
     QStringList shown;
-    for (int i = 0; i < cboCodeChoice->count(); ++i)
-        shown << cboCodeChoice->itemText(i);
+    for (int i = 0; i < choiceList_->count(); ++i)
+        shown << choiceList_->itemText(i);
     if (choices == shown)
         return;
-    const int kept = cboCodeChoice->currentIndex();
-    const QSignalBlocker quiet(cboCodeChoice);
-    cboCodeChoice->clear();
-    cboCodeChoice->addItems(choices);
-    cboCodeChoice->setCurrentIndex(kept >= 0 && kept < choices.size() ? kept : 0);
-    cboCodeChoice->setEnabled(!choices.isEmpty());
+    const int kept = choiceList_->currentIndex();
+    const QSignalBlocker quiet(choiceList_);
+    choiceList_->clear();
+    choiceList_->addItems(choices);
+    choiceList_->setCurrentIndex(kept >= 0 && kept < choices.size() ? kept : 0);
+    choiceList_->setEnabled(!choices.isEmpty());
 }
 
 void CodeBar::refresh()
 {
     const CodeSettings& settings = settings_;
-    lblDevice->setText(deviceName(settings.device()));
-    cboDialect->setCurrentIndex(dialectIndex(settings.dialect()));
+    deviceLabel_->setText(deviceName(settings.device()));
+    dialectList_->setCurrentIndex(dialectIndex(settings.dialect()));
     if (!following_)
         return;
     updateChoices();
-    const int choice = cboCodeChoice != nullptr ? std::max(cboCodeChoice->currentIndex(), 0) : 0;
+    const int choice = choiceList_ != nullptr ? std::max(choiceList_->currentIndex(), 0) : 0;
     const snippets::Generated generated = source_.generate(settings.device(), settings.dialect(), choice);
     // The reason there is no code comes first; only code that is there has a
     // clock to warn about.
@@ -220,9 +220,9 @@ void CodeBar::refresh()
         ? shell::shownMessage(generated.reason.id, generated.reason.args, generated.unavailable)
         : source_.oscillatorMHz ? shownClockNote(settings.device(), source_.oscillatorMHz())
                                 : QString();
-    lblCodeStatus->setText(shown);
-    lblCodeStatus->setToolTip(shown);
-    cmdCopyCode->setEnabled(generated.code.has_value());
+    statusLabel_->setText(shown);
+    statusLabel_->setToolTip(shown);
+    copyCodeButton_->setEnabled(generated.code.has_value());
 }
 
 // Built again at the click: the window's fields may have changed since the
@@ -231,10 +231,10 @@ void CodeBar::copyCode()
 {
     refresh();
     const CodeSettings& settings = settings_;
-    const int choice = cboCodeChoice != nullptr ? std::max(cboCodeChoice->currentIndex(), 0) : 0;
+    const int choice = choiceList_ != nullptr ? std::max(choiceList_->currentIndex(), 0) : 0;
     if (const snippets::Generated generated = source_.generate(settings.device(), settings.dialect(), choice);
         generated.code)
-        shell::putOnClipboard(*generated.code, cmdCopyCode);
+        shell::putOnClipboard(*generated.code, copyCodeButton_);
 }
 
 CodeBar* addCodeBar(QBoxLayout* layout, CodeSettings& settings, CodeSource source)

@@ -71,12 +71,12 @@ private:
 
     CodeSettings& settings_;
     CodeSource source_;
-    QPushButton* cmdDevice = nullptr;
-    QLabel* lblDevice = nullptr;
-    QComboBox* cboDialect = nullptr;
-    QComboBox* cboCodeChoice = nullptr; // only where the window offers a choice
-    QPushButton* cmdCopyCode = nullptr;
-    QLabel* lblCodeStatus = nullptr;
+    QPushButton* deviceButton_ = nullptr;
+    QLabel* deviceLabel_ = nullptr;
+    QComboBox* dialectList_ = nullptr;
+    QComboBox* choiceList_ = nullptr; // only where the window offers a choice
+    QPushButton* copyCodeButton_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
     bool following_ = false;
 };
 

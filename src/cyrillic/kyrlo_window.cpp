@@ -84,74 +84,74 @@ KyrloWindow::KyrloWindow(QWidget* parent)
 
 void KyrloWindow::buildControls()
 {
-    lLength = new QLabel(tr("Длина строки"));
-    lLength->setObjectName(QStringLiteral("lLength"));
+    lengthLabel = new QLabel(tr("Длина строки"));
+    lengthLabel->setObjectName(QStringLiteral("lLength"));
 
-    cInput = new QPushButton(tr("ВВОД"));
-    cInput->setObjectName(QStringLiteral("cInput"));
+    convertButton = new QPushButton(tr("ВВОД"));
+    convertButton->setObjectName(QStringLiteral("cInput"));
 
-    tCodes = new QLineEdit(QString::fromStdString(tableLetters()));
-    tCodes->setObjectName(QStringLiteral("tCodes"));
+    codesField = new QLineEdit(QString::fromStdString(tableLetters()));
+    codesField->setObjectName(QStringLiteral("tCodes"));
     // Six characters a code: the default limit of 32767 would cut a long list short.
-    tCodes->setMaxLength(std::numeric_limits<int>::max());
-    tCodes->setFont(timesFont(9.75, true));
-    tCodes->setCursorPosition(0);
+    codesField->setMaxLength(std::numeric_limits<int>::max());
+    codesField->setFont(timesFont(9.75, true));
+    codesField->setCursorPosition(0);
     // Wide enough to show the 66 letters it starts with, or about 17 codes.
-    tCodes->setMinimumWidth(tCodes->fontMetrics().horizontalAdvance(tCodes->text()) + 24);
+    codesField->setMinimumWidth(codesField->fontMetrics().horizontalAdvance(codesField->text()) + 24);
 
     // One line the width of the field, empty while every character is exact;
     // a longer list is cut short here and shown whole in the tooltip.
-    lReplaced = new QLabel;
-    lReplaced->setObjectName(QStringLiteral("lReplaced"));
-    lReplaced->setFont(timesFont(9.75, false));
-    lReplaced->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    lReplaced->setMinimumHeight(lReplaced->fontMetrics().height());
+    replacedLabel = new QLabel;
+    replacedLabel->setObjectName(QStringLiteral("lReplaced"));
+    replacedLabel->setFont(timesFont(9.75, false));
+    replacedLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    replacedLabel->setMinimumHeight(replacedLabel->fontMetrics().height());
 
-    cRom = choiceList(QStringLiteral("cRom"),
+    romList = choiceList(QStringLiteral("cRom"),
         {{tr("Кириллическое ПЗУ"), QStringLiteral("cyrillic")},
             {tr("Европейское ПЗУ (A02)"), QStringLiteral("a02")}});
-    cFormat = choiceList(QStringLiteral("cFormat"),
+    formatList = choiceList(QStringLiteral("cFormat"),
         {{tr("Список"), QStringLiteral("list")}, {tr("C"), QStringLiteral("c")},
             {tr("BASIC"), QStringLiteral("basic")}});
-    cCopy = new QPushButton(tr("Копировать"));
-    cCopy->setObjectName(QStringLiteral("cCopy"));
+    copyButton = new QPushButton(tr("Копировать"));
+    copyButton->setObjectName(QStringLiteral("cCopy"));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(lLength);
+    top->addWidget(lengthLabel);
     top->addStretch();
-    top->addWidget(cInput);
+    top->addWidget(convertButton);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(cRom);
+    bottom->addWidget(romList);
     bottom->addStretch();
-    bottom->addWidget(cFormat);
-    bottom->addWidget(cCopy);
+    bottom->addWidget(formatList);
+    bottom->addWidget(copyButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(tCodes);
-    layout->addWidget(lReplaced);
+    layout->addWidget(codesField);
+    layout->addWidget(replacedLabel);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void KyrloWindow::connectControls()
 {
-    connect(cInput, &QPushButton::clicked, this, &KyrloWindow::convertClicked);
-    connect(cRom, &QComboBox::activated, this, &KyrloWindow::romChosen);
-    connect(cFormat, &QComboBox::activated, this, &KyrloWindow::formatChosen);
-    connect(cCopy, &QPushButton::clicked, this, &KyrloWindow::copyClicked);
+    connect(convertButton, &QPushButton::clicked, this, &KyrloWindow::convertClicked);
+    connect(romList, &QComboBox::activated, this, &KyrloWindow::romChosen);
+    connect(formatList, &QComboBox::activated, this, &KyrloWindow::formatChosen);
+    connect(copyButton, &QPushButton::clicked, this, &KyrloWindow::copyClicked);
 }
 
 void KyrloWindow::loadSettings()
 {
-    chooseSetting(cRom, RomKey);
-    chooseSetting(cFormat, FormatKey);
+    chooseSetting(romList, RomKey);
+    chooseSetting(formatList, FormatKey);
 }
 
-Rom KyrloWindow::rom() const { return cRom->currentIndex() == 1 ? Rom::EuropeanA02 : Rom::Cyrillic; }
+Rom KyrloWindow::rom() const { return romList->currentIndex() == 1 ? Rom::EuropeanA02 : Rom::Cyrillic; }
 
 Format KyrloWindow::format() const
 {
-    switch (cFormat->currentIndex()) {
+    switch (formatList->currentIndex()) {
     case 1:
         return Format::C;
     case 2:
@@ -184,19 +184,19 @@ void KyrloWindow::convertClicked()
 
 void KyrloWindow::romChosen()
 {
-    QSettings().setValue(RomKey, cRom->currentData());
+    QSettings().setValue(RomKey, romList->currentData());
     if (convertedText)
         showResult();
 }
 
-void KyrloWindow::formatChosen() { QSettings().setValue(FormatKey, cFormat->currentData()); }
+void KyrloWindow::formatChosen() { QSettings().setValue(FormatKey, formatList->currentData()); }
 
 void KyrloWindow::copyClicked()
 {
     // The list is the field's text, whatever it shows; the other formats are
     // built from the last conversion.
     const QString text
-        = format() == Format::List ? tCodes->text() : QString::fromStdString(pasteText(result, format()));
+        = format() == Format::List ? codesField->text() : QString::fromStdString(pasteText(result, format()));
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     if (!text.isEmpty())
@@ -235,7 +235,7 @@ void KyrloWindow::showCopyNote(const QString& text)
     copyNote->adjustSize();
     // Above the button, its right edge on the button's: the button is the
     // window's bottom right control.
-    const QRect button = cCopy->geometry();
+    const QRect button = copyButton->geometry();
     copyNote->move(std::max(0, button.right() - copyNote->width() + 1),
         std::max(0, button.top() - copyNote->height() - 2));
     copyNote->show();
@@ -247,16 +247,16 @@ void KyrloWindow::showResult()
 {
     result = calculate({*convertedText, rom()});
     const Texts shown = texts(result);
-    tCodes->setText(QString::fromStdString(shown.codes));
-    tCodes->setCursorPosition(0);
-    lLength->setText(
+    codesField->setText(QString::fromStdString(shown.codes));
+    codesField->setCursorPosition(0);
+    lengthLabel->setText(
         lengthLine(static_cast<int>(result.codes.size()), QString::fromStdString(shown.lengthHex)));
 
     const QString replaced = replacedLine(shown);
-    const QString fitting
-        = lReplaced->fontMetrics().elidedText(replaced, Qt::ElideRight, lReplaced->contentsRect().width());
-    lReplaced->setText(fitting);
-    lReplaced->setToolTip(fitting == replaced ? QString() : replaced);
+    const QString fitting = replacedLabel->fontMetrics().elidedText(
+        replaced, Qt::ElideRight, replacedLabel->contentsRect().width());
+    replacedLabel->setText(fitting);
+    replacedLabel->setToolTip(fitting == replaced ? QString() : replaced);
 }
 
 } // namespace kyrlo

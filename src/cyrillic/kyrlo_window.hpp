@@ -53,13 +53,13 @@ private:
     Rom rom() const;
     Format format() const;
 
-    QLabel* lLength = nullptr;
-    QPushButton* cInput = nullptr;
-    QLineEdit* tCodes = nullptr;
-    QLabel* lReplaced = nullptr;
-    QComboBox* cRom = nullptr;
-    QComboBox* cFormat = nullptr;
-    QPushButton* cCopy = nullptr;
+    QLabel* lengthLabel = nullptr;
+    QPushButton* convertButton = nullptr;
+    QLineEdit* codesField = nullptr;
+    QLabel* replacedLabel = nullptr;
+    QComboBox* romList = nullptr;
+    QComboBox* formatList = nullptr;
+    QPushButton* copyButton = nullptr;
     QLabel* copyNote = nullptr; // made at the first copy
 
     std::optional<std::string> convertedText; // none until the first conversion
