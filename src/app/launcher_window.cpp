@@ -99,7 +99,7 @@ void LauncherWindow::buildToolButtons()
         button->setObjectName(tool.button);
         width = std::max(width, button->sizeHint().width());
         connect(
-            button, &QPushButton::clicked, this, [this, &tool] { openTool(windows_, codeSettings_, tool); });
+            button, &QPushButton::clicked, this, [this, &tool] { openTool(windows_, *codeSettings_, tool); });
         column->addWidget(button, 0, Qt::AlignRight);
         if (!toolButtons_.empty())
             setTabOrder(toolButtons_.back(), button);
@@ -159,13 +159,17 @@ void LauncherWindow::openFiles(const QStringList& paths)
         const auto designer = std::find_if(tools().begin(), tools().end(),
             [](const Tool& t) { return t.form == QLatin1String("fCustomCharacter"); });
         if (auto* window
-            = qobject_cast<lcdchar::CustomCharacterWindow*>(openTool(windows_, codeSettings_, *designer)))
+            = qobject_cast<lcdchar::CustomCharacterWindow*>(openTool(windows_, *codeSettings_, *designer)))
             window->openPath(path);
     }
 }
 
 // Tool windows have no parent; one destroyed without being closed takes them along.
-LauncherWindow::~LauncherWindow() { windows_.closeInOrder(closeOrder()); }
+LauncherWindow::~LauncherWindow()
+{
+    windows_.closeInOrder(closeOrder());
+    codeSettings_->deleteLater();
+}
 
 void LauncherWindow::showAbout()
 {

@@ -48,7 +48,10 @@ private:
     QAction* contactCommand_ = nullptr;
     QAction* aboutCommand_ = nullptr;
     QAction* helpCommand_ = nullptr;
-    codebar::CodeSettings codeSettings_; // outlives the windows: they close first
+    // Closed tool windows are deleted later, by the event loop, and until
+    // then a language change or a pending signal can still make them ask
+    // their code bar again: the settings are deleted after them, the same way.
+    codebar::CodeSettings* codeSettings_ = new codebar::CodeSettings;
     shell::ToolWindows windows_;
 };
 
