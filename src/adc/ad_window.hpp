@@ -44,19 +44,19 @@ private:
     void copyClicked();
     snippets::AdcSetup codeSetup() const; // of the last CalcAD and the resolution option
 
-    QGroupBox* fOSC = nullptr;
-    shell::EntryField* tOSC = nullptr;
-    QGroupBox* fImpedance = nullptr;
-    shell::EntryField* tImpedance = nullptr;
-    QCheckBox* cKohm = nullptr;
-    QGroupBox* fResults = nullptr;
-    std::array<QLabel*, 3> tLabels {};
-    QLineEdit* tADClock = nullptr;
-    QLineEdit* tMinTad = nullptr;
-    QLineEdit* tMinTaq = nullptr;
-    QGroupBox* fADCBits = nullptr;
-    QButtonGroup* oADCBits = nullptr; // id 0 "8 Bits", 1 "10 Bits"
-    QPushButton* cCopyClip = nullptr;
+    QGroupBox* oscillatorFrame = nullptr;
+    shell::EntryField* oscillatorField = nullptr;
+    QGroupBox* impedanceFrame = nullptr;
+    shell::EntryField* impedanceField = nullptr;
+    QCheckBox* kohmBox = nullptr;
+    QGroupBox* resultsFrame = nullptr;
+    std::array<QLabel*, 3> resultCaptions {};
+    QLineEdit* conversionClockField = nullptr;
+    QLineEdit* acquisitionTadField = nullptr;
+    QLineEdit* minAcquisitionField = nullptr;
+    QGroupBox* resolutionFrame = nullptr;
+    QButtonGroup* resolutionGroup = nullptr; // id 0 "8 Bits", 1 "10 Bits"
+    QPushButton* copyDefinesButton = nullptr;
 
     Result last_; // of the last CalcAD, which the copy button writes out
 };

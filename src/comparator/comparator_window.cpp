@@ -69,56 +69,56 @@ ComparatorWindow::ComparatorWindow(codebar::CodeSettings& settings, QWidget* par
 
 void ComparatorWindow::buildInputs()
 {
-    fVdd = shell::frame(QStringLiteral("fVdd"), tr("Vdd"));
-    tVdd = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tVdd"));
-    auto* vddLayout = new QHBoxLayout(fVdd);
-    vddLayout->addWidget(tVdd);
+    vddFrame = shell::frame(QStringLiteral("fVdd"), tr("Vdd"));
+    vddField = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tVdd"));
+    auto* vddLayout = new QHBoxLayout(vddFrame);
+    vddLayout->addWidget(vddField);
     vddLayout->addWidget(shell::caption(tr("Volt")));
 
     // Each range's span stands under its option.
-    fVrefRange = shell::frame(QStringLiteral("fVrefRange"), tr("Vref range"));
-    oVrefRange = shell::optionArray(
+    rangeFrame = shell::frame(QStringLiteral("fVrefRange"), tr("Vref range"));
+    rangeGroup = shell::optionArray(
         this, QStringLiteral("oVrefRange"), {tr("Low  (CVRR=1)"), tr("High (CVRR=0)")}, 1);
-    tLabelLowRange = spanField(QStringLiteral("tLabelLowRange"));
-    tLabelHighRange = spanField(QStringLiteral("tLabelHighRange"));
-    auto* rangeLayout = new QVBoxLayout(fVrefRange);
-    rangeLayout->addWidget(shell::option(oVrefRange, LowRange));
-    rangeLayout->addWidget(tLabelLowRange);
-    rangeLayout->addWidget(shell::option(oVrefRange, HighRange));
-    rangeLayout->addWidget(tLabelHighRange);
+    lowSpanField = spanField(QStringLiteral("tLabelLowRange"));
+    highSpanField = spanField(QStringLiteral("tLabelHighRange"));
+    auto* rangeLayout = new QVBoxLayout(rangeFrame);
+    rangeLayout->addWidget(shell::option(rangeGroup, LowRange));
+    rangeLayout->addWidget(lowSpanField);
+    rangeLayout->addWidget(shell::option(rangeGroup, HighRange));
+    rangeLayout->addWidget(highSpanField);
 }
 
 void ComparatorWindow::buildResults()
 {
     // Line k of the codes belongs to line k of the voltages, so both columns
     // are lists of sixteen rows under a heading, side by side.
-    tCVR = shell::resultList(QStringLiteral("tCVR"), Steps);
-    tVref = shell::resultList(QStringLiteral("tVref"), Steps);
-    for (QPlainTextEdit* list : {tCVR, tVref})
+    cvrList = shell::resultList(QStringLiteral("tCVR"), Steps);
+    vrefList = shell::resultList(QStringLiteral("tVref"), Steps);
+    for (QPlainTextEdit* list : {cvrList, vrefList})
         list->setFixedWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Vref (Volt)")) + 24);
-    fResults = shell::frame(QStringLiteral("fResults"), tr("Results"));
-    auto* resultsLayout = new QVBoxLayout(fResults);
+    resultsFrame = shell::frame(QStringLiteral("fResults"), tr("Results"));
+    auto* resultsLayout = new QVBoxLayout(resultsFrame);
     resultsLayout->addWidget(heading(tr("Vref (Volt)")));
-    resultsLayout->addWidget(tVref);
+    resultsLayout->addWidget(vrefList);
 }
 
 void ComparatorWindow::layOut()
 {
     auto* codeColumn = new QVBoxLayout;
     codeColumn->addWidget(heading(tr("CVR<3:0>")));
-    codeColumn->addWidget(tCVR);
+    codeColumn->addWidget(cvrList);
     codeColumn->addStretch(1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(fVdd);
-    left->addWidget(fVrefRange);
+    left->addWidget(vddFrame);
+    left->addWidget(rangeFrame);
     left->addStretch(1);
     auto* outer = new QVBoxLayout(this);
     auto* layout = new QHBoxLayout;
     outer->addLayout(layout);
     layout->addLayout(left);
     layout->addLayout(codeColumn);
-    layout->addWidget(fResults, 0, Qt::AlignTop);
+    layout->addWidget(resultsFrame, 0, Qt::AlignTop);
     codebar::addCodeBar(outer, settings_,
         {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
                          int step) { return snippets::vrefCode(setup(last_, step), device, dialect); },
@@ -133,64 +133,64 @@ void ComparatorWindow::layOut()
 
     // The code column stands outside the frame: drop it by the frame's
     // caption and margin so that its rows line up with the voltages.
-    fResults->ensurePolished();
+    resultsFrame->ensurePolished();
     codeColumn->insertSpacing(
-        0, fResults->contentsMargins().top() + fResults->layout()->contentsMargins().top());
+        0, resultsFrame->contentsMargins().top() + resultsFrame->layout()->contentsMargins().top());
 
-    tVdd->setToolTip(tr("The supply voltage Vdd in volts"));
-    shell::option(oVrefRange, LowRange)
+    vddField->setToolTip(tr("The supply voltage Vdd in volts"));
+    shell::option(rangeGroup, LowRange)
         ->setToolTip(tr("The low range, CVRR = 1 (VRCON bit 5): Vref = CVR / 24 × Vdd"));
-    shell::option(oVrefRange, HighRange)
+    shell::option(rangeGroup, HighRange)
         ->setToolTip(tr("The high range, CVRR = 0 (VRCON bit 5): Vref = Vdd / 4 + CVR / 32 × Vdd"));
-    tLabelLowRange->setToolTip(tr("The span of the low range, CVR = 0 to 15: 0 to 15 / 24 × Vdd"));
-    tLabelHighRange->setToolTip(
+    lowSpanField->setToolTip(tr("The span of the low range, CVR = 0 to 15: 0 to 15 / 24 × Vdd"));
+    highSpanField->setToolTip(
         tr("The span of the high range, CVR = 0 to 15: Vdd / 4 to Vdd / 4 + 15 / 32 × Vdd"));
-    tCVR->setToolTip(tr("The CVR<3:0> bits of VRCON, 0 to 15"));
-    tVref->setToolTip(tr("The reference voltage each CVR<3:0> value gives in the chosen range"));
-    shell::tabStops({tLabelLowRange, tLabelHighRange, tCVR, tVref});
-    shell::tabChain({tVdd, shell::option(oVrefRange, LowRange), shell::option(oVrefRange, HighRange),
-        tLabelLowRange, tLabelHighRange, tCVR, tVref});
+    cvrList->setToolTip(tr("The CVR<3:0> bits of VRCON, 0 to 15"));
+    vrefList->setToolTip(tr("The reference voltage each CVR<3:0> value gives in the chosen range"));
+    shell::tabStops({lowSpanField, highSpanField, cvrList, vrefList});
+    shell::tabChain({vddField, shell::option(rangeGroup, LowRange), shell::option(rangeGroup, HighRange),
+        lowSpanField, highSpanField, cvrList, vrefList});
 }
 
 void ComparatorWindow::connectInputs()
 {
-    connect(tVdd, &EntryField::validate, this, &ComparatorWindow::onVddValidate);
-    connect(oVrefRange, &QButtonGroup::idClicked, this, &ComparatorWindow::rangeClicked);
+    connect(vddField, &EntryField::validate, this, &ComparatorWindow::onVddValidate);
+    connect(rangeGroup, &QButtonGroup::idClicked, this, &ComparatorWindow::rangeClicked);
 }
 
 void ComparatorWindow::loadStartValues()
 {
-    shell::setListText(tCVR, cvrCodes());
-    shell::option(oVrefRange, LowRange)->setChecked(true);
-    tVdd->setText(QStringLiteral("5"));
+    shell::setListText(cvrList, cvrCodes());
+    shell::option(rangeGroup, LowRange)->setChecked(true);
+    vddField->setText(QStringLiteral("5"));
     CalcVref();
 }
 
 void ComparatorWindow::CalcVref()
 {
-    tLabelLowRange->clear();
-    tLabelHighRange->clear();
-    shownRange_ = oVrefRange->checkedId();
+    lowSpanField->clear();
+    highSpanField->clear();
+    shownRange_ = rangeGroup->checkedId();
     last_ = calculate({
-        .vdd = shell::numberIn(tVdd),
+        .vdd = shell::numberIn(vddField),
         .range = shownRange_ == HighRange ? Range::High : Range::Low,
     });
     const Texts out = texts(last_);
-    tLabelLowRange->setText(shell::shownText(out.lowRange));
-    tLabelHighRange->setText(shell::shownText(out.highRange));
-    shell::setListText(tVref, out.table);
+    lowSpanField->setText(shell::shownText(out.lowRange));
+    highSpanField->setText(shell::shownText(out.highRange));
+    shell::setListText(vrefList, out.table);
 }
 
 void ComparatorWindow::onVddValidate()
 {
-    if (validVdd(tVdd->text().toStdString())) {
+    if (validVdd(vddField->text().toStdString())) {
         CalcVref();
         return;
     }
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(shell::AppTitle), tr("Invalid Vdd"),
         QMessageBox::Ok, this);
     box.exec();
-    tVdd->setFocus(Qt::OtherFocusReason);
+    vddField->setFocus(Qt::OtherFocusReason);
 }
 
 void ComparatorWindow::rangeClicked(int)
@@ -198,10 +198,10 @@ void ComparatorWindow::rangeClicked(int)
     // A click that left an invalid Vdd has just been answered with the
     // message; the table keeps showing the last valid supply, and the option
     // that is on goes back to the range of that table.
-    if (validVdd(tVdd->text().toStdString()))
+    if (validVdd(vddField->text().toStdString()))
         CalcVref();
     else
-        shell::option(oVrefRange, shownRange_)->setChecked(true);
+        shell::option(rangeGroup, shownRange_)->setChecked(true);
 }
 
 } // namespace brevant::comparator

@@ -29,7 +29,7 @@ public:
 
 private:
     codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
-    // The ids of oVrefRange.
+    // The ids of rangeGroup.
     static constexpr int LowRange = 1; // CVRR = 1
     static constexpr int HighRange = 2; // CVRR = 0
 
@@ -43,17 +43,17 @@ private:
     void onVddValidate();
     void rangeClicked(int range);
 
-    QGroupBox* fVdd = nullptr;
-    shell::EntryField* tVdd = nullptr;
-    QGroupBox* fVrefRange = nullptr;
-    QButtonGroup* oVrefRange = nullptr; // ids LowRange and HighRange
-    QLineEdit* tLabelLowRange = nullptr;
-    QLineEdit* tLabelHighRange = nullptr;
-    QPlainTextEdit* tCVR = nullptr;
-    QGroupBox* fResults = nullptr;
-    QPlainTextEdit* tVref = nullptr;
+    QGroupBox* vddFrame = nullptr;
+    shell::EntryField* vddField = nullptr;
+    QGroupBox* rangeFrame = nullptr;
+    QButtonGroup* rangeGroup = nullptr; // ids LowRange and HighRange
+    QLineEdit* lowSpanField = nullptr;
+    QLineEdit* highSpanField = nullptr;
+    QPlainTextEdit* cvrList = nullptr;
+    QGroupBox* resultsFrame = nullptr;
+    QPlainTextEdit* vrefList = nullptr;
 
-    int shownRange_ = LowRange; // the oVrefRange id of the table shown
+    int shownRange_ = LowRange; // the rangeGroup id of the table shown
     Result last_; // the table shown, which the code bar sets up
 };
 

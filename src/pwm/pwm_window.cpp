@@ -96,45 +96,47 @@ QBoxLayout* PwmWindow::buildInputs()
 {
     const shell::OscillatorInput osc
         = shell::oscillatorInput(QStringLiteral("fOSC"), tr("OSC (MHz)"), QStringLiteral("tOSC"));
-    tOSC = osc.field;
+    oscillatorField = osc.field;
     static_cast<QBoxLayout*>(osc.frame->layout())->addStretch();
 
-    auto* fFreq = shell::frame(QStringLiteral("fFreq"), tr("Frequency"));
-    tFreq = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tFreq"));
-    oHzKhz = shell::optionArray(this, QStringLiteral("oHzKhz"), {tr("Hz"), tr("KHz")});
+    auto* frequencyFrame = shell::frame(QStringLiteral("fFreq"), tr("Frequency"));
+    frequencyField = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tFreq"));
+    unitGroup = shell::optionArray(this, QStringLiteral("oHzKhz"), {tr("Hz"), tr("KHz")});
     auto* units = new QHBoxLayout;
-    units->addWidget(oHzKhz->button(Hertz));
-    units->addWidget(oHzKhz->button(KiloHertz));
-    auto* freqLayout = new QGridLayout(fFreq);
-    freqLayout->addWidget(tFreq, 0, 1);
+    units->addWidget(unitGroup->button(Hertz));
+    units->addWidget(unitGroup->button(KiloHertz));
+    auto* freqLayout = new QGridLayout(frequencyFrame);
+    freqLayout->addWidget(frequencyField, 0, 1);
     freqLayout->addLayout(units, 0, 2, 1, 2);
-    // The longest range text below the oscillator limit: tMaxFreq at
-    // 7.999992 MHz (tMinFreq's longest, "999.999 Hz", is shorter).
+    // The longest range text below the oscillator limit: maxFrequencyField at
+    // 7.999992 MHz (minFrequencyField's longest, "999.999 Hz", is shorter).
     const QString widestRange = QStringLiteral("999.999 KHz");
-    tMinFreq = shell::captionedResult(freqLayout, 1, 0, tr("Min :"), QStringLiteral("tMinFreq"), widestRange);
-    tMaxFreq = shell::captionedResult(freqLayout, 1, 2, tr("Max :"), QStringLiteral("tMaxFreq"), widestRange);
+    minFrequencyField
+        = shell::captionedResult(freqLayout, 1, 0, tr("Min :"), QStringLiteral("tMinFreq"), widestRange);
+    maxFrequencyField
+        = shell::captionedResult(freqLayout, 1, 2, tr("Max :"), QStringLiteral("tMaxFreq"), widestRange);
     for (const int column : {0, 2})
         freqLayout->itemAtPosition(1, column)->widget()->setObjectName(
             shell::indexedName(QStringLiteral("Text1"), column / 2));
-    tFreq->setMinimumWidth(tMinFreq->minimumWidth());
+    frequencyField->setMinimumWidth(minFrequencyField->minimumWidth());
 
-    auto* fDuty = shell::frame(QStringLiteral("fDuty"), tr("Duty cycle (%)"));
-    tDuty = shell::entry(EntryField::Kind::Whole, QStringLiteral("tDuty"), 3);
-    scrollduty = shell::scrollBar(QStringLiteral("scrollduty"));
-    scrollduty->setRange(0, 100);
+    auto* dutyFrame = shell::frame(QStringLiteral("fDuty"), tr("Duty cycle (%)"));
+    dutyField = shell::entry(EntryField::Kind::Whole, QStringLiteral("tDuty"), 3);
+    dutyScroll = shell::scrollBar(QStringLiteral("scrollduty"));
+    dutyScroll->setRange(0, 100);
     // Part of the Tab order, between the duty field and the results.
-    scrollduty->setFocusPolicy(Qt::StrongFocus);
+    dutyScroll->setFocusPolicy(Qt::StrongFocus);
     const int dutyWidth = fontMetrics().horizontalAdvance(QStringLiteral("0")) * 16;
-    scrollduty->setFixedWidth(dutyWidth);
-    tDuty->setFixedWidth(dutyWidth);
-    auto* dutyLayout = new QVBoxLayout(fDuty);
-    dutyLayout->addWidget(tDuty);
-    dutyLayout->addWidget(scrollduty);
+    dutyScroll->setFixedWidth(dutyWidth);
+    dutyField->setFixedWidth(dutyWidth);
+    auto* dutyLayout = new QVBoxLayout(dutyFrame);
+    dutyLayout->addWidget(dutyField);
+    dutyLayout->addWidget(dutyScroll);
 
     auto* top = new QHBoxLayout;
     top->addWidget(osc.frame);
-    top->addWidget(fFreq);
-    top->addWidget(fDuty);
+    top->addWidget(frequencyFrame);
+    top->addWidget(dutyFrame);
     return top;
 }
 
@@ -148,17 +150,17 @@ void PwmWindow::buildResults(QBoxLayout* layout)
     // " 15999.999 KHz"), the duty step of a period of 7 steps, PR2 and the
     // duty register at their tops.
     const std::vector<Column> matchColumns {
-        {tr("Calc. freq."), &tCalc, "tCalc", " 15999999.999 Hz"},
-        {tr("Prescaler"), &tPrescaler, "tPrescaler", "1:16"},
-        {tr("Resolution"), &tResolution, "tResolution", "10 Bit"},
-        {tr("Max Duty val."), &trMaxPR2, "trMaxPR2", "1024"},
-        {tr("Duty step (%)"), &trDutyStep, "trDutyStep", "14.286 %"},
+        {tr("Calc. freq."), &calcFrequencyList, "tCalc", " 15999999.999 Hz"},
+        {tr("Prescaler"), &prescalerList, "tPrescaler", "1:16"},
+        {tr("Resolution"), &resolutionList, "tResolution", "10 Bit"},
+        {tr("Max Duty val."), &maxDutyList, "trMaxPR2", "1024"},
+        {tr("Duty step (%)"), &dutyStepList, "trDutyStep", "14.286 %"},
     };
     const std::vector<Column> resultColumns {
-        {tr("Prescaler"), &tPrescaler2, "tPrescaler2", "1:16"},
-        {tr("PR2"), &tPR2, "tPR2", "  255"},
-        {tr("Duty register"), &tDecimal, "tDecimal", "1024"},
-        {tr("Calc. duty"), &tCalcDuty, "tCalcDuty", "100.0 %"},
+        {tr("Prescaler"), &resultPrescalerList, "tPrescaler2", "1:16"},
+        {tr("PR2"), &pr2List, "tPR2", "  255"},
+        {tr("Duty register"), &dutyRegisterList, "tDecimal", "1024"},
+        {tr("Calc. duty"), &calcDutyList, "tCalcDuty", "100.0 %"},
     };
     const int width
         = std::max(columnWidth(fontMetrics(), matchColumns), columnWidth(fontMetrics(), resultColumns));
@@ -166,25 +168,29 @@ void PwmWindow::buildResults(QBoxLayout* layout)
     layout->addWidget(columnFrame(QStringLiteral("fResults"), tr("Results"), resultColumns, width,
         static_cast<int>(matchColumns.size())));
 
-    tFreq->setToolTip(tr("The wanted PWM frequency, in Hz or KHz as chosen beside"));
-    for (QAbstractButton* unit : oHzKhz->buttons())
+    frequencyField->setToolTip(tr("The wanted PWM frequency, in Hz or KHz as chosen beside"));
+    for (QAbstractButton* unit : unitGroup->buttons())
         unit->setToolTip(tr("The unit of the wanted and the calculated frequencies"));
-    tMinFreq->setToolTip(
+    minFrequencyField->setToolTip(
         tr("The lowest PWM frequency: Fosc / (4 × largest prescaler × 256), with PR2 = 255"));
-    tMaxFreq->setToolTip(tr("The highest PWM frequency: Fosc / (4 × 2), with PR2 = 1 and prescaler 1:1"));
-    tDuty->setToolTip(tr("The wanted duty cycle in %"));
-    scrollduty->setToolTip(tr("Moves the duty cycle by one percent"));
-    tCalc->setToolTip(tr("The PWM frequency each prescaler gives: Fosc / (4 × prescaler × (PR2 + 1))"));
-    tPrescaler->setToolTip(tr("Each Timer2 prescaler (T2CKPS) that reaches the frequency"));
-    tResolution->setToolTip(tr("The duty resolution in bits: log2(4 × (PR2 + 1))"));
-    trMaxPR2->setToolTip(tr("The duty register value of a full period: 4 × (PR2 + 1)"));
-    trDutyStep->setToolTip(tr("One duty step: 100 / (4 × (PR2 + 1)) %"));
-    tPrescaler2->setToolTip(tr("The Timer2 prescaler (T2CKPS) of each match"));
-    tPR2->setToolTip(tr("PR2 = Fosc / (4 × prescaler × frequency) − 1, rounded"));
-    tDecimal->setToolTip(tr("The 10-bit duty register CCPRxL:CCPxCON<5:4> = duty % × 4 × (PR2 + 1) / 100"));
-    tCalcDuty->setToolTip(tr("The duty cycle the duty register gives: register / (4 × (PR2 + 1)) × 100"));
-    const std::initializer_list<QWidget*> results {tMinFreq, tMaxFreq, tCalc, tPrescaler, tResolution,
-        trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty};
+    maxFrequencyField->setToolTip(
+        tr("The highest PWM frequency: Fosc / (4 × 2), with PR2 = 1 and prescaler 1:1"));
+    dutyField->setToolTip(tr("The wanted duty cycle in %"));
+    dutyScroll->setToolTip(tr("Moves the duty cycle by one percent"));
+    calcFrequencyList->setToolTip(
+        tr("The PWM frequency each prescaler gives: Fosc / (4 × prescaler × (PR2 + 1))"));
+    prescalerList->setToolTip(tr("Each Timer2 prescaler (T2CKPS) that reaches the frequency"));
+    resolutionList->setToolTip(tr("The duty resolution in bits: log2(4 × (PR2 + 1))"));
+    maxDutyList->setToolTip(tr("The duty register value of a full period: 4 × (PR2 + 1)"));
+    dutyStepList->setToolTip(tr("One duty step: 100 / (4 × (PR2 + 1)) %"));
+    resultPrescalerList->setToolTip(tr("The Timer2 prescaler (T2CKPS) of each match"));
+    pr2List->setToolTip(tr("PR2 = Fosc / (4 × prescaler × frequency) − 1, rounded"));
+    dutyRegisterList->setToolTip(
+        tr("The 10-bit duty register CCPRxL:CCPxCON<5:4> = duty % × 4 × (PR2 + 1) / 100"));
+    calcDutyList->setToolTip(tr("The duty cycle the duty register gives: register / (4 × (PR2 + 1)) × 100"));
+    const std::initializer_list<QWidget*> results {minFrequencyField, maxFrequencyField, calcFrequencyList,
+        prescalerList, resolutionList, maxDutyList, dutyStepList, resultPrescalerList, pr2List,
+        dutyRegisterList, calcDutyList};
     for (QWidget* result : results) {
         result->setFocusPolicy(Qt::TabFocus);
         if (auto* list = qobject_cast<QPlainTextEdit*>(result))
@@ -201,29 +207,30 @@ void PwmWindow::buildResults(QBoxLayout* layout)
                     return lines;
                 },
             .choiceName = tr("Prescaler line"),
-            .oscillatorMHz = [this] { return shell::numberIn(tOSC); }});
-    shell::tabChain(
-        {tOSC, tFreq, oHzKhz->button(Hertz), oHzKhz->button(KiloHertz), tDuty, scrollduty, tMinFreq, tMaxFreq,
-            tCalc, tPrescaler, tResolution, trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty});
+            .oscillatorMHz = [this] { return shell::numberIn(oscillatorField); }});
+    shell::tabChain({oscillatorField, frequencyField, unitGroup->button(Hertz), unitGroup->button(KiloHertz),
+        dutyField, dutyScroll, minFrequencyField, maxFrequencyField, calcFrequencyList, prescalerList,
+        resolutionList, maxDutyList, dutyStepList, resultPrescalerList, pr2List, dutyRegisterList,
+        calcDutyList});
 }
 
 void PwmWindow::connectInputs()
 {
     // The oscillator's validation, by Enter or by leaving the field, always
     // ends in the frequency field.
-    shell::connectOscillator(tOSC, [this] {
+    shell::connectOscillator(oscillatorField, [this] {
         CalcPWM();
-        tFreq->setFocus();
+        frequencyField->setFocus();
     });
-    connect(tFreq, &EntryField::validate, this, [this] {
-        if (const auto repaired = repairFrequency(shell::numberIn(tFreq)))
-            tFreq->setText(shell::qtext(*repaired));
+    connect(frequencyField, &EntryField::validate, this, [this] {
+        if (const auto repaired = repairFrequency(shell::numberIn(frequencyField)))
+            frequencyField->setText(shell::qtext(*repaired));
         CalcPWM();
     });
-    connect(oHzKhz, &QButtonGroup::idClicked, this, &PwmWindow::CalcPWM);
+    connect(unitGroup, &QButtonGroup::idClicked, this, &PwmWindow::CalcPWM);
     // Another device may have other Timer2 prescalers.
     connect(&settings_, &codebar::CodeSettings::changed, this, &PwmWindow::CalcPWM);
-    shell::bindScrollBar(tDuty, scrollduty,
+    shell::bindScrollBar(dutyField, dutyScroll,
         {
             .repair = repairDuty,
             .textAt = [](int position) { return shell::plainText(position); },
@@ -232,23 +239,23 @@ void PwmWindow::connectInputs()
             // duty; leaving the field only repairs it (and moves the bar).
             .validated =
                 [this] {
-                    if (tDuty->hasFocus())
+                    if (dutyField->hasFocus())
                         CalcDuty();
                 },
         });
-    connect(tDuty, &EntryField::lostFocus, tDuty, &EntryField::runValidation);
+    connect(dutyField, &EntryField::lostFocus, dutyField, &EntryField::runValidation);
 }
 
 // Start-up, in the order the calculator has always opened in.
 void PwmWindow::loadStartValues()
 {
-    tOSC->setText(QStringLiteral("4"));
-    tFreq->setText(QStringLiteral("1"));
-    shell::option(oHzKhz, KiloHertz)->setChecked(true);
-    tDuty->setEnabled(false);
-    tDuty->setText(QStringLiteral("50"));
-    scrollduty->setValue(repairDuty(shell::numberIn(tDuty)).scrollPosition);
-    scrollduty->setEnabled(false);
+    oscillatorField->setText(QStringLiteral("4"));
+    frequencyField->setText(QStringLiteral("1"));
+    shell::option(unitGroup, KiloHertz)->setChecked(true);
+    dutyField->setEnabled(false);
+    dutyField->setText(QStringLiteral("50"));
+    dutyScroll->setValue(repairDuty(shell::numberIn(dutyField)).scrollPosition);
+    dutyScroll->setEnabled(false);
     CalcPWM();
 }
 
@@ -257,29 +264,29 @@ void PwmWindow::CalcPWM()
     const std::vector<int> prescalers = devices::calculationRules(settings_.device()).timer2Prescalers;
     fitLists(static_cast<int>(prescalers.size()));
     period = calculate(Inputs {
-        .oscMHz = shell::numberIn(tOSC),
-        .frequency = shell::numberIn(tFreq),
-        .kHz = oHzKhz->checkedId() == KiloHertz,
+        .oscMHz = shell::numberIn(oscillatorField),
+        .frequency = shell::numberIn(frequencyField),
+        .kHz = unitGroup->checkedId() == KiloHertz,
         .prescalers = prescalers,
     });
     const Texts t = texts(period);
-    tMinFreq->setText(shell::shownText(t.minFrequency));
-    tMaxFreq->setText(shell::shownText(t.maxFrequency));
-    shell::setListText(trDutyStep, t.dutySteps);
-    shell::setListText(trMaxPR2, t.maxDutyValues);
-    shell::setListText(tPR2, t.pr2Values);
-    shell::setListText(tResolution, t.resolutions);
-    shell::setListText(tPrescaler, t.prescalers);
-    shell::setListText(tPrescaler2, t.prescalers);
-    shell::setListText(tCalc, t.frequencies);
+    minFrequencyField->setText(shell::shownText(t.minFrequency));
+    maxFrequencyField->setText(shell::shownText(t.maxFrequency));
+    shell::setListText(dutyStepList, t.dutySteps);
+    shell::setListText(maxDutyList, t.maxDutyValues);
+    shell::setListText(pr2List, t.pr2Values);
+    shell::setListText(resolutionList, t.resolutions);
+    shell::setListText(prescalerList, t.prescalers);
+    shell::setListText(resultPrescalerList, t.prescalers);
+    shell::setListText(calcFrequencyList, t.frequencies);
     const bool matched = period.matchCount > 0;
     // The focus goes back to the frequency before the duty controls are
     // disabled, so that it never passes through another field (whose
     // validation would run) on its way.
     if (!matched)
-        tFreq->setFocus();
-    tDuty->setEnabled(matched);
-    scrollduty->setEnabled(matched);
+        frequencyField->setFocus();
+    dutyField->setEnabled(matched);
+    dutyScroll->setEnabled(matched);
     // With no slot recorded this empties the duty columns too.
     CalcDuty();
 }
@@ -291,8 +298,8 @@ void PwmWindow::fitLists(int lines)
     lines = std::max(lines, 3);
     if (lines == shownLines)
         return;
-    for (QPlainTextEdit* list :
-        {tCalc, tPrescaler, tResolution, trMaxPR2, trDutyStep, tPrescaler2, tPR2, tDecimal, tCalcDuty}) {
+    for (QPlainTextEdit* list : {calcFrequencyList, prescalerList, resolutionList, maxDutyList, dutyStepList,
+             resultPrescalerList, pr2List, dutyRegisterList, calcDutyList}) {
         list->setFixedHeight(
             list->maximumHeight() + list->fontMetrics().lineSpacing() * (lines - shownLines));
         list->parentWidget()->layout()->activate(); // its frame, at once
@@ -305,11 +312,11 @@ void PwmWindow::CalcDuty()
 {
     const DutyTexts t = texts(calculate(DutyInputs {
         .slotTable = period.slotTable,
-        .dutyPercent = shell::numberIn(tDuty),
-        .oscMHz = shell::numberIn(tOSC),
+        .dutyPercent = shell::numberIn(dutyField),
+        .oscMHz = shell::numberIn(oscillatorField),
     }));
-    shell::setListText(tDecimal, t.dutyRegisters);
-    shell::setListText(tCalcDuty, t.dutyCycles);
+    shell::setListText(dutyRegisterList, t.dutyRegisters);
+    shell::setListText(calcDutyList, t.dutyCycles);
 }
 
 // One set-up per listed prescaler line, with the duty as its field stands.
@@ -318,8 +325,8 @@ std::vector<snippets::PwmSetup> PwmWindow::codeSetups() const
     return setup(period,
         calculate(DutyInputs {
             .slotTable = period.slotTable,
-            .dutyPercent = shell::numberIn(tDuty),
-            .oscMHz = shell::numberIn(tOSC),
+            .dutyPercent = shell::numberIn(dutyField),
+            .oscMHz = shell::numberIn(oscillatorField),
         }));
 }
 

@@ -33,7 +33,7 @@ public:
 
 private:
     codebar::CodeSettings& settings_; // the program's, handed over by whoever builds the window
-    // The ids of the unit options in oHzKhz.
+    // The ids of the unit options in unitGroup.
     enum Unit { Hertz = 0, KiloHertz = 1 };
 
     QBoxLayout* buildInputs();
@@ -47,22 +47,22 @@ private:
     std::vector<snippets::PwmSetup> codeSetups() const;
     snippets::Generated pwmCode(int line, const devices::Device& device, snippets::Dialect dialect) const;
 
-    shell::EntryField* tOSC = nullptr;
-    shell::EntryField* tFreq = nullptr;
-    shell::EntryField* tDuty = nullptr;
-    QButtonGroup* oHzKhz = nullptr;
-    QScrollBar* scrollduty = nullptr;
-    QLineEdit* tMinFreq = nullptr;
-    QLineEdit* tMaxFreq = nullptr;
-    QPlainTextEdit* tCalc = nullptr;
-    QPlainTextEdit* tPrescaler = nullptr;
-    QPlainTextEdit* tResolution = nullptr;
-    QPlainTextEdit* trMaxPR2 = nullptr;
-    QPlainTextEdit* trDutyStep = nullptr;
-    QPlainTextEdit* tPrescaler2 = nullptr;
-    QPlainTextEdit* tPR2 = nullptr;
-    QPlainTextEdit* tDecimal = nullptr;
-    QPlainTextEdit* tCalcDuty = nullptr;
+    shell::EntryField* oscillatorField = nullptr;
+    shell::EntryField* frequencyField = nullptr;
+    shell::EntryField* dutyField = nullptr;
+    QButtonGroup* unitGroup = nullptr;
+    QScrollBar* dutyScroll = nullptr;
+    QLineEdit* minFrequencyField = nullptr;
+    QLineEdit* maxFrequencyField = nullptr;
+    QPlainTextEdit* calcFrequencyList = nullptr;
+    QPlainTextEdit* prescalerList = nullptr;
+    QPlainTextEdit* resolutionList = nullptr;
+    QPlainTextEdit* maxDutyList = nullptr;
+    QPlainTextEdit* dutyStepList = nullptr;
+    QPlainTextEdit* resultPrescalerList = nullptr;
+    QPlainTextEdit* pr2List = nullptr;
+    QPlainTextEdit* dutyRegisterList = nullptr;
+    QPlainTextEdit* calcDutyList = nullptr;
 
     // The slot table and match count of the last CalcPWM, which CalcDuty reads.
     Result period;

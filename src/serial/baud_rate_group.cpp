@@ -44,41 +44,42 @@ BaudRateGroup::BaudRateGroup(const BaudGroupRules& rules, QWidget* parent)
     , rules_(rules)
 {
     auto* baudFrame = shell::frame(QStringLiteral("BaudFrame"), tr("Baudrate"));
-    baud_ = shell::entry(EntryField::Kind::Decimal, QString::fromLatin1(rules.fieldName), rules.maxLength);
-    baud_->setFixedWidth(baud_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 24);
-    cKBaud = new QCheckBox(tr("KBaud"));
-    cKBaud->setObjectName(QStringLiteral("cKBaud"));
-    baud_->setToolTip(tr("The wanted baud rate, in baud or, with KBaud, in kilobaud"));
-    cKBaud->setToolTip(tr("The baud rates are in kilobaud"));
+    baudRate_
+        = shell::entry(EntryField::Kind::Decimal, QString::fromLatin1(rules.fieldName), rules.maxLength);
+    baudRate_->setFixedWidth(baudRate_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 24);
+    kbaudBox_ = new QCheckBox(tr("KBaud"));
+    kbaudBox_->setObjectName(QStringLiteral("cKBaud"));
+    baudRate_->setToolTip(tr("The wanted baud rate, in baud or, with KBaud, in kilobaud"));
+    kbaudBox_->setToolTip(tr("The baud rates are in kilobaud"));
     auto* baudLayout = new QHBoxLayout(baudFrame);
-    baudLayout->addWidget(baud_);
-    baudLayout->addWidget(cKBaud);
+    baudLayout->addWidget(baudRate_);
+    baudLayout->addWidget(kbaudBox_);
 
     auto* listFrame = shell::frame(QStringLiteral("CommonBaudFrame"), tr("Common baudrate"));
-    BaudDropList = new QComboBox;
-    BaudDropList->setObjectName(QStringLiteral("BaudDropList"));
-    BaudDropList->setToolTip(tr("A common baud rate, typed into the baud rate field when chosen"));
+    commonBaudList_ = new QComboBox;
+    commonBaudList_->setObjectName(QStringLiteral("BaudDropList"));
+    commonBaudList_->setToolTip(tr("A common baud rate, typed into the baud rate field when chosen"));
     for (std::string_view item : CommonBaudRates)
-        BaudDropList->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
-    (new QVBoxLayout(listFrame))->addWidget(BaudDropList);
+        commonBaudList_->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
+    (new QVBoxLayout(listFrame))->addWidget(commonBaudList_);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(baudFrame);
     layout->addWidget(listFrame);
-    setTabOrder(baud_, cKBaud);
-    setTabOrder(cKBaud, BaudDropList);
+    setTabOrder(baudRate_, kbaudBox_);
+    setTabOrder(kbaudBox_, commonBaudList_);
 
-    connect(baud_, &EntryField::validate, this, &BaudRateGroup::validateBaud);
+    connect(baudRate_, &EntryField::validate, this, &BaudRateGroup::validateBaud);
     if (rules_.enterMovesToKBaud)
-        baud_->setEnterMovesFocusTo(cKBaud);
-    connect(cKBaud, &QCheckBox::clicked, this, &BaudRateGroup::recalculate);
-    connect(BaudDropList, &QComboBox::activated, this, &BaudRateGroup::itemSelected);
+        baudRate_->setEnterMovesFocusTo(kbaudBox_);
+    connect(kbaudBox_, &QCheckBox::clicked, this, &BaudRateGroup::recalculate);
+    connect(commonBaudList_, &QComboBox::activated, this, &BaudRateGroup::itemSelected);
 }
 
-bool BaudRateGroup::kbaud() const { return cKBaud->isChecked(); }
+bool BaudRateGroup::kbaud() const { return kbaudBox_->isChecked(); }
 
-std::string BaudRateGroup::baudText() const { return baud_->text().toStdString(); }
+std::string BaudRateGroup::baudText() const { return baudRate_->text().toStdString(); }
 
 double BaudRateGroup::wantedBaud() const
 {
@@ -87,26 +88,26 @@ double BaudRateGroup::wantedBaud() const
 
 void BaudRateGroup::selectItem(int index)
 {
-    BaudDropList->setCurrentIndex(index);
+    commonBaudList_->setCurrentIndex(index);
     itemSelected(index);
 }
 
 void BaudRateGroup::enterRate(const QString& baud)
 {
-    cKBaud->setChecked(false);
-    baud_->setText(baud);
-    baud_->runValidation();
+    kbaudBox_->setChecked(false);
+    baudRate_->setText(baud);
+    baudRate_->runValidation();
 }
 
 void BaudRateGroup::itemSelected(int index)
 {
-    const QString item = BaudDropList->itemText(index);
+    const QString item = commonBaudList_->itemText(index);
     if (rules_.uncheckBeforeText) {
-        cKBaud->setChecked(false);
-        baud_->setText(item);
+        kbaudBox_->setChecked(false);
+        baudRate_->setText(item);
     } else {
-        baud_->setText(item);
-        cKBaud->setChecked(false);
+        baudRate_->setText(item);
+        kbaudBox_->setChecked(false);
     }
     emit recalculate();
 }
@@ -114,9 +115,9 @@ void BaudRateGroup::itemSelected(int index)
 void BaudRateGroup::validateBaud()
 {
     const auto repaired
-        = repairBaudText(baudText(), BaudDropList->currentText().toStdString(), rules_.repair);
+        = repairBaudText(baudText(), commonBaudList_->currentText().toStdString(), rules_.repair);
     if (repaired)
-        baud_->setText(QString::fromStdString(*repaired));
+        baudRate_->setText(QString::fromStdString(*repaired));
     emit recalculate();
 }
 

@@ -35,8 +35,8 @@ class BaudRateGroup : public QWidget {
 public:
     explicit BaudRateGroup(const BaudGroupRules& rules, QWidget* parent = nullptr);
 
-    shell::EntryField* field() const { return baud_; }
-    QCheckBox* kbaudBox() const { return cKBaud; }
+    shell::EntryField* field() const { return baudRate_; }
+    QCheckBox* kbaudBox() const { return kbaudBox_; }
 
     bool kbaud() const;
     std::string baudText() const;
@@ -58,9 +58,9 @@ private:
     void validateBaud();
 
     BaudGroupRules rules_;
-    shell::EntryField* baud_ = nullptr; // BaudRate or tBaud
-    QCheckBox* cKBaud = nullptr;
-    QComboBox* BaudDropList = nullptr;
+    shell::EntryField* baudRate_ = nullptr; // named BaudRate or tBaud
+    QCheckBox* kbaudBox_ = nullptr;
+    QComboBox* commonBaudList_ = nullptr;
 };
 
 } // namespace brevant::serial

@@ -41,7 +41,7 @@ EusartWindow::EusartWindow(codebar::CodeSettings& settings, QWidget* parent)
 void EusartWindow::buildInputs()
 {
     const shell::OscillatorInput osc = oscillatorInput();
-    fOSC = osc.field;
+    oscillatorField = osc.field;
     baudGroup = new BaudRateGroup(eusartBaudRules());
     auto* top = new QHBoxLayout;
     top->addWidget(osc.frame);
@@ -60,40 +60,40 @@ void EusartWindow::buildResults()
     codebar::addCodeBar(layout_, settings_,
         {.generate =
                 [this](const devices::Device& device, snippets::Dialect dialect, int) {
-                    if (tfSPBRG->text().isEmpty())
+                    if (finalSpbrgField->text().isEmpty())
                         return snippets::Generated {
                             std::nullopt, tr("No baud rate setting to set up").toStdString()};
                     return snippets::eusartCode(setup(), device, dialect);
                 },
-            .oscillatorMHz = [this] { return shell::numberIn(fOSC); }});
+            .oscillatorMHz = [this] { return shell::numberIn(oscillatorField); }});
 }
 
 void EusartWindow::enterRate(const QString& oscMHz, const QString& baud)
 {
-    fOSC->setText(oscMHz);
-    fOSC->runValidation();
+    oscillatorField->setText(oscMHz);
+    oscillatorField->runValidation();
     baudGroup->enterRate(baud);
 }
 
 void EusartWindow::connectInputs()
 {
-    shell::tabChain({fOSC, baudGroup->field(), baudGroup->kbaudBox()});
+    shell::tabChain({oscillatorField, baudGroup->field(), baudGroup->kbaudBox()});
     shell::connectOscillator(
-        fOSC, [this] { CalcEUSART(); }, baudGroup->field());
+        oscillatorField, [this] { CalcEUSART(); }, baudGroup->field());
     connect(baudGroup, &BaudRateGroup::recalculate, this, &EusartWindow::CalcEUSART);
     connect(&settings_, &codebar::CodeSettings::changed, this, &EusartWindow::CalcEUSART);
-    connect(dropBRG16, &QComboBox::activated, this, &EusartWindow::brg16LocationPicked);
-    connect(cCopyRegister, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(snippets::basic::eusartRegisters(setup()), cCopyRegister); });
-    connect(CopyClip, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(snippets::basic::eusartDefines(setup()), CopyClip); });
+    connect(brg16LocationList, &QComboBox::activated, this, &EusartWindow::brg16LocationPicked);
+    connect(copyRegistersButton, &QPushButton::clicked, this,
+        [this] { shell::putOnClipboard(snippets::basic::eusartRegisters(setup()), copyRegistersButton); });
+    connect(copyCodeButton, &QPushButton::clicked, this,
+        [this] { shell::putOnClipboard(snippets::basic::eusartDefines(setup()), copyCodeButton); });
 }
 
 // The buttons wait for a calculation to enable them.
 void EusartWindow::loadStartValues()
 {
     setCopyButtonsEnabled(false);
-    fOSC->setText(QStringLiteral("20"));
+    oscillatorField->setText(QStringLiteral("20"));
     baudGroup->selectItem(DefaultBaudItem);
     CalcEUSART();
 }
@@ -122,46 +122,49 @@ QGroupBox* EusartWindow::results16Frame()
     for (int i = 0; i < 2; ++i) {
         // The high byte stands left of the low byte, as SPBRGH:SPBRG is read.
         rows->addWidget(
-            tSPBRG16_0[i] = resultCell(shell::indexedName(QStringLiteral("tSPBRG16_0"), i), ByteSample), 1,
-            2 - i);
+            spbrg16Fields0[i] = resultCell(shell::indexedName(QStringLiteral("tSPBRG16_0"), i), ByteSample),
+            1, 2 - i);
         rows->addWidget(
-            tSPBRG16_1[i] = resultCell(shell::indexedName(QStringLiteral("tSPBRG16_1"), i), ByteSample), 2,
-            2 - i);
+            spbrg16Fields1[i] = resultCell(shell::indexedName(QStringLiteral("tSPBRG16_1"), i), ByteSample),
+            2, 2 - i);
     }
-    rows->addWidget(tCalcBaud16_0 = resultCell(QStringLiteral("tCalcBaud16_0"), BaudSample), 1, 3);
-    rows->addWidget(tERR16_0 = resultCell(QStringLiteral("tERR16_0"), ErrorSample16), 1, 4);
-    rows->addWidget(tCalcBaud16_1 = resultCell(QStringLiteral("tCalcBaud16_1"), BaudSample), 2, 3);
-    rows->addWidget(tERR16_1 = resultCell(QStringLiteral("tERR16_1"), ErrorSample16), 2, 4);
+    rows->addWidget(calcBaud16Field0 = resultCell(QStringLiteral("tCalcBaud16_0"), BaudSample), 1, 3);
+    rows->addWidget(error16Field0 = resultCell(QStringLiteral("tERR16_0"), ErrorSample16), 1, 4);
+    rows->addWidget(calcBaud16Field1 = resultCell(QStringLiteral("tCalcBaud16_1"), BaudSample), 2, 3);
+    rows->addWidget(error16Field1 = resultCell(QStringLiteral("tERR16_1"), ErrorSample16), 2, 4);
 
     auto* best = shell::frame(QStringLiteral("BestMatch16Frame"), tr("Best match"));
     auto* grid = new QGridLayout(best);
-    trERR16
+    bestError16Field
         = shell::captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("trERR16"), BestErrorSample16);
-    trCalcBaud16
+    bestCalcBaud16Field
         = shell::captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("trCalcBaud16"), BaudSample);
-    trSPBRG16[0] = shell::captionedResult(
+    bestSpbrg16Fields[0] = shell::captionedResult(
         grid, 1, 0, tr("SPBRG :"), shell::indexedName(QStringLiteral("trSPBRG16"), 0), ByteSample);
-    trSPBRG16[1] = shell::captionedResult(
+    bestSpbrg16Fields[1] = shell::captionedResult(
         grid, 1, 2, tr("SPBRGH :"), shell::indexedName(QStringLiteral("trSPBRG16"), 1), ByteSample);
-    trSPBRGH16 = shell::captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"), ByteSample);
+    bestBrgh16Field
+        = shell::captionedResult(grid, 2, 0, tr("BRGH :"), QStringLiteral("trSPBRGH16"), ByteSample);
 
-    tSPBRG16_0[0]->setToolTip(
+    spbrg16Fields0[0]->setToolTip(
         tr("SPBRG, the low byte of SPBRGH:SPBRG = Fosc / (16 × baud) − 1 with BRG16 = 1, BRGH = 0"));
-    tSPBRG16_0[1]->setToolTip(
+    spbrg16Fields0[1]->setToolTip(
         tr("SPBRGH, the high byte of SPBRGH:SPBRG = Fosc / (16 × baud) − 1 with BRG16 = 1, BRGH = 0"));
-    tSPBRG16_1[0]->setToolTip(
+    spbrg16Fields1[0]->setToolTip(
         tr("SPBRG, the low byte of SPBRGH:SPBRG = Fosc / (4 × baud) − 1 with BRG16 = 1, BRGH = 1"));
-    tSPBRG16_1[1]->setToolTip(
+    spbrg16Fields1[1]->setToolTip(
         tr("SPBRGH, the high byte of SPBRGH:SPBRG = Fosc / (4 × baud) − 1 with BRG16 = 1, BRGH = 1"));
-    tCalcBaud16_0->setToolTip(tr("The baud rate with BRG16 = 1, BRGH = 0: Fosc / (16 × (SPBRGH:SPBRG + 1))"));
-    tCalcBaud16_1->setToolTip(tr("The baud rate with BRG16 = 1, BRGH = 1: Fosc / (4 × (SPBRGH:SPBRG + 1))"));
-    tERR16_0->setToolTip(tr("The error with BRG16 = 1, BRGH = 0: (calc baud − baud) / baud"));
-    tERR16_1->setToolTip(tr("The error with BRG16 = 1, BRGH = 1: (calc baud − baud) / baud"));
-    trERR16->setToolTip(tr("The error of the best match with BRG16 = 1"));
-    trCalcBaud16->setToolTip(tr("The baud rate the best match with BRG16 = 1 gives"));
-    trSPBRG16[0]->setToolTip(tr("The value for SPBRG of the best match with BRG16 = 1"));
-    trSPBRG16[1]->setToolTip(tr("The value for SPBRGH of the best match with BRG16 = 1"));
-    trSPBRGH16->setToolTip(tr("The value for BRGH of the best match with BRG16 = 1"));
+    calcBaud16Field0->setToolTip(
+        tr("The baud rate with BRG16 = 1, BRGH = 0: Fosc / (16 × (SPBRGH:SPBRG + 1))"));
+    calcBaud16Field1->setToolTip(
+        tr("The baud rate with BRG16 = 1, BRGH = 1: Fosc / (4 × (SPBRGH:SPBRG + 1))"));
+    error16Field0->setToolTip(tr("The error with BRG16 = 1, BRGH = 0: (calc baud − baud) / baud"));
+    error16Field1->setToolTip(tr("The error with BRG16 = 1, BRGH = 1: (calc baud − baud) / baud"));
+    bestError16Field->setToolTip(tr("The error of the best match with BRG16 = 1"));
+    bestCalcBaud16Field->setToolTip(tr("The baud rate the best match with BRG16 = 1 gives"));
+    bestSpbrg16Fields[0]->setToolTip(tr("The value for SPBRG of the best match with BRG16 = 1"));
+    bestSpbrg16Fields[1]->setToolTip(tr("The value for SPBRGH of the best match with BRG16 = 1"));
+    bestBrgh16Field->setToolTip(tr("The value for BRGH of the best match with BRG16 = 1"));
 
     auto* layout = new QVBoxLayout(box);
     layout->addLayout(rows);
@@ -174,40 +177,45 @@ QGroupBox* EusartWindow::finalFrame()
 {
     auto* box = shell::frame(QStringLiteral("FinalBestMatchFrame"), tr("Final best match"));
     auto* grid = new QGridLayout;
-    tfERR = shell::captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("tfERR"), BestErrorSample16);
-    tfCalcBaud
+    finalErrorField
+        = shell::captionedResult(grid, 0, 0, tr("Error % :"), QStringLiteral("tfERR"), BestErrorSample16);
+    finalCalcBaudField
         = shell::captionedResult(grid, 0, 2, tr("Calc baud :"), QStringLiteral("tfCalcBaud"), BaudSample);
-    tfSPBRG = shell::captionedResult(grid, 0, 4, tr("SPBRG :"), QStringLiteral("tfSPBRG"), ByteSample);
-    TSPBRGH = shell::captionedResult(grid, 1, 0, tr("SPBRGH :"), QStringLiteral("TSPBRGH"), ByteSample);
-    tfBRGH = shell::captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"), ByteSample);
-    tfBRG16 = shell::captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"), ByteSample);
-    tfERR->setToolTip(
+    finalSpbrgField
+        = shell::captionedResult(grid, 0, 4, tr("SPBRG :"), QStringLiteral("tfSPBRG"), ByteSample);
+    finalSpbrghField
+        = shell::captionedResult(grid, 1, 0, tr("SPBRGH :"), QStringLiteral("TSPBRGH"), ByteSample);
+    finalBrghField = shell::captionedResult(grid, 1, 2, tr("BRGH :"), QStringLiteral("tfBRGH"), ByteSample);
+    finalBrg16Field
+        = shell::captionedResult(grid, 1, 4, tr("BRG16 :"), QStringLiteral("tfBRG16"), ByteSample);
+    finalErrorField->setToolTip(
         tr("The error of the final best match, of BRG16 = 0 and BRG16 = 1 the one with the smaller error"));
-    tfCalcBaud->setToolTip(tr("The baud rate the final best match gives"));
-    tfSPBRG->setToolTip(tr("The value for SPBRG of the final best match"));
-    TSPBRGH->setToolTip(tr("The value for SPBRGH of the final best match"));
-    tfBRGH->setToolTip(tr("The value for BRGH (TXSTA bit 2) of the final best match"));
-    tfBRG16->setToolTip(tr("The value for BRG16 of the final best match"));
+    finalCalcBaudField->setToolTip(tr("The baud rate the final best match gives"));
+    finalSpbrgField->setToolTip(tr("The value for SPBRG of the final best match"));
+    finalSpbrghField->setToolTip(tr("The value for SPBRGH of the final best match"));
+    finalBrghField->setToolTip(tr("The value for BRGH (TXSTA bit 2) of the final best match"));
+    finalBrg16Field->setToolTip(tr("The value for BRG16 of the final best match"));
 
     // A typed location is used as typed by the next copy; it is not added to the list.
-    dropBRG16 = shell::editableList(
+    brg16LocationList = shell::editableList(
         QStringLiteral("dropBRG16"), {QStringLiteral("BAUDCON.3"), QStringLiteral("BAUDCTL.3")});
-    dropBRG16->setMinimumContentsLength(12);
-    dropBRG16->setToolTip(
+    brg16LocationList->setMinimumContentsLength(12);
+    brg16LocationList->setToolTip(
         tr("The register bit that holds BRG16 in the copied code: BAUDCON.3, BAUDCTL.3 or one typed"));
-    dropBRG16->setCurrentIndex(0);
+    brg16LocationList->setCurrentIndex(0);
     // When its editor finishes (Enter, or the focus leaving) with a typed text
     // equal to an item, the list makes that item current and reports it as
     // activated. That is typing, which enables nothing: only the list's own
     // picks (popup, arrow keys, wheel) are left to report activated.
-    QObject::disconnect(dropBRG16->lineEdit(), &QLineEdit::editingFinished, dropBRG16, nullptr);
+    QObject::disconnect(
+        brg16LocationList->lineEdit(), &QLineEdit::editingFinished, brg16LocationList, nullptr);
     QLabel* location = shell::caption(tr("BRG16 location"));
-    location->setBuddy(dropBRG16);
+    location->setBuddy(brg16LocationList);
     auto* controls = new QHBoxLayout;
     controls->addWidget(location);
-    controls->addWidget(dropBRG16);
+    controls->addWidget(brg16LocationList);
     controls->addStretch();
-    controls->addLayout(copyButtons(cCopyRegister, CopyClip));
+    controls->addLayout(copyButtons(copyRegistersButton, copyCodeButton));
 
     auto* layout = new QVBoxLayout(box);
     layout->addLayout(grid);
@@ -222,7 +230,7 @@ void EusartWindow::CalcEUSART()
     results16->setEnabled(brg16);
     results16->setTitle(brg16 ? tr("Results BRG16=1")
                               : tr("Results BRG16=1: not on %1").arg(shell::qtext(std::string(device.name))));
-    const eusart::Result r = eusart::calculate({.oscMHz = shell::numberIn(fOSC),
+    const eusart::Result r = eusart::calculate({.oscMHz = shell::numberIn(oscillatorField),
         .baud = baudGroup->wantedBaud(),
         .kbaud = baudGroup->kbaud(),
         .hasBrg16 = brg16});
@@ -234,8 +242,8 @@ void EusartWindow::CalcEUSART()
         brg16Off.showRow(i, m.spbrg, m.calcBaud, m.error);
     }
     const std::array<std::array<QLineEdit*, 4>, 2> rows16 {{
-        {tSPBRG16_0[1], tSPBRG16_0[0], tCalcBaud16_0, tERR16_0},
-        {tSPBRG16_1[1], tSPBRG16_1[0], tCalcBaud16_1, tERR16_1},
+        {spbrg16Fields0[1], spbrg16Fields0[0], calcBaud16Field0, error16Field0},
+        {spbrg16Fields1[1], spbrg16Fields1[0], calcBaud16Field1, error16Field1},
     }};
     for (std::size_t i = 0; i < 2; ++i) {
         const eusart::ModeTexts& m = t.modes[i + 2];
@@ -245,49 +253,50 @@ void EusartWindow::CalcEUSART()
         rows16[i][3]->setText(shell::qtext(m.error));
     }
     brg16Off.showBest(t.best8.error, t.best8.calcBaud, t.best8.spbrg, t.best8.brgh);
-    trERR16->setText(shell::qtext(t.best16.error));
-    trCalcBaud16->setText(shell::qtext(t.best16.calcBaud));
-    trSPBRG16[0]->setText(shell::qtext(t.best16.spbrg));
-    trSPBRG16[1]->setText(shell::qtext(t.best16.spbrgh));
-    trSPBRGH16->setText(shell::qtext(t.best16.brgh));
-    tfERR->setText(shell::qtext(t.final.error));
-    tfCalcBaud->setText(shell::qtext(t.final.calcBaud));
-    tfSPBRG->setText(shell::qtext(t.final.spbrg));
-    TSPBRGH->setText(shell::qtext(t.final.spbrgh));
-    tfBRGH->setText(shell::qtext(t.final.brgh));
-    tfBRG16->setText(shell::qtext(t.final.brg16));
-    for (QLineEdit* error : {tERR16_0, tERR16_1, trERR16, tfERR})
+    bestError16Field->setText(shell::qtext(t.best16.error));
+    bestCalcBaud16Field->setText(shell::qtext(t.best16.calcBaud));
+    bestSpbrg16Fields[0]->setText(shell::qtext(t.best16.spbrg));
+    bestSpbrg16Fields[1]->setText(shell::qtext(t.best16.spbrgh));
+    bestBrgh16Field->setText(shell::qtext(t.best16.brgh));
+    finalErrorField->setText(shell::qtext(t.final.error));
+    finalCalcBaudField->setText(shell::qtext(t.final.calcBaud));
+    finalSpbrgField->setText(shell::qtext(t.final.spbrg));
+    finalSpbrghField->setText(shell::qtext(t.final.spbrgh));
+    finalBrghField->setText(shell::qtext(t.final.brgh));
+    finalBrg16Field->setText(shell::qtext(t.final.brg16));
+    for (QLineEdit* error : {error16Field0, error16Field1, bestError16Field, finalErrorField})
         flagError(error);
 
-    const eusart::Enabling enabling = eusart::enablingAfter(r.outcome, dropBRG16->currentText().isEmpty());
-    dropBRG16->setEnabled(enabling.location);
+    const eusart::Enabling enabling
+        = eusart::enablingAfter(r.outcome, brg16LocationList->currentText().isEmpty());
+    brg16LocationList->setEnabled(enabling.location);
     if (enabling.copyButtons)
         setCopyButtonsEnabled(*enabling.copyButtons);
 }
 
 void EusartWindow::brg16LocationPicked()
 {
-    if (!dropBRG16->currentText().isEmpty())
+    if (!brg16LocationList->currentText().isEmpty())
         setCopyButtonsEnabled(true);
 }
 
 void EusartWindow::setCopyButtonsEnabled(bool enabled)
 {
-    cCopyRegister->setEnabled(enabled);
-    CopyClip->setEnabled(enabled);
+    copyRegistersButton->setEnabled(enabled);
+    copyCodeButton->setEnabled(enabled);
 }
 
 // The final best match as it stands, whatever calculated it.
 snippets::EusartSetup EusartWindow::setup() const
 {
-    const eusart::FinalTexts shown {.error = tfERR->text().toStdString(),
-        .calcBaud = tfCalcBaud->text().toStdString(),
-        .spbrg = tfSPBRG->text().toStdString(),
-        .spbrgh = TSPBRGH->text().toStdString(),
-        .brgh = tfBRGH->text().toStdString(),
-        .brg16 = tfBRG16->text().toStdString()};
-    return eusart::setup(shown, dropBRG16->currentText().toStdString(), baudGroup->baudText(),
-        fOSC->text().toStdString(), baudGroup->kbaud());
+    const eusart::FinalTexts shown {.error = finalErrorField->text().toStdString(),
+        .calcBaud = finalCalcBaudField->text().toStdString(),
+        .spbrg = finalSpbrgField->text().toStdString(),
+        .spbrgh = finalSpbrghField->text().toStdString(),
+        .brgh = finalBrghField->text().toStdString(),
+        .brg16 = finalBrg16Field->text().toStdString()};
+    return eusart::setup(shown, brg16LocationList->currentText().toStdString(), baudGroup->baudText(),
+        oscillatorField->text().toStdString(), baudGroup->kbaud());
 }
 
 } // namespace brevant::serial

@@ -53,31 +53,31 @@ private:
     QGroupBox* results16Frame();
     QGroupBox* finalFrame();
 
-    shell::EntryField* fOSC = nullptr;
+    shell::EntryField* oscillatorField = nullptr;
     BaudRateGroup* baudGroup = nullptr;
     BrghPair brg16Off; // modes 1 and 2 and their "Best match"
     QGroupBox* results16 = nullptr; // modes 3 and 4: disabled on a device without BRG16
     // Modes 3 and 4: index 0 the low byte SPBRG, index 1 the high byte SPBRGH.
-    std::array<QLineEdit*, 2> tSPBRG16_0 {};
-    QLineEdit* tCalcBaud16_0 = nullptr;
-    QLineEdit* tERR16_0 = nullptr;
-    std::array<QLineEdit*, 2> tSPBRG16_1 {};
-    QLineEdit* tCalcBaud16_1 = nullptr;
-    QLineEdit* tERR16_1 = nullptr;
-    QLineEdit* trERR16 = nullptr;
-    QLineEdit* trCalcBaud16 = nullptr;
-    std::array<QLineEdit*, 2> trSPBRG16 {};
-    QLineEdit* trSPBRGH16 = nullptr;
+    std::array<QLineEdit*, 2> spbrg16Fields0 {};
+    QLineEdit* calcBaud16Field0 = nullptr;
+    QLineEdit* error16Field0 = nullptr;
+    std::array<QLineEdit*, 2> spbrg16Fields1 {};
+    QLineEdit* calcBaud16Field1 = nullptr;
+    QLineEdit* error16Field1 = nullptr;
+    QLineEdit* bestError16Field = nullptr;
+    QLineEdit* bestCalcBaud16Field = nullptr;
+    std::array<QLineEdit*, 2> bestSpbrg16Fields {};
+    QLineEdit* bestBrgh16Field = nullptr;
     // The final best match.
-    QLineEdit* tfERR = nullptr;
-    QLineEdit* tfCalcBaud = nullptr;
-    QLineEdit* tfSPBRG = nullptr;
-    QLineEdit* TSPBRGH = nullptr;
-    QLineEdit* tfBRGH = nullptr;
-    QLineEdit* tfBRG16 = nullptr;
-    QComboBox* dropBRG16 = nullptr;
-    QPushButton* cCopyRegister = nullptr;
-    QPushButton* CopyClip = nullptr;
+    QLineEdit* finalErrorField = nullptr;
+    QLineEdit* finalCalcBaudField = nullptr;
+    QLineEdit* finalSpbrgField = nullptr;
+    QLineEdit* finalSpbrghField = nullptr;
+    QLineEdit* finalBrghField = nullptr;
+    QLineEdit* finalBrg16Field = nullptr;
+    QComboBox* brg16LocationList = nullptr;
+    QPushButton* copyRegistersButton = nullptr;
+    QPushButton* copyCodeButton = nullptr;
     QVBoxLayout* layout_ = nullptr;
 };
 

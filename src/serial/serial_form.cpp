@@ -73,7 +73,7 @@ QGridLayout* BrghPair::buildRows()
             QCoreApplication::translate("brevant::serial", "Calc baud"),
             QCoreApplication::translate("brevant::serial", "Error %")});
     const std::array<std::array<QLineEdit**, 3>, 2> cells {
-        {{&tSPBRG0, &tCalcBaud0, &tERR0}, {&tSPBRG1, &tCalcBaud1, &tERR1}}};
+        {{&spbrgField0, &calcBaudField0, &errorField0}, {&spbrgField1, &calcBaudField1, &errorField1}}};
     const std::array<QString, 3> samples {ByteSample, BaudSample, ErrorSample};
     for (int brgh = 0; brgh < 2; ++brgh) {
         rowCaption(grid, brgh + 1,
@@ -88,51 +88,52 @@ QGridLayout* BrghPair::buildRows()
         }
     }
     const auto tip = [](const char* text) { return QCoreApplication::translate("brevant::serial", text); };
-    tSPBRG0->setToolTip(tip("SPBRG = Fosc / (64 × baud) − 1 with BRGH = 0"));
-    tSPBRG1->setToolTip(tip("SPBRG = Fosc / (16 × baud) − 1 with BRGH = 1"));
-    tCalcBaud0->setToolTip(tip("The baud rate SPBRG gives with BRGH = 0: Fosc / (64 × (SPBRG + 1))"));
-    tCalcBaud1->setToolTip(tip("The baud rate SPBRG gives with BRGH = 1: Fosc / (16 × (SPBRG + 1))"));
-    tERR0->setToolTip(tip("The error with BRGH = 0: (calc baud − baud) / baud"));
-    tERR1->setToolTip(tip("The error with BRGH = 1: (calc baud − baud) / baud"));
+    spbrgField0->setToolTip(tip("SPBRG = Fosc / (64 × baud) − 1 with BRGH = 0"));
+    spbrgField1->setToolTip(tip("SPBRG = Fosc / (16 × baud) − 1 with BRGH = 1"));
+    calcBaudField0->setToolTip(tip("The baud rate SPBRG gives with BRGH = 0: Fosc / (64 × (SPBRG + 1))"));
+    calcBaudField1->setToolTip(tip("The baud rate SPBRG gives with BRGH = 1: Fosc / (16 × (SPBRG + 1))"));
+    errorField0->setToolTip(tip("The error with BRGH = 0: (calc baud − baud) / baud"));
+    errorField1->setToolTip(tip("The error with BRGH = 1: (calc baud − baud) / baud"));
     return grid;
 }
 
 QGridLayout* BrghPair::buildBest(const QString& calcBaudCaption)
 {
     auto* grid = new QGridLayout;
-    trERR = shell::captionedResult(grid, 0, 0, QCoreApplication::translate("brevant::serial", "Error % :"),
-        QStringLiteral("trERR"), BestErrorSample);
-    trCalcBaud
+    bestErrorField
+        = shell::captionedResult(grid, 0, 0, QCoreApplication::translate("brevant::serial", "Error % :"),
+            QStringLiteral("trERR"), BestErrorSample);
+    bestCalcBaudField
         = shell::captionedResult(grid, 0, 2, calcBaudCaption, QStringLiteral("trCalcBaud"), BaudSample);
-    trSPBRG = shell::captionedResult(grid, 1, 0, QCoreApplication::translate("brevant::serial", "SPBRG :"),
-        QStringLiteral("trSPBRG"), ByteSample);
-    trSPBRGH = shell::captionedResult(grid, 1, 2, QCoreApplication::translate("brevant::serial", "BRGH :"),
-        QStringLiteral("trSPBRGH"), ByteSample);
+    bestSpbrgField = shell::captionedResult(grid, 1, 0,
+        QCoreApplication::translate("brevant::serial", "SPBRG :"), QStringLiteral("trSPBRG"), ByteSample);
+    bestBrghField = shell::captionedResult(grid, 1, 2,
+        QCoreApplication::translate("brevant::serial", "BRGH :"), QStringLiteral("trSPBRGH"), ByteSample);
     const auto tip = [](const char* text) { return QCoreApplication::translate("brevant::serial", text); };
-    trERR->setToolTip(tip("The error of the best match, the BRGH row with the smaller error"));
-    trCalcBaud->setToolTip(tip("The baud rate the best match gives"));
-    trSPBRG->setToolTip(tip("The value for SPBRG of the best match"));
-    trSPBRGH->setToolTip(tip("The value for BRGH (TXSTA bit 2) of the best match"));
+    bestErrorField->setToolTip(tip("The error of the best match, the BRGH row with the smaller error"));
+    bestCalcBaudField->setToolTip(tip("The baud rate the best match gives"));
+    bestSpbrgField->setToolTip(tip("The value for SPBRG of the best match"));
+    bestBrghField->setToolTip(tip("The value for BRGH (TXSTA bit 2) of the best match"));
     return grid;
 }
 
 void BrghPair::showRow(
     int brgh, const std::string& spbrg, const std::string& calcBaud, const std::string& error) const
 {
-    (brgh == 0 ? tSPBRG0 : tSPBRG1)->setText(shell::qtext(spbrg));
-    (brgh == 0 ? tCalcBaud0 : tCalcBaud1)->setText(shell::qtext(calcBaud));
-    (brgh == 0 ? tERR0 : tERR1)->setText(shell::qtext(error));
-    flagError(brgh == 0 ? tERR0 : tERR1);
+    (brgh == 0 ? spbrgField0 : spbrgField1)->setText(shell::qtext(spbrg));
+    (brgh == 0 ? calcBaudField0 : calcBaudField1)->setText(shell::qtext(calcBaud));
+    (brgh == 0 ? errorField0 : errorField1)->setText(shell::qtext(error));
+    flagError(brgh == 0 ? errorField0 : errorField1);
 }
 
 void BrghPair::showBest(const std::string& error, const std::string& calcBaud, const std::string& spbrg,
     const std::string& brgh) const
 {
-    trERR->setText(shell::qtext(error));
-    flagError(trERR);
-    trCalcBaud->setText(shell::qtext(calcBaud));
-    trSPBRG->setText(shell::qtext(spbrg));
-    trSPBRGH->setText(shell::qtext(brgh));
+    bestErrorField->setText(shell::qtext(error));
+    flagError(bestErrorField);
+    bestCalcBaudField->setText(shell::qtext(calcBaud));
+    bestSpbrgField->setText(shell::qtext(spbrg));
+    bestBrghField->setText(shell::qtext(brgh));
 }
 
 QColor errorColour(ErrorLevel level, const QPalette& palette)
@@ -178,21 +179,21 @@ void flagError(QLineEdit* field)
                                        : what + QStringLiteral(". ") + reason);
 }
 
-QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip)
+QHBoxLayout* copyButtons(QPushButton*& copyRegistersButton, QPushButton*& copyCodeButton)
 {
-    cCopyRegister = new QPushButton(
+    copyRegistersButton = new QPushButton(
         QCoreApplication::translate("brevant::serial", "Copy register settings to clipboard"));
-    cCopyRegister->setObjectName(QStringLiteral("cCopyRegister"));
-    cCopyRegister->setToolTip(QCoreApplication::translate(
+    copyRegistersButton->setObjectName(QStringLiteral("cCopyRegister"));
+    copyRegistersButton->setToolTip(QCoreApplication::translate(
         "brevant::serial", "Copy the best match's register settings (RCSTA, TXSTA, SPBRG) to the clipboard"));
-    CopyClip
+    copyCodeButton
         = new QPushButton(QCoreApplication::translate("brevant::serial", "Copy PBP DEFINEs to clipboard"));
-    CopyClip->setObjectName(QStringLiteral("CopyClip"));
-    CopyClip->setToolTip(QCoreApplication::translate(
+    copyCodeButton->setObjectName(QStringLiteral("CopyClip"));
+    copyCodeButton->setToolTip(QCoreApplication::translate(
         "brevant::serial", "Copy the best match as PIC BASIC PRO DEFINE lines to the clipboard"));
     auto* row = new QHBoxLayout;
-    row->addWidget(cCopyRegister);
-    row->addWidget(CopyClip);
+    row->addWidget(copyRegistersButton);
+    row->addWidget(copyCodeButton);
     return row;
 }
 

@@ -48,16 +48,16 @@ void rowCaption(QGridLayout* grid, int row, const QString& text);
 // The two BRGH rows under "SPBRG", "Calc baud", "Error %" and their "Best
 // match" fields, alike in fUSART and in the BRG16 = 0 pair of fEUSART.
 struct BrghPair {
-    QLineEdit* tSPBRG0 = nullptr;
-    QLineEdit* tCalcBaud0 = nullptr;
-    QLineEdit* tERR0 = nullptr;
-    QLineEdit* tSPBRG1 = nullptr;
-    QLineEdit* tCalcBaud1 = nullptr;
-    QLineEdit* tERR1 = nullptr;
-    QLineEdit* trERR = nullptr;
-    QLineEdit* trCalcBaud = nullptr;
-    QLineEdit* trSPBRG = nullptr;
-    QLineEdit* trSPBRGH = nullptr; // the BRGH of the best match
+    QLineEdit* spbrgField0 = nullptr;
+    QLineEdit* calcBaudField0 = nullptr;
+    QLineEdit* errorField0 = nullptr;
+    QLineEdit* spbrgField1 = nullptr;
+    QLineEdit* calcBaudField1 = nullptr;
+    QLineEdit* errorField1 = nullptr;
+    QLineEdit* bestErrorField = nullptr;
+    QLineEdit* bestCalcBaudField = nullptr;
+    QLineEdit* bestSpbrgField = nullptr;
+    QLineEdit* bestBrghField = nullptr; // the BRGH of the best match
 
     // The rows with their headings; then the best-match grid, whose
     // calculated-baud caption differs between the windows.
@@ -81,7 +81,7 @@ QColor errorColour(ErrorLevel level, const QPalette& palette);
 // each new text.
 void flagError(QLineEdit* field);
 
-// cCopyRegister and CopyClip side by side.
-QHBoxLayout* copyButtons(QPushButton*& cCopyRegister, QPushButton*& CopyClip);
+// copyRegistersButton and copyCodeButton side by side.
+QHBoxLayout* copyButtons(QPushButton*& copyRegistersButton, QPushButton*& copyCodeButton);
 
 } // namespace brevant::serial

@@ -38,12 +38,12 @@ private:
     void showOddButton(bool shown);
 
     BaudRateGroup* baudGroup = nullptr;
-    QButtonGroup* oOutput = nullptr; // ids 1 "Driven", 2 "Open"
-    QButtonGroup* oConversion = nullptr; // ids 1 "True", 2 "Inverted"
-    QButtonGroup* oParity = nullptr; // ids 0 "Odd", 1 "None", 2 "Even" (serin2::Parity)
+    QButtonGroup* outputGroup = nullptr; // ids 1 "Driven", 2 "Open"
+    QButtonGroup* conversionGroup = nullptr; // ids 1 "True", 2 "Inverted"
+    QButtonGroup* parityGroup = nullptr; // ids 0 "Odd", 1 "None", 2 "Even" (serin2::Parity)
     QVBoxLayout* layout_ = nullptr;
-    QLineEdit* tMode = nullptr;
-    QPushButton* cCopyClip = nullptr;
+    QLineEdit* modeField = nullptr;
+    QPushButton* copyCodeButton = nullptr;
     QSpacerItem* leftOfMode_ = nullptr;
 };
 

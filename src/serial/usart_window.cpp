@@ -37,7 +37,7 @@ UsartWindow::UsartWindow(codebar::CodeSettings& settings, QWidget* parent)
 void UsartWindow::buildInputs()
 {
     const shell::OscillatorInput osc = oscillatorInput();
-    fOSC = osc.field;
+    oscillatorField = osc.field;
     baudGroup = new BaudRateGroup(usartBaudRules());
     auto* top = new QHBoxLayout;
     top->addWidget(osc.frame);
@@ -48,68 +48,69 @@ void UsartWindow::buildInputs()
 
 void UsartWindow::buildResults()
 {
-    auto* fResults = shell::frame(QStringLiteral("ResultsFrame"), tr("Results"));
-    fResults->setLayout(brghPair.buildRows());
+    auto* resultsFrame = shell::frame(QStringLiteral("ResultsFrame"), tr("Results"));
+    resultsFrame->setLayout(brghPair.buildRows());
 
-    auto* fBest = shell::frame(QStringLiteral("BestMatchFrame"), tr("Best match"));
-    auto* bestLayout = new QVBoxLayout(fBest);
+    auto* bestFrame = shell::frame(QStringLiteral("BestMatchFrame"), tr("Best match"));
+    auto* bestLayout = new QVBoxLayout(bestFrame);
     bestLayout->addLayout(brghPair.buildBest(tr("Calc Baud :")));
-    bestLayout->addLayout(copyButtons(cCopyRegister, CopyClip));
+    bestLayout->addLayout(copyButtons(copyRegistersButton, copyCodeButton));
 
-    layout_->addWidget(fResults);
-    layout_->addWidget(fBest);
+    layout_->addWidget(resultsFrame);
+    layout_->addWidget(bestFrame);
     codebar::addCodeBar(layout_, settings_,
         {.generate = [this](const devices::Device& device, snippets::Dialect dialect,
                          int) { return snippets::usartCode(setup(), device, dialect); },
-            .oscillatorMHz = [this] { return shell::numberIn(fOSC); }});
+            .oscillatorMHz = [this] { return shell::numberIn(oscillatorField); }});
 }
 
 void UsartWindow::enterRate(const QString& oscMHz, const QString& baud)
 {
-    fOSC->setText(oscMHz);
-    fOSC->runValidation();
+    oscillatorField->setText(oscMHz);
+    oscillatorField->runValidation();
     baudGroup->enterRate(baud);
 }
 
 void UsartWindow::connectInputs()
 {
-    shell::tabChain({fOSC, baudGroup->field(), baudGroup->kbaudBox()});
+    shell::tabChain({oscillatorField, baudGroup->field(), baudGroup->kbaudBox()});
     shell::connectOscillator(
-        fOSC, [this] { CalcUSART(); }, baudGroup->field());
+        oscillatorField, [this] { CalcUSART(); }, baudGroup->field());
     connect(baudGroup, &BaudRateGroup::recalculate, this, &UsartWindow::CalcUSART);
-    connect(cCopyRegister, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(snippets::basic::usartRegisters(setup()), cCopyRegister); });
-    connect(CopyClip, &QPushButton::clicked, this,
-        [this] { shell::putOnClipboard(snippets::basic::usartDefines(setup()), CopyClip); });
+    connect(copyRegistersButton, &QPushButton::clicked, this,
+        [this] { shell::putOnClipboard(snippets::basic::usartRegisters(setup()), copyRegistersButton); });
+    connect(copyCodeButton, &QPushButton::clicked, this,
+        [this] { shell::putOnClipboard(snippets::basic::usartDefines(setup()), copyCodeButton); });
 }
 
 // The buttons wait for the first calculation.
 void UsartWindow::loadStartValues()
 {
-    cCopyRegister->setEnabled(false);
-    CopyClip->setEnabled(false);
-    fOSC->setText(QStringLiteral("20"));
+    copyRegistersButton->setEnabled(false);
+    copyCodeButton->setEnabled(false);
+    oscillatorField->setText(QStringLiteral("20"));
     baudGroup->selectItem(DefaultBaudItem);
     CalcUSART();
 }
 
 void UsartWindow::CalcUSART()
 {
-    last_ = usart::calculate(
-        {.oscMHz = shell::numberIn(fOSC), .baud = baudGroup->wantedBaud(), .kbaud = baudGroup->kbaud()});
+    last_ = usart::calculate({.oscMHz = shell::numberIn(oscillatorField),
+        .baud = baudGroup->wantedBaud(),
+        .kbaud = baudGroup->kbaud()});
     const usart::Texts shown = usart::texts(last_);
     for (int i = 0; i < 2; ++i) {
         const usart::SettingTexts& row = shown.brgh[static_cast<std::size_t>(i)];
         brghPair.showRow(i, row.spbrg, row.calcBaud, row.error);
     }
     brghPair.showBest(shown.best.error, shown.best.calcBaud, shown.best.spbrg, shown.bestBrgh);
-    cCopyRegister->setEnabled(true);
-    CopyClip->setEnabled(true);
+    copyRegistersButton->setEnabled(true);
+    copyCodeButton->setEnabled(true);
 }
 
 snippets::UsartSetup UsartWindow::setup() const
 {
-    return usart::setup(last_, baudGroup->baudText(), fOSC->text().toStdString());
+    return usart::setup(last_, baudGroup->baudText(), oscillatorField->text().toStdString());
 }
 
 } // namespace brevant::serial

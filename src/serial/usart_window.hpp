@@ -40,11 +40,11 @@ private:
     void CalcUSART();
     snippets::UsartSetup setup() const;
 
-    shell::EntryField* fOSC = nullptr;
+    shell::EntryField* oscillatorField = nullptr;
     BaudRateGroup* baudGroup = nullptr;
     BrghPair brghPair; // the rows and the "Best match" fields
-    QPushButton* cCopyRegister = nullptr;
-    QPushButton* CopyClip = nullptr;
+    QPushButton* copyRegistersButton = nullptr;
+    QPushButton* copyCodeButton = nullptr;
     QVBoxLayout* layout_ = nullptr;
 
     usart::Result last_; // the numbers the copy buttons use

@@ -42,50 +42,50 @@ AboutWindow::AboutWindow(QWidget* parent)
     setWindowTitle(tr("About %1").arg(QString::fromLatin1(AppTitle)));
     setModal(false);
 
-    picIcon = new QLabel;
-    picIcon->setObjectName(QStringLiteral("picIcon"));
+    iconLabel = new QLabel;
+    iconLabel->setObjectName(QStringLiteral("picIcon"));
     // Drawn from the 256-pixel icon at the screen's scale, so sharp at 2x too.
-    picIcon->setPixmap(
+    iconLabel->setPixmap(
         QIcon(QStringLiteral(":/brevant/brevant.png")).pixmap(QSize(48, 48), devicePixelRatioF()));
-    picIcon->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    iconLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
-    lblTitle = label(QStringLiteral("lblTitle"),
+    titleLabel = label(QStringLiteral("lblTitle"),
         tr("%1, WIP Version %2").arg(QString::fromLatin1(AppTitle), QString::fromStdString(versionText())));
-    QFont titleFont = lblTitle->font();
+    QFont titleFont = titleLabel->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
-    lblTitle->setFont(titleFont);
-    lblDescription = label(QStringLiteral("lblDescription"),
+    titleLabel->setFont(titleFont);
+    descriptionLabel = label(QStringLiteral("lblDescription"),
         tr("We want to hear your suggestions and comments to\n"
            "improve this software.\n"
            "\n"
            "Together, let's make it better!"));
-    lblCopyright = label(QStringLiteral("lblCopyright"),
+    copyrightLabel = label(QStringLiteral("lblCopyright"),
         tr("Copyright \u00a9 2026 Talvik. Free software under the MIT licence."));
-    lblDisclaimer = label(QStringLiteral("lblDisclaimer"),
+    disclaimerLabel = label(QStringLiteral("lblDisclaimer"),
         tr("Warning: This software have been tested on most\n"
            "popular PIC model.  If you discover any problem,\n"
            "please contact us."));
 
-    cmdOK = new QPushButton(tr("OK"));
-    cmdOK->setToolTip(tr("Close this window"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
+    okButton = new QPushButton(tr("OK"));
+    okButton->setToolTip(tr("Close this window"));
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::close);
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(16);
-    grid->addWidget(picIcon, 0, 0, 3, 1);
-    grid->addWidget(lblTitle, 0, 1);
-    grid->addWidget(lblDescription, 1, 1);
-    grid->addWidget(lblCopyright, 2, 1);
+    grid->addWidget(iconLabel, 0, 0, 3, 1);
+    grid->addWidget(titleLabel, 0, 1);
+    grid->addWidget(descriptionLabel, 1, 1);
+    grid->addWidget(copyrightLabel, 2, 1);
     grid->addWidget(etchedLine(QStringLiteral("Line1")), 3, 0, 1, 2);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblDisclaimer, 1);
-    bottom->addWidget(cmdOK, 0, Qt::AlignBottom);
+    bottom->addWidget(disclaimerLabel, 1);
+    bottom->addWidget(okButton, 0, Qt::AlignBottom);
     grid->addLayout(bottom, 4, 0, 1, 2);
 
-    cmdOK->setFocus();
+    okButton->setFocus();
     fixSizeAndCentre(this);
 }
 

@@ -17,12 +17,12 @@ public:
     explicit AboutWindow(QWidget* parent = nullptr);
 
 private:
-    QLabel* picIcon = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblDescription = nullptr;
-    QLabel* lblCopyright = nullptr;
-    QLabel* lblDisclaimer = nullptr;
-    QPushButton* cmdOK = nullptr;
+    QLabel* iconLabel = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* descriptionLabel = nullptr;
+    QLabel* copyrightLabel = nullptr;
+    QLabel* disclaimerLabel = nullptr;
+    QPushButton* okButton = nullptr;
 };
 
 } // namespace brevant::shell

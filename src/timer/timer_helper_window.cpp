@@ -70,26 +70,27 @@ void TimerHelperWindow::buildInputs(QVBoxLayout* layout)
 {
     const shell::OscillatorInput osc
         = shell::oscillatorInput(QStringLiteral("frameOsc"), tr("OSC(MHz)"), QStringLiteral("tOSC"));
-    tOSC = osc.field;
+    oscillatorField = osc.field;
     static_cast<QVBoxLayout*>(osc.frame->layout())->addStretch();
 
     auto* reloadFrame = shell::frame(QStringLiteral("Frame2"), tr("Reload (instr. cycle)"));
-    tReload = shell::entry(EntryField::Kind::Whole, QStringLiteral("tReload"), 2);
+    reloadField = shell::entry(EntryField::Kind::Whole, QStringLiteral("tReload"), 2);
     reloadBar = shell::scrollBar(QStringLiteral("HScroll1"));
     reloadBar->setMinimum(1);
     auto* reloadLayout = new QVBoxLayout(reloadFrame);
-    reloadLayout->addWidget(tReload);
+    reloadLayout->addWidget(reloadField);
     reloadLayout->addWidget(reloadBar);
     reloadLayout->addStretch();
 
     auto* delayFrame = shell::frame(QStringLiteral("FrameDelay"), tr("Interrupt/Frequency"));
-    tDelay = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tDelay"));
-    omSecuSec = shell::optionArray(
+    delayField = shell::entry(EntryField::Kind::Decimal, QStringLiteral("tDelay"));
+    delayUnitGroup = shell::optionArray(
         this, QStringLiteral("omSecuSec"), {tr("uSec"), tr("mSec"), tr("Hz"), tr("KHz")});
     auto* delayLayout = new QGridLayout(delayFrame);
-    delayLayout->addWidget(tDelay, 0, 0, 1, 2);
+    delayLayout->addWidget(delayField, 0, 0, 1, 2);
     for (int i = 0; i < 4; ++i)
-        delayLayout->addWidget(option(omSecuSec, i), 1 + i % 2, i / 2); // "uSec" over "mSec", "Hz" over "KHz"
+        delayLayout->addWidget(
+            option(delayUnitGroup, i), 1 + i % 2, i / 2); // "uSec" over "mSec", "Hz" over "KHz"
 
     auto* inputs = new QHBoxLayout;
     inputs->addWidget(osc.frame, 1);
@@ -110,29 +111,29 @@ void TimerHelperWindow::buildResults(QVBoxLayout* layout)
                     return QStringList {tr("8-bit best match"), tr("16-bit best match")};
                 },
             .choiceName = tr("Best match"),
-            .oscillatorMHz = [this] { return shell::numberIn(tOSC); }});
+            .oscillatorMHz = [this] { return shell::numberIn(oscillatorField); }});
 }
 
 void TimerHelperWindow::connectInputs()
 {
-    shell::tabChain({tOSC, tReload, reloadBar, tDelay, option(omSecuSec, 0)});
-    tReload->setToolTip(
+    shell::tabChain({oscillatorField, reloadField, reloadBar, delayField, option(delayUnitGroup, 0)});
+    reloadField->setToolTip(
         tr("The instruction cycles the interrupt routine spends before it reloads the timer"));
     reloadBar->setToolTip(tr("Moves the reload cycles by one"));
-    tDelay->setToolTip(tr("The wanted interrupt interval or frequency, in the unit chosen below"));
-    for (QAbstractButton* unit : omSecuSec->buttons())
+    delayField->setToolTip(tr("The wanted interrupt interval or frequency, in the unit chosen below"));
+    for (QAbstractButton* unit : delayUnitGroup->buttons())
         unit->setToolTip(tr("The unit of the wanted interval or frequency"));
 
-    shell::connectOscillator(tOSC, [this] { DoCalc(); });
-    shell::bindScrollBar(tReload, reloadBar,
+    shell::connectOscillator(oscillatorField, [this] { DoCalc(); });
+    shell::bindScrollBar(reloadField, reloadBar,
         {
             .repair = helper::validateReload,
             .textAt = [](int position) { return shell::plainText(position); },
             .changed = [this] { DoCalc(); },
             .validated = [this] { onReloadValidated(); },
         });
-    connect(tDelay, &EntryField::validate, this, &TimerHelperWindow::onDelayValidate);
-    connect(omSecuSec, &QButtonGroup::idClicked, this, &TimerHelperWindow::DoCalc);
+    connect(delayField, &EntryField::validate, this, &TimerHelperWindow::onDelayValidate);
+    connect(delayUnitGroup, &QButtonGroup::idClicked, this, &TimerHelperWindow::DoCalc);
     connect(&settings_, &codebar::CodeSettings::changed, this, &TimerHelperWindow::DoCalc);
 }
 
@@ -140,10 +141,10 @@ void TimerHelperWindow::connectInputs()
 // limit of 15 comes after it.
 void TimerHelperWindow::loadStartValues()
 {
-    tOSC->setText(QStringLiteral("4"));
-    tReload->setText(QStringLiteral("1"));
-    tDelay->setText(QStringLiteral("10"));
-    option(omSecuSec, 0)->setChecked(true);
+    oscillatorField->setText(QStringLiteral("4"));
+    reloadField->setText(QStringLiteral("1"));
+    delayField->setText(QStringLiteral("10"));
+    option(delayUnitGroup, 0)->setChecked(true);
     MatchCount = 0;
     reloadBar->setValue(7);
     reloadBar->setMaximum(15);
@@ -233,12 +234,12 @@ void TimerHelperWindow::showPass(const ResultColumns& columns, const helper::Pas
 
 void TimerHelperWindow::DoCalc()
 {
-    const auto unit = static_cast<helper::DelayUnit>(omSecuSec->checkedId());
+    const auto unit = static_cast<helper::DelayUnit>(delayUnitGroup->checkedId());
     const devices::CalculationRules rules = devices::calculationRules(settings_.device());
     const helper::Result result = helper::calculate({
-        .oscMHz = shell::numberIn(tOSC),
-        .reload = shell::numberIn(tReload),
-        .delay = shell::numberIn(tDelay),
+        .oscMHz = shell::numberIn(oscillatorField),
+        .reload = shell::numberIn(reloadField),
+        .delay = shell::numberIn(delayField),
         .unit = unit,
         .maxPrescaler16 = rules.timer16MaxPrescaler,
     });
@@ -250,8 +251,8 @@ void TimerHelperWindow::DoCalc()
     // The search already ran on the moved frequency, so the new unit is only
     // shown: its click would search once more for the same result.
     if (out.delayText) {
-        tDelay->setText(shell::qtext(*out.delayText));
-        option(omSecuSec, static_cast<int>(result.unit))->setChecked(true);
+        delayField->setText(shell::qtext(*out.delayText));
+        option(delayUnitGroup, static_cast<int>(result.unit))->setChecked(true);
     }
     showPass(results[0], out.bits8);
     showPass(results[1], out.bits16);
@@ -274,13 +275,13 @@ void TimerHelperWindow::onReloadValidated()
     if (MatchCount > 0)
         DoCalc();
     else
-        tDelay->setFocus();
+        delayField->setFocus();
 }
 
 void TimerHelperWindow::onDelayValidate()
 {
-    if (const auto repaired = helper::validateDelay(shell::numberIn(tDelay)))
-        tDelay->setText(shell::qtext(*repaired));
+    if (const auto repaired = helper::validateDelay(shell::numberIn(delayField)))
+        delayField->setText(shell::qtext(*repaired));
     DoCalc();
 }
 

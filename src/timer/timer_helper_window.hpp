@@ -60,11 +60,11 @@ private:
     snippets::Generated timerCode(
         int counterBits, const devices::Device& device, snippets::Dialect dialect) const;
 
-    shell::EntryField* tOSC = nullptr;
-    shell::EntryField* tReload = nullptr;
-    shell::EntryField* tDelay = nullptr;
+    shell::EntryField* oscillatorField = nullptr;
+    shell::EntryField* reloadField = nullptr;
+    shell::EntryField* delayField = nullptr;
     QScrollBar* reloadBar = nullptr;
-    QButtonGroup* omSecuSec = nullptr; // ids 0 "uSec", 1 "mSec", 2 "Hz", 3 "KHz"
+    QButtonGroup* delayUnitGroup = nullptr; // ids 0 "uSec", 1 "mSec", 2 "Hz", 3 "KHz"
 
     // Column captions, index 0 for 8 bits and 1 for 16 bits.
     std::array<QLabel*, 2> preloadHeadings {}; // "Preload"

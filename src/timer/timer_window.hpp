@@ -41,17 +41,17 @@ private:
     void typeClicked(int id);
     snippets::TimerSetup codeSetup() const; // of the last calculation
 
-    shell::EntryField* tOSC = nullptr;
-    shell::EntryField* tPreLoad = nullptr;
-    shell::EntryField* tReload = nullptr;
-    QButtonGroup* oType = nullptr; // ids 1 "8 Bits" and 2 "16 Bits"
-    QButtonGroup* oPrescaller = nullptr; // ids 0..8, "1:1" to "1:256"
-    QScrollBar* scrollpreload = nullptr;
-    QScrollBar* scrollreload = nullptr;
-    QLineEdit* tFosc = nullptr;
-    QLineEdit* tTicks = nullptr;
-    QLineEdit* tResults = nullptr;
-    QLineEdit* tFreq = nullptr;
+    shell::EntryField* oscillatorField = nullptr;
+    shell::EntryField* preloadField = nullptr;
+    shell::EntryField* reloadField = nullptr;
+    QButtonGroup* typeGroup = nullptr; // ids 1 "8 Bits" and 2 "16 Bits"
+    QButtonGroup* prescalerGroup = nullptr; // ids 0..8, "1:1" to "1:256"
+    QScrollBar* preloadScroll = nullptr;
+    QScrollBar* reloadScroll = nullptr;
+    QLineEdit* clockField = nullptr;
+    QLineEdit* tickField = nullptr;
+    QLineEdit* interruptField = nullptr;
+    QLineEdit* frequencyField = nullptr;
 
     bool Is8Bit = true;
     int PrescaleDiv = 1;
