@@ -11,6 +11,7 @@
 
 #include "shell/numtext.hpp"
 #include "shell/oscillator.hpp"
+#include "shell/quantity.hpp"
 
 #include <cctype>
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brevant::fuzz {
 
@@ -84,9 +86,13 @@ inline void expectShown(std::string_view text)
         fail("shown text holds nan or inf", text);
 }
 
-template <class... Texts> void expectShown(const Texts&... texts)
+// A number with its unit, and a list of them, as the English window joins them.
+inline void expectShown(const shell::Quantity& quantity) { expectShown(shell::englishText(quantity)); }
+inline void expectShown(const std::vector<shell::Quantity>& list) { expectShown(shell::englishLines(list)); }
+
+template <class... Texts> void expectShown(const Texts&... texts) requires(sizeof...(Texts) > 1)
 {
-    (expectShown(std::string_view(texts)), ...);
+    (expectShown(texts), ...);
 }
 
 // What an oscillator field shows once validated: the oscillator rule's value

@@ -42,7 +42,8 @@ constexpr std::array<std::string_view, 5> Devices {
 constexpr std::size_t LongestNesting = 200000;
 
 // The wire form of a response: exactly one of result, code and error, with
-// the keys each of them has.
+// the keys each of them has; a result may carry its shown texts' numbers and
+// units apart, as an object of quantities.
 void expectWireForm(const json& wire, std::string_view what)
 {
     if (!wire.is_object())
@@ -59,7 +60,10 @@ void expectWireForm(const json& wire, std::string_view what)
             fuzz::fail("a malformed error", what);
         return;
     }
-    if (wire.size() != 2 || !wire["repairs"].is_array())
+    const bool quantities = wire.contains("result") && wire.contains("quantities");
+    if (quantities && !wire["quantities"].is_object())
+        fuzz::fail("quantities that are not an object", what);
+    if (wire.size() != (quantities ? 3U : 2U) || !wire["repairs"].is_array())
         fuzz::fail("a result or code without its repairs", what);
     if (wire.contains("code") && !wire["code"].is_string())
         fuzz::fail("a code that is not a text", what);

@@ -31,8 +31,8 @@ void checkPass(const helper::Pass& pass, const helper::PassTexts& shown)
     expectShown(shown.preloadList, shown.prescalerList, shown.calcList, shown.errList, shown.bestPreload,
         shown.bestPrescaler, shown.bestErr);
     const int matchCount = static_cast<int>(pass.matches.size());
-    for (const std::string* list :
-        {&shown.preloadList, &shown.prescalerList, &shown.calcList, &shown.errList})
+    const std::string calcList = shell::englishLines(shown.calcList);
+    for (const std::string* list : {&shown.preloadList, &shown.prescalerList, &calcList, &shown.errList})
         if (lineCount(*list) != matchCount)
             fail("a list does not hold one line per match", *list);
     if (matchCount > 9 || shown.bestPrescaler.empty() != (matchCount == 0)
