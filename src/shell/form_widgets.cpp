@@ -3,6 +3,7 @@
 #include "shell/form_widgets.hpp"
 
 #include "shell/numtext.hpp"
+#include "shell/shown_table.hpp"
 
 #include <QCompleter>
 #include <QCoreApplication>
@@ -11,7 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextOption>
 
 #include <algorithm>
@@ -172,40 +173,20 @@ QLabel* caption(const QString& text, const QString& objectName, QWidget* parent)
     return label;
 }
 
-namespace {
-
-template <typename Table> Table* resultTableOf(const QString& objectName, QWidget* parent)
-{
-    auto* table = new Table(parent);
-    table->setObjectName(objectName);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-    table->setWordWrap(false);
-    table->setTabKeyNavigation(false);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return table;
-}
-
-} // namespace
-
-QTableWidget* resultTable(const QString& objectName, QWidget* parent)
-{
-    return resultTableOf<QTableWidget>(objectName, parent);
-}
-
 QTableView* resultView(const QString& objectName, QWidget* parent)
 {
-    return resultTableOf<QTableView>(objectName, parent);
-}
-
-QTableWidgetItem* tableCell(const std::string& text)
-{
-    auto* item = new QTableWidgetItem(qtext(text));
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
+    auto* view = new QTableView(parent);
+    view->setObjectName(objectName);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+    view->setWordWrap(false);
+    view->setTabKeyNavigation(false);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setItemDelegate(new CellPainter(view));
+    return view;
 }
 
 void drawLikeCaption(QWidget* result)
