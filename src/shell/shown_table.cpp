@@ -130,7 +130,9 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         = (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     const QStringList lines = cell.text.split(QChar::LineSeparator);
     const qreal lineHeight = QFontMetricsF(cell.font).height();
-    qreal y = cell.rect.top() + (cell.rect.height() - lineHeight * lines.size()) / 2;
+    // The first line starts on the whole pixel above the centre, where the
+    // standard item painting puts it.
+    qreal y = qFloor(cell.rect.top() + (cell.rect.height() - lineHeight * lines.size()) / 2);
     painter->save();
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(group, role));
