@@ -8,6 +8,7 @@
 #include "lcdchar/pixel_grid.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "shell/clipboard.hpp"
+#include "shell/field_frames.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/tool_windows.hpp"
 #include "shell/window_kit.hpp"
@@ -202,6 +203,7 @@ CustomCharacterWindow::CustomCharacterWindow(codebar::CodeSettings& settings, QW
     setAcceptDrops(true);
     connect(undo_, &QUndoStack::cleanChanged, this, &CustomCharacterWindow::showTitle);
     showTitle();
+    shell::drawFieldFramesOnce(this);
     shell::fixSizeAndCentre(this);
 }
 
