@@ -9,10 +9,10 @@
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
+#include "shell/shown_table.hpp"
 #include "shell/tool_windows.hpp"
 #include "shell/window_kit.hpp"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -24,168 +24,22 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStaticText>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtMath>
 
 #include <algorithm>
 #include <map>
 
 namespace brevant::baudtable {
 
-// The cells both tables show, centred: a text, its colour and tooltip where
-// it is an error beyond the plain range, and bold where it is the best.
-// Replaced whole on every calculation.
-class ShownTable : public QAbstractTableModel {
-public:
-    struct Cell {
-        QString text;
-        QColor colour; // invalid: the view's own
-        QString toolTip;
-        bool bold = false;
-    };
-
-    explicit ShownTable(QObject* parent)
-        : QAbstractTableModel(parent)
-    {
-        bold_.setBold(true);
-    }
-
-    void show(QStringList headers, std::vector<std::vector<Cell>> rows)
-    {
-        beginResetModel();
-        headers_ = std::move(headers);
-        rows_ = std::move(rows);
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(headers_.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows_.size())
-            return {};
-        const std::vector<Cell>& row = rows_[static_cast<std::size_t>(index.row())];
-        if (static_cast<std::size_t>(index.column()) >= row.size())
-            return {};
-        const Cell& cell = row[static_cast<std::size_t>(index.column())];
-        switch (role) {
-        case Qt::DisplayRole:
-            return cell.text;
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-        case Qt::ForegroundRole:
-            return cell.colour.isValid() ? QVariant(QBrush(cell.colour)) : QVariant();
-        case Qt::ToolTipRole:
-            return cell.toolTip.isEmpty() ? QVariant() : QVariant(cell.toolTip);
-        case Qt::FontRole:
-            return cell.bold ? QVariant(bold_) : QVariant();
-        default:
-            return {};
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-            && section < headers_.size())
-            return headers_[section];
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-
-private:
-    QStringList headers_;
-    std::vector<std::vector<Cell>> rows_;
-    QFont bold_;
-};
+using shell::ShownTable;
 
 namespace {
 
 using ShownCell = ShownTable::Cell;
-
-// The lines of the cells, each shaped once per process for its font: a table
-// shows the same few texts ("-", "0.16%", "BRG16=1 BRGH=1") many times, and
-// every window opened shows them again. A long run that shows many others is
-// cut back rather than kept.
-const QStaticText& shapedLine(const QString& line, const QFont& font)
-{
-    static QHash<QString, QStaticText> shaped;
-    if (shaped.size() > 4096)
-        shaped.clear();
-    const QString key = font.key() + QChar(0) + line;
-    auto known = shaped.find(key);
-    if (known == shaped.end()) {
-        QStaticText text(line);
-        text.setTextFormat(Qt::PlainText);
-        text.setPerformanceHint(QStaticText::AggressiveCaching);
-        text.prepare(QTransform(), font);
-        known = shaped.insert(key, text);
-    }
-    return *known;
-}
-
-// Paints a cell's background and its centred lines of text (the style
-// option has a cell's line breaks as line separators), and measures them, from the shaped lines above: the
-// standard painting lays every text out again for each measure and each paint, which is most of what showing
-// a table of some 200 cells costs.
-class CellPainter : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        const QWidget* view = cell.widget;
-        QStyle* style = view ? view->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
-        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
-            : (cell.state & QStyle::State_Active)                                ? QPalette::Active
-                                                                                 : QPalette::Inactive;
-        const QPalette::ColorRole role
-            = (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
-        const QStringList lines = cell.text.split(QChar::LineSeparator);
-        const qreal lineHeight = QFontMetricsF(cell.font).height();
-        qreal y = cell.rect.top() + (cell.rect.height() - lineHeight * lines.size()) / 2;
-        painter->save();
-        painter->setFont(cell.font);
-        painter->setPen(cell.palette.color(group, role));
-        for (const QString& line : lines) {
-            const QStaticText& text = shapedLine(line, cell.font);
-            const qreal x = cell.rect.left() + (cell.rect.width() - text.size().width()) / 2;
-            painter->drawStaticText(QPointF(x, y), text);
-            y += lineHeight;
-        }
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        const QWidget* view = cell.widget;
-        const QStyle* style = view ? view->style() : QApplication::style();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const QStringList lines = cell.text.split(QChar::LineSeparator);
-        qreal width = 0;
-        for (const QString& line : lines)
-            width = std::max(width, shapedLine(line, cell.font).size().width());
-        return {qCeil(width) + 2 * margin, qCeil(QFontMetricsF(cell.font).height() * lines.size())};
-    }
-};
 
 // An error cell takes the amber or red of the serial windows, with the reason as its tooltip.
 void flagError(ShownCell& cell, const QPalette& palette)
@@ -324,7 +178,6 @@ QWidget* BaudTableWindow::buildRatePanel()
     rateTable_ = shell::resultView(QStringLiteral("gRates"));
     rateCells_ = new ShownTable(this);
     rateTable_->setModel(rateCells_);
-    rateTable_->setItemDelegate(new CellPainter(rateTable_));
     rateTable_->setContextMenuPolicy(Qt::CustomContextMenu);
     rateTable_->installEventFilter(this);
 
@@ -390,7 +243,6 @@ void BaudTableWindow::buildFinderPanel()
     crystalTable_ = shell::resultView(QStringLiteral("gCrystals"));
     crystalCells_ = new ShownTable(this);
     crystalTable_->setModel(crystalCells_);
-    crystalTable_->setItemDelegate(new CellPainter(crystalTable_));
     // Each fit in two lines, its error over its mode; many ticked rates scroll sideways.
     crystalTable_->verticalHeader()->setDefaultSectionSize(2 * crystalTable_->fontMetrics().height() + 8);
     crystalTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

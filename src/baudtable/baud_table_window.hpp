@@ -19,9 +19,11 @@ namespace brevant::codebar {
 class CodeSettings;
 }
 
-namespace brevant::baudtable {
-
+namespace brevant::shell {
 class ShownTable;
+}
+
+namespace brevant::baudtable {
 
 // fBaudTable: two panels over the baud table core.
 //   "Rate table"      the oscillator and the device; one row per standard rate, a generator
@@ -72,8 +74,8 @@ private:
     shell::EntryField* oscillatorField_ = nullptr;
     QPushButton* deviceButton_ = nullptr;
     QLabel* deviceLabel_ = nullptr;
-    ShownTable* rateCells_ = nullptr;
-    ShownTable* crystalCells_ = nullptr;
+    shell::ShownTable* rateCells_ = nullptr;
+    shell::ShownTable* crystalCells_ = nullptr;
     QWidget* finderPanel_ = nullptr;
 
     QTableView* rateTable_ = nullptr;

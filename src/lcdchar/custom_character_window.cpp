@@ -8,6 +8,7 @@
 #include "lcdchar/pixel_grid.hpp"
 #include "lcdchar/pixel_matrix.hpp"
 #include "shell/clipboard.hpp"
+#include "shell/field_frames.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/tool_windows.hpp"
 #include "shell/window_kit.hpp"
@@ -71,12 +72,15 @@ QLineEdit* textField(const QString& name, int maxLength)
 
 // A description or alias: source text, in the fixed-pitch font of the data
 // column, so that any 20 characters show whole.
-QLineEdit* codeTextField(const QString& name, const QFont& font)
+// width is that of the first such field, measured once for all sixteen.
+QLineEdit* codeTextField(const QString& name, const QFont& font, int& width)
 {
     constexpr int length = 20;
     QLineEdit* field = textField(name, length);
     field->setFont(font);
-    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(length, QLatin1Char('W'))) + 12);
+    if (width == 0)
+        width = field->fontMetrics().horizontalAdvance(QString(length, QLatin1Char('W'))) + 12;
+    field->setMinimumWidth(width);
     return field;
 }
 
@@ -199,6 +203,7 @@ CustomCharacterWindow::CustomCharacterWindow(codebar::CodeSettings& settings, QW
     setAcceptDrops(true);
     connect(undo_, &QUndoStack::cleanChanged, this, &CustomCharacterWindow::showTitle);
     showTitle();
+    shell::drawFieldFramesOnce(this);
     shell::fixSizeAndCentre(this);
 }
 
@@ -294,6 +299,8 @@ QLayout* CustomCharacterWindow::buildResults()
         slotNumbers << QString::number(k);
     oChar = shell::optionArray(this, QStringLiteral("oChar"), slotNumbers);
     const QFont dataFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    int dataWidth = 0; // measured on the first data field, for all eight
+    int codeWidth = 0;
     for (int k = 0; k < SlotCount; ++k) {
         Char[k] = new PixelMatrix({.pixelSize = DotSize, .backingMargin = 2, .backingBorder = true});
         Char[k]->setObjectName(QStringLiteral("Char%1").arg(k));
@@ -303,12 +310,14 @@ QLayout* CustomCharacterWindow::buildResults()
         tChar[k]->setFocusPolicy(Qt::NoFocus);
         tChar[k]->setFont(dataFont);
         // Wide enough for the whole data text with room to spare.
-        tChar[k]->setMinimumWidth(tChar[k]->fontMetrics().horizontalAdvance(
-                                      QStringLiteral(", $00, $00, $00, $00, $00, $00, $00, $00"))
-            + 16);
-        tName[k] = codeTextField(shell::indexedName(QStringLiteral("tName"), k), dataFont);
+        if (dataWidth == 0)
+            dataWidth = tChar[k]->fontMetrics().horizontalAdvance(
+                            QStringLiteral(", $00, $00, $00, $00, $00, $00, $00, $00"))
+                + 16;
+        tChar[k]->setMinimumWidth(dataWidth);
+        tName[k] = codeTextField(shell::indexedName(QStringLiteral("tName"), k), dataFont, codeWidth);
         tName[k]->setAccessibleName(tr("Description of character %1").arg(k));
-        tConstant[k] = codeTextField(shell::indexedName(QStringLiteral("tConstant"), k), dataFont);
+        tConstant[k] = codeTextField(shell::indexedName(QStringLiteral("tConstant"), k), dataFont, codeWidth);
         tConstant[k]->setAccessibleName(tr("Constant alias of character %1").arg(k));
         oChar->button(k)->setToolTip(
             tr("Character %1 of the LCD's CGRAM: the designer draws into it").arg(k));

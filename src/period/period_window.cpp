@@ -6,6 +6,7 @@
 #include "codebar/code_settings.hpp"
 #include "shell/form_widgets.hpp"
 #include "shell/numtext.hpp"
+#include "shell/shown_table.hpp"
 #include "shell/tool_windows.hpp"
 #include "shell/unit_text.hpp"
 #include "shell/window_kit.hpp"
@@ -15,10 +16,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,8 +40,6 @@ namespace {
 constexpr int VisibleLines = 12;
 
 constexpr std::array<int, 3> Timers {2, 4, 6};
-
-enum Column { PrescalerColumn, Pr2Column, PostscalerColumn, CalcColumn, ErrorColumn, ExactColumn };
 
 } // namespace
 
@@ -99,11 +99,12 @@ QBoxLayout* PeriodTimerWindow::buildInputs()
 void PeriodTimerWindow::buildResults(QBoxLayout* layout)
 {
     auto* fMatches = shell::frame(QStringLiteral("fMatches"), tr("Possible match"));
-    tMatches = shell::resultTable(QStringLiteral("tMatches"));
+    tMatches = shell::resultView(QStringLiteral("tMatches"));
     const QStringList headings {
         tr("Prescaler"), tr("PR2"), tr("Postscaler"), tr("Calc"), tr("Error %"), QString()};
-    tMatches->setColumnCount(static_cast<int>(headings.size()));
-    tMatches->setHorizontalHeaderLabels(headings);
+    matchCells_ = new shell::ShownTable(this);
+    matchCells_->show(headings, {});
+    tMatches->setModel(matchCells_);
     // Each column as wide as its heading or the longest text it shows below
     // the oscillator limit: 1:128, PR2 255, 1:16, 16 MHz in Hz (PR2 0 at 64
     // MHz) and an error of a PR2 0 that is a third too short.
@@ -111,7 +112,7 @@ void PeriodTimerWindow::buildResults(QBoxLayout* layout)
         QStringLiteral("16000000.0 Hz"), QStringLiteral("-33.333 %"), tr("exact")};
     const int padding = 3 * fontMetrics().horizontalAdvance(QLatin1Char('0'));
     int width = 2 * tMatches->frameWidth() + tMatches->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < tMatches->columnCount(); ++c) {
+    for (int c = 0; c < matchCells_->columnCount(); ++c) {
         const int w = std::max(fontMetrics().horizontalAdvance(widest[c]),
                           tMatches->horizontalHeader()->fontMetrics().horizontalAdvance(headings[c]))
             + padding;
@@ -189,7 +190,8 @@ void PeriodTimerWindow::connectInputs()
     });
     connect(oUnit, &QButtonGroup::idClicked, this, &PeriodTimerWindow::CalcPeriod);
     // A line chosen in the list is the line the code sets up.
-    connect(tMatches, &QTableWidget::currentCellChanged, this, [this](int row) { codeBar->setChoice(row); });
+    connect(tMatches->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) { codeBar->setChoice(current.row()); });
     // Another device may have other Timer2 prescalers.
     connect(&settings_, &codebar::CodeSettings::changed, this, &PeriodTimerWindow::CalcPeriod);
 }
@@ -221,18 +223,13 @@ void PeriodTimerWindow::CalcPeriod()
         calcLines << shell::shownText(calc);
     const std::array<QStringList, 5> lists {linesOf(t.prescalerList), linesOf(t.pr2List),
         linesOf(t.postscalerList), calcLines, linesOf(t.errorList)};
-    tMatches->setRowCount(static_cast<int>(shown.matches.size()));
-    for (int c = 0; c < static_cast<int>(lists.size()); ++c) {
-        const QStringList& lines = lists[static_cast<std::size_t>(c)];
-        for (int r = 0; r < tMatches->rowCount(); ++r)
-            tMatches->setItem(r, c, shell::tableCell(lines.value(r).toStdString()));
+    std::vector<std::vector<shell::ShownTable::Cell>> rows(shown.matches.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (const QStringList& lines : lists)
+            rows[r].push_back({lines.value(static_cast<int>(r)), {}, {}, false});
+        rows[r].push_back({shown.matches[r].exact ? tr("exact") : QString(), {}, {}, false});
     }
-    for (int r = 0; r < tMatches->rowCount(); ++r) {
-        auto* exact = new QTableWidgetItem(
-            shown.matches[static_cast<std::size_t>(r)].exact ? tr("exact") : QString());
-        exact->setTextAlignment(Qt::AlignCenter);
-        tMatches->setItem(r, ExactColumn, exact);
-    }
+    matchCells_->update(std::move(rows));
     tfPrescaler->setText(shell::qtext(t.bestPrescaler));
     tfPR2->setText(shell::qtext(t.bestPr2));
     tfPostscaler->setText(shell::qtext(t.bestPostscaler));

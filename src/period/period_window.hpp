@@ -11,7 +11,11 @@
 class QBoxLayout;
 class QButtonGroup;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
+
+namespace brevant::shell {
+class ShownTable;
+}
 
 namespace brevant::codebar {
 class CodeBar;
@@ -45,7 +49,8 @@ private:
     QButtonGroup* oUnit = nullptr; // ids are Unit's
     QButtonGroup* oTimer = nullptr; // 0, 1, 2: Timer2, Timer4, Timer6
     QLineEdit* tWantedCycles = nullptr;
-    QTableWidget* tMatches = nullptr;
+    QTableView* tMatches = nullptr;
+    shell::ShownTable* matchCells_ = nullptr;
     QLineEdit* tfPrescaler = nullptr;
     QLineEdit* tfPR2 = nullptr;
     QLineEdit* tfPostscaler = nullptr;

@@ -3,15 +3,18 @@
 #include "shell/form_widgets.hpp"
 
 #include "shell/numtext.hpp"
+#include "shell/shown_table.hpp"
 
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTableWidget>
+#include <QStyle>
+#include <QTableView>
 #include <QTextOption>
 
 #include <algorithm>
@@ -57,6 +60,47 @@ protected:
     {
         QScrollBar::focusOutEvent(event);
         update();
+    }
+};
+
+// A list whose sizes are worked out once per process for each set of items,
+// font and style: measuring every item is most of what a list costs a window
+// that opens, and every window opened asks for the same ones again. Qt works
+// the sizes out again after the window is polished, so a list measured
+// before it is shown pays twice.
+class MeasuredOnceList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override
+    {
+        return measured(false, [this] { return QComboBox::sizeHint(); });
+    }
+    QSize minimumSizeHint() const override
+    {
+        return measured(true, [this] { return QComboBox::minimumSizeHint(); });
+    }
+
+private:
+    template <typename Measure> QSize measured(bool minimum, Measure measure) const
+    {
+        QString key = QString::number(int(minimum)) + font().key() + QChar(0) + style()->name() + QChar(0)
+            + QString::number(sizeAdjustPolicy()) + u',' + QString::number(minimumContentsLength()) + u','
+            + QString::number(iconSize().width()) + u',' + QString::number(iconSize().height()) + u','
+            + QString::number(int(isEditable())) + QString::number(int(hasFrame())) + QChar(0)
+            + placeholderText();
+        for (int i = 0; i < count(); ++i)
+            key += QChar(0) + itemText(i) + (itemIcon(i).isNull() ? QString() : QStringLiteral("\x01icon"));
+        // A few lists in a few languages and themes; a long run that tries
+        // many is cut back rather than kept.
+        static QHash<QString, QSize> known;
+        if (const auto found = known.constFind(key); found != known.cend())
+            return *found;
+        if (known.size() > 256)
+            known.clear();
+        const QSize size = measure();
+        known.insert(key, size);
+        return size;
     }
 };
 
@@ -131,7 +175,7 @@ QPlainTextEdit* resultList(const QString& objectName, int visibleLines, QWidget*
 
 QComboBox* editableList(const QString& objectName, const QStringList& items, QWidget* parent)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new MeasuredOnceList(parent);
     box->setObjectName(objectName);
     // Set directly, the line edit makes the list editable just as
     // setEditable does, which would also build the drop-down at once: it is
@@ -172,40 +216,20 @@ QLabel* caption(const QString& text, const QString& objectName, QWidget* parent)
     return label;
 }
 
-namespace {
-
-template <typename Table> Table* resultTableOf(const QString& objectName, QWidget* parent)
-{
-    auto* table = new Table(parent);
-    table->setObjectName(objectName);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-    table->setWordWrap(false);
-    table->setTabKeyNavigation(false);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return table;
-}
-
-} // namespace
-
-QTableWidget* resultTable(const QString& objectName, QWidget* parent)
-{
-    return resultTableOf<QTableWidget>(objectName, parent);
-}
-
 QTableView* resultView(const QString& objectName, QWidget* parent)
 {
-    return resultTableOf<QTableView>(objectName, parent);
-}
-
-QTableWidgetItem* tableCell(const std::string& text)
-{
-    auto* item = new QTableWidgetItem(qtext(text));
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
+    auto* view = new QTableView(parent);
+    view->setObjectName(objectName);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+    view->setWordWrap(false);
+    view->setTabKeyNavigation(false);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setItemDelegate(new CellPainter(view));
+    return view;
 }
 
 void drawLikeCaption(QWidget* result)

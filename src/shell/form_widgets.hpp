@@ -12,7 +12,7 @@
 //   scrollBar    a horizontal scroll bar stepping by one
 //   editableList a list the user may also type into
 //   caption      a label drawn as the windows' captions and headings
-//   resultTable  a read-only table of result rows, chosen a row at a time
+//   resultView   a read-only table of result rows, chosen a row at a time
 
 #include "shell/entry_field.hpp"
 
@@ -27,8 +27,6 @@
 #include <string>
 
 class QTableView;
-class QTableWidget;
-class QTableWidgetItem;
 
 namespace brevant::shell {
 
@@ -52,14 +50,11 @@ QScrollBar* scrollBar(const QString& objectName, QWidget* parent = nullptr);
 
 QLabel* caption(const QString& text, const QString& objectName = {}, QWidget* parent = nullptr);
 
-// Rows are selected whole, one at a time; Tab leaves the table and the arrow
-// keys move within it; nothing scrolls sideways.
-QTableWidget* resultTable(const QString& objectName, QWidget* parent = nullptr);
-// The same for a view over a model of the window's own.
+// A read-only view of result rows over a model of the window's own (a
+// ShownTable), its cells painted from text shaped once. Rows are selected
+// whole, one at a time; Tab leaves the table and the arrow keys move within
+// it; nothing scrolls sideways.
 QTableView* resultView(const QString& objectName, QWidget* parent = nullptr);
-
-// A centred cell of a result table.
-QTableWidgetItem* tableCell(const std::string& text);
 
 // Takes the frame off a result field or list and lets the frame's own
 // background show through, for results drawn exactly like their captions.

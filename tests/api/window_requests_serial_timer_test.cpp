@@ -24,7 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <nlohmann/json.hpp>
 
@@ -305,10 +305,10 @@ const std::vector<Step>& periodSteps()
 // response's texts hold it.
 json shownColumn(const QWidget& window, int column)
 {
-    const auto* table = window.findChild<QTableWidget*>(QStringLiteral("tMatches"));
+    const QAbstractItemModel* table = window.findChild<QTableView*>(QStringLiteral("tMatches"))->model();
     json lines = json::array();
     for (int r = 0; r < table->rowCount(); ++r)
-        lines.push_back(table->item(r, column)->text().toStdString());
+        lines.push_back(table->index(r, column).data().toString().toStdString());
     return lines;
 }
 

@@ -14,7 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTranslator>
 
 using brevant::app::LauncherWindow;
@@ -276,8 +276,8 @@ private slots:
             text = list->toPlainText();
         else if (auto* label = qobject_cast<QLabel*>(shown))
             text = label->text();
-        else if (auto* table = qobject_cast<QTableWidget*>(shown))
-            text = table->item(0, 3)->text();
+        else if (auto* table = qobject_cast<QTableView*>(shown))
+            text = table->model()->index(0, 3).data().toString();
         QTEST(text, "shown");
         window->close();
     }

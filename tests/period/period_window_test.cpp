@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using brevant::test::click;
 using brevant::test::retype;
@@ -18,13 +18,14 @@ using brevant::test::retype;
 namespace {
 
 // The cells of the list's first rows, " | " between columns.
-QStringList rows(const QTableWidget* table, int count)
+QStringList rows(const QTableView* table, int count)
 {
+    const QAbstractItemModel* model = table->model();
     QStringList out;
-    for (int r = 0; r < std::min(count, table->rowCount()); ++r) {
+    for (int r = 0; r < std::min(count, model->rowCount()); ++r) {
         QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
         out << cells.join(QStringLiteral(" | "));
     }
     return out;
@@ -53,7 +54,7 @@ private slots:
         QVERIFY(find<QRadioButton>("oTimer[0]")->isChecked());
         QCOMPARE(text("tWantedCycles"), QStringLiteral("1000"));
         // 1000 cycles: 1:1 × 250 × 1:4 is exact and first.
-        QCOMPARE(rows(find<QTableWidget>("tMatches"), 1),
+        QCOMPARE(rows(find<QTableView>("tMatches"), 1),
             QStringList {"1:1 | 249 | 1:4 | 1.0 mSec | 0.0 % | exact"});
         QCOMPARE(text("tfPrescaler"), QStringLiteral("1:1"));
         QCOMPARE(text("tfPR2"), QStringLiteral("249"));
@@ -105,7 +106,7 @@ private slots:
         retype(find("tWanted"), wanted);
         QTest::keyClick(find("tWanted"), Qt::Key_Return);
         QTEST(text("tWantedCycles"), "cycles");
-        QCOMPARE(rows(find<QTableWidget>("tMatches"), static_cast<int>(first.size())), first);
+        QCOMPARE(rows(find<QTableView>("tMatches"), static_cast<int>(first.size())), first);
         QTEST(text("tfCalc"), "bestCalc");
     }
 
@@ -113,7 +114,7 @@ private slots:
     {
         retype(find("tWanted"), "1000"); // 1 s at 4 MHz: 1000000 cycles, 65536 at the most
         QTest::keyClick(find("tWanted"), Qt::Key_Return);
-        QCOMPARE(find<QTableWidget>("tMatches")->rowCount(), 0);
+        QCOMPARE(find<QTableView>("tMatches")->model()->rowCount(), 0);
         QCOMPARE(text("tfPrescaler"), QString());
         QCOMPARE(text("tfERR"), QString());
         QVERIFY(!brevant::test::copiedCode(*window));
@@ -144,7 +145,7 @@ private slots:
     void copiesTheChosenLineForTheChosenTimer()
     {
         auto* choice = find<QComboBox>("cboCodeChoice");
-        QCOMPARE(choice->count(), find<QTableWidget>("tMatches")->rowCount());
+        QCOMPARE(choice->count(), find<QTableView>("tMatches")->model()->rowCount());
         QCOMPARE(choice->itemText(0), QStringLiteral("1:1 × PR2 249 × 1:4"));
         click(find<QRadioButton>("oTimer[2]"));
         choice->setFocus(Qt::TabFocusReason);
@@ -164,7 +165,7 @@ private slots:
     // the code bar sets up.
     void aLineChosenInTheListIsTheCodeBarsLine()
     {
-        auto* table = find<QTableWidget>("tMatches");
+        auto* table = find<QTableView>("tMatches");
         auto* choice = find<QComboBox>("cboCodeChoice");
         const QRect third = table->visualRect(table->model()->index(2, 0));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third.center());
