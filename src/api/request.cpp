@@ -208,9 +208,8 @@ double Request::oscillator(std::string_view key)
             "oscillator of " + shell::plainText(typed) + " MHz taken as " + shell::plainText(osc.mhz)
                 + " MHz");
     // Not a repair but told as one: the code is right for that clock, the part will not run there.
-    if (std::string note = devices::clockNote(device(), osc.mhz); !note.empty())
-        repair("clock-above-maximum",
-            {std::string(device().name), shell::plainText(devices::maxClockMHz(device()))}, std::move(note));
+    if (std::optional<devices::ClockNote> note = devices::clockAboveMaximum(device(), osc.mhz))
+        repair(std::string(devices::ClockNoteId), std::move(note->args), std::move(note->text));
     return osc.mhz;
 }
 

@@ -7,7 +7,6 @@
 #include "devices/max_clock.hpp"
 #include "shell/clipboard.hpp"
 #include "shell/messages.hpp"
-#include "shell/numtext.hpp"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -26,11 +25,8 @@ namespace {
 // above the device's maximum; empty otherwise.
 QString shownClockNote(const devices::Device& device, double oscMHz)
 {
-    const std::string english = devices::clockNote(device, oscMHz);
-    if (english.empty())
-        return {};
-    return shell::shownMessage("clock-above-maximum",
-        {std::string(device.name), shell::plainText(devices::maxClockMHz(device))}, english);
+    const std::optional<devices::ClockNote> note = devices::clockAboveMaximum(device, oscMHz);
+    return note ? shell::shownMessage(devices::ClockNoteId, note->args, note->text) : QString();
 }
 
 // The index of each dialect in the dialect list.

@@ -140,12 +140,20 @@ double maxClockMHz(const Device& device)
     return shell::MaxOsc;
 }
 
-std::string clockNote(const Device& device, double oscMHz)
+std::optional<ClockNote> clockAboveMaximum(const Device& device, double oscMHz)
 {
     const double most = maxClockMHz(device);
     if (device.generic || !(oscMHz > most))
-        return {};
-    return std::string(device.name) + " runs at up to " + shell::plainText(most) + " MHz";
+        return std::nullopt;
+    const std::string mostText = shell::plainText(most);
+    return ClockNote {{std::string(device.name), mostText},
+        std::string(device.name) + " runs at up to " + mostText + " MHz"};
+}
+
+std::string clockNote(const Device& device, double oscMHz)
+{
+    const std::optional<ClockNote> note = clockAboveMaximum(device, oscMHz);
+    return note ? note->text : std::string();
 }
 
 } // namespace brevant::devices

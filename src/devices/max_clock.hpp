@@ -9,15 +9,27 @@
 
 #include "devices/device.hpp"
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace brevant::devices {
 
 // In MHz. Generic PIC's is the program's oscillator limit (shell::MaxOsc).
 double maxClockMHz(const Device& device);
 
-// "PIC16F628A runs at up to 20 MHz" when oscMHz is above the device's maximum; empty otherwise, and
-// always for Generic PIC.
+// The note of an oscillator above the device's maximum, as every front end tells it: its message id,
+// its arguments (the device's name and its maximum in MHz) and its English text.
+inline constexpr std::string_view ClockNoteId = "clock-above-maximum";
+struct ClockNote {
+    std::vector<std::string> args;
+    std::string text; // "PIC16F628A runs at up to 20 MHz"
+};
+// None when oscMHz is within the device's maximum, and always for Generic PIC.
+std::optional<ClockNote> clockAboveMaximum(const Device& device, double oscMHz);
+
+// The note's English text; empty when there is none.
 std::string clockNote(const Device& device, double oscMHz);
 
 } // namespace brevant::devices
