@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -15,53 +16,72 @@
 namespace brevant::shell {
 namespace {
 
-// The application's style, but for a field's frame, which it draws once into
+// The kinds of frame drawn once: a field's and a group box's.
+bool drawnOnce(QStyle::PrimitiveElement element)
+{
+    return element == QStyle::PE_FrameLineEdit || element == QStyle::PE_FrameGroupBox
+        || element == QStyle::PE_FrameTabWidget;
+}
+
+// The application's style, but for the frames above, which it draws once into
 // a picture for each size, state and set of colours and then copies.
 class FrameOnceStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
-        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (element != PE_FrameLineEdit || frame == nullptr || !painter->transform().isIdentity()) {
+        if (!drawnOnce(element) || option == nullptr || !painter->transform().isIdentity()) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const QString key = cacheKey(*frame, ratio);
+        const QString key = cacheKey(element, *option, widget, ratio);
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
-            picture = QPixmap(frame->rect.size() * ratio);
+            picture = QPixmap(option->rect.size() * ratio);
             picture.setDevicePixelRatio(ratio);
             picture.fill(Qt::transparent);
-            QStyleOptionFrame origin = *frame;
-            origin.rect.moveTopLeft({0, 0});
             QPainter onPicture(&picture);
-            QProxyStyle::drawPrimitive(element, &origin, &onPicture, widget);
+            onPicture.translate(-option->rect.topLeft());
+            QProxyStyle::drawPrimitive(element, option, &onPicture, widget);
             onPicture.end();
             QPixmapCache::insert(key, picture);
         }
-        painter->drawPixmap(frame->rect.topLeft(), picture);
+        // Copied at its own size and place, the picture takes the painter's
+        // direct path, where a style's scaled pieces and see-through lines
+        // go through a thread pool for a frame of some height.
+        painter->drawPixmap(option->rect.topLeft(), picture);
     }
 
 private:
-    static QString cacheKey(const QStyleOptionFrame& frame, qreal ratio)
+    // All that the frame's look depends on: the option and, for a group box,
+    // whether a title or a check box sits above the frame.
+    static QString cacheKey(
+        PrimitiveElement element, const QStyleOption& option, const QWidget* widget, qreal ratio)
     {
-        QByteArray key = "field-frame:";
-        const auto add = [&key](quint32 value) { key.append(reinterpret_cast<const char*>(&value), 4); };
-        add(static_cast<quint32>(frame.rect.width()));
-        add(static_cast<quint32>(frame.rect.height()));
-        add(static_cast<quint32>(ratio * 1000));
-        add(static_cast<quint32>(frame.state));
-        add(static_cast<quint32>(frame.direction));
-        add(static_cast<quint32>(frame.lineWidth));
-        add(static_cast<quint32>(frame.midLineWidth));
-        add(static_cast<quint32>(frame.features));
-        add(static_cast<quint32>(frame.frameShape));
-        const QPalette::ColorGroup group = frame.palette.currentColorGroup();
-        add(static_cast<quint32>(group));
+        QByteArray key = "frame:";
+        const auto add = [&key](qint64 value) { key.append(reinterpret_cast<const char*>(&value), 8); };
+        add(element);
+        add(option.rect.width());
+        add(option.rect.height());
+        add(static_cast<qint64>(ratio * 1000));
+        add(static_cast<qint64>(option.state));
+        add(option.direction);
+        add(option.fontMetrics.height());
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
+            add(frame->lineWidth);
+            add(frame->midLineWidth);
+            add(static_cast<qint64>(frame->features));
+            add(frame->frameShape);
+        }
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            add(box->title().isEmpty());
+            add(box->isCheckable());
+        }
+        const QPalette::ColorGroup group = option.palette.currentColorGroup();
+        add(group);
         for (int role = 0; role < QPalette::NColorRoles; ++role)
-            add(frame.palette.color(group, static_cast<QPalette::ColorRole>(role)).rgba());
+            add(option.palette.color(group, static_cast<QPalette::ColorRole>(role)).rgba());
         return QString::fromLatin1(key.toHex());
     }
 };
@@ -83,6 +103,12 @@ void drawFieldFramesOnce(QWidget* window)
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
         if (field->hasFrame() && qobject_cast<QComboBox*>(field->parentWidget()) == nullptr)
             field->setStyle(frameOnceStyle());
+}
+
+void drawBoxFramesOnce(QWidget* window)
+{
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        box->setStyle(frameOnceStyle());
 }
 
 } // namespace brevant::shell

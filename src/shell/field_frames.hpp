@@ -14,4 +14,8 @@ namespace brevant::shell {
 // Call it when the window's fields are built, before it is shown.
 void drawFieldFramesOnce(QWidget* window);
 
+// The same for the frames of window's group boxes, which some styles (Fusion
+// among them) draw from pieces stretched to the frame's size.
+void drawBoxFramesOnce(QWidget* window);
+
 } // namespace brevant::shell

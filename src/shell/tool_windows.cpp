@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/tool_windows.hpp"
 
+#include "shell/field_frames.hpp"
+
 #include "shell/help_window.hpp"
 
 #include <QAbstractButton>
@@ -357,6 +359,7 @@ void fixSizeAndCentre(QWidget* window)
 {
     installButtonKeys();
     nameInputsByFrame(window);
+    drawBoxFramesOnce(window);
     fitToScreen(window);
 }
 
