@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
@@ -108,7 +107,7 @@ class FramesOnceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QPixmapCache::clear(); }
+
 
     void copiesLookAsTheStyleDrawsThem()
     {
