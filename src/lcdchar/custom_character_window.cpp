@@ -222,30 +222,30 @@ QLayout* CustomCharacterWindow::buildInputs()
 
     auto* textFrame = shell::frame(QStringLiteral("Frame1"), tr("LCD text"));
     auto* textLayout = new QGridLayout(textFrame);
-    uTleft = textField(QStringLiteral("uTleft"), 2);
-    uTright = textField(QStringLiteral("uTright"), 2);
-    for (QLineEdit* field : {uTleft, uTright}) {
+    leadField_ = textField(QStringLiteral("uTleft"), 2);
+    followField_ = textField(QStringLiteral("uTright"), 2);
+    for (QLineEdit* field : {leadField_, followField_}) {
         field->setAlignment(Qt::AlignCenter);
         field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
     }
-    uTleft->setAccessibleName(tr("Lead"));
-    uTright->setAccessibleName(tr("Follow"));
-    uTleft->setToolTip(tr("Up to two characters shown on the LCD before the designed one"));
-    uTright->setToolTip(tr("Up to two characters shown on the LCD after the designed one"));
+    leadField_->setAccessibleName(tr("Lead"));
+    followField_->setAccessibleName(tr("Follow"));
+    leadField_->setToolTip(tr("Up to two characters shown on the LCD before the designed one"));
+    followField_->setToolTip(tr("Up to two characters shown on the LCD after the designed one"));
     textLayout->addWidget(caption(tr("Lead")), 0, 0);
-    textLayout->addWidget(uTleft, 0, 1);
+    textLayout->addWidget(leadField_, 0, 1);
     textLayout->addWidget(caption(tr("Follow")), 1, 0);
-    textLayout->addWidget(uTright, 1, 1);
+    textLayout->addWidget(followField_, 1, 1);
 
     // The LCD strip: lead text, the character, follow text, on one green line.
     auto* previewHeading = caption(tr("Preview"));
-    Preview
+    preview_
         = new PixelMatrix({.pixelSize = DotSize, .off = LcdGreen, .backingMargin = 4, .backing = LcdGreen});
-    Preview->setObjectName(QStringLiteral("Preview"));
-    tLeft = lcdText(QStringLiteral("tLeft"), Qt::AlignRight, Preview->height());
-    tRight = lcdText(QStringLiteral("tRight"), Qt::AlignLeft, Preview->height());
-    tLeft->setToolTip(tr("The lead text as the LCD shows it"));
-    tRight->setToolTip(tr("The follow text as the LCD shows it"));
+    preview_->setObjectName(QStringLiteral("Preview"));
+    leadPreview_ = lcdText(QStringLiteral("tLeft"), Qt::AlignRight, preview_->height());
+    followPreview_ = lcdText(QStringLiteral("tRight"), Qt::AlignLeft, preview_->height());
+    leadPreview_->setToolTip(tr("The lead text as the LCD shows it"));
+    followPreview_->setToolTip(tr("The follow text as the LCD shows it"));
     auto* lcdPanel = new QWidget;
     lcdPanel->setObjectName(QStringLiteral("Image2"));
     lcdPanel->setAutoFillBackground(true);
@@ -255,18 +255,18 @@ QLayout* CustomCharacterWindow::buildInputs()
     auto* strip = new QHBoxLayout(lcdPanel);
     strip->setContentsMargins(14, 12, 14, 12);
     strip->setSpacing(0);
-    strip->addWidget(tLeft);
-    strip->addWidget(Preview);
-    strip->addWidget(tRight);
+    strip->addWidget(leadPreview_);
+    strip->addWidget(preview_);
+    strip->addWidget(followPreview_);
 
     auto* gridFrame = shell::frame(QStringLiteral("Frame2"), tr("Grid"));
-    cInvertAll = button(QStringLiteral("cInvertAll"), tr("Invert all"));
-    cClear = button(QStringLiteral("cClear"), tr("Clear"));
-    cInvertAll->setToolTip(tr("Turn every pixel of the character over"));
-    cClear->setToolTip(tr("Turn every pixel of the character off"));
+    invertAllButton_ = button(QStringLiteral("cInvertAll"), tr("Invert all"));
+    clearButton_ = button(QStringLiteral("cClear"), tr("Clear"));
+    invertAllButton_->setToolTip(tr("Turn every pixel of the character over"));
+    clearButton_->setToolTip(tr("Turn every pixel of the character off"));
     auto* gridButtons = new QVBoxLayout(gridFrame);
-    gridButtons->addWidget(cInvertAll);
-    gridButtons->addWidget(cClear);
+    gridButtons->addWidget(invertAllButton_);
+    gridButtons->addWidget(clearButton_);
 
     grid_ = new PixelGrid;
 
@@ -297,57 +297,59 @@ QLayout* CustomCharacterWindow::buildResults()
     QStringList slotNumbers;
     for (int k = 0; k < SlotCount; ++k)
         slotNumbers << QString::number(k);
-    oChar = shell::optionArray(this, QStringLiteral("oChar"), slotNumbers);
+    slotGroup_ = shell::optionArray(this, QStringLiteral("oChar"), slotNumbers);
     const QFont dataFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     int dataWidth = 0; // measured on the first data field, for all eight
     int codeWidth = 0;
     for (int k = 0; k < SlotCount; ++k) {
-        Char[k] = new PixelMatrix({.pixelSize = DotSize, .backingMargin = 2, .backingBorder = true});
-        Char[k]->setObjectName(QStringLiteral("Char%1").arg(k));
-        tChar[k] = new QLineEdit;
-        tChar[k]->setObjectName(shell::indexedName(QStringLiteral("tChar"), k));
-        tChar[k]->setReadOnly(true);
-        tChar[k]->setFocusPolicy(Qt::NoFocus);
-        tChar[k]->setFont(dataFont);
+        thumbnails_[k] = new PixelMatrix({.pixelSize = DotSize, .backingMargin = 2, .backingBorder = true});
+        thumbnails_[k]->setObjectName(QStringLiteral("Char%1").arg(k));
+        dataFields_[k] = new QLineEdit;
+        dataFields_[k]->setObjectName(shell::indexedName(QStringLiteral("tChar"), k));
+        dataFields_[k]->setReadOnly(true);
+        dataFields_[k]->setFocusPolicy(Qt::NoFocus);
+        dataFields_[k]->setFont(dataFont);
         // Wide enough for the whole data text with room to spare.
         if (dataWidth == 0)
-            dataWidth = tChar[k]->fontMetrics().horizontalAdvance(
+            dataWidth = dataFields_[k]->fontMetrics().horizontalAdvance(
                             QStringLiteral(", $00, $00, $00, $00, $00, $00, $00, $00"))
                 + 16;
-        tChar[k]->setMinimumWidth(dataWidth);
-        tName[k] = codeTextField(shell::indexedName(QStringLiteral("tName"), k), dataFont, codeWidth);
-        tName[k]->setAccessibleName(tr("Description of character %1").arg(k));
-        tConstant[k] = codeTextField(shell::indexedName(QStringLiteral("tConstant"), k), dataFont, codeWidth);
-        tConstant[k]->setAccessibleName(tr("Constant alias of character %1").arg(k));
-        oChar->button(k)->setToolTip(
+        dataFields_[k]->setMinimumWidth(dataWidth);
+        descriptionFields_[k]
+            = codeTextField(shell::indexedName(QStringLiteral("tName"), k), dataFont, codeWidth);
+        descriptionFields_[k]->setAccessibleName(tr("Description of character %1").arg(k));
+        aliasFields_[k]
+            = codeTextField(shell::indexedName(QStringLiteral("tConstant"), k), dataFont, codeWidth);
+        aliasFields_[k]->setAccessibleName(tr("Constant alias of character %1").arg(k));
+        slotGroup_->button(k)->setToolTip(
             tr("Character %1 of the LCD's CGRAM: the designer draws into it").arg(k));
-        tChar[k]->setToolTip(
+        dataFields_[k]->setToolTip(
             tr("The eight row bytes of character %1, top row first, for CGRAM address %2").arg(k).arg(k * 8));
-        tName[k]->setToolTip(tr("A comment for character %1 in the copied code").arg(k));
-        tConstant[k]->setToolTip(tr("The name of a constant for code %1 in the copied code").arg(k));
-        slotTable->addWidget(oChar->button(k), k + 1, 0);
-        slotTable->addWidget(Char[k], k + 1, 1);
-        slotTable->addWidget(tChar[k], k + 1, 2);
-        slotTable->addWidget(tName[k], k + 1, 3);
-        slotTable->addWidget(tConstant[k], k + 1, 4);
+        descriptionFields_[k]->setToolTip(tr("A comment for character %1 in the copied code").arg(k));
+        aliasFields_[k]->setToolTip(tr("The name of a constant for code %1 in the copied code").arg(k));
+        slotTable->addWidget(slotGroup_->button(k), k + 1, 0);
+        slotTable->addWidget(thumbnails_[k], k + 1, 1);
+        slotTable->addWidget(dataFields_[k], k + 1, 2);
+        slotTable->addWidget(descriptionFields_[k], k + 1, 3);
+        slotTable->addWidget(aliasFields_[k], k + 1, 4);
     }
 
     auto* resultsFrame = shell::frame(QStringLiteral("Frame3"), tr("Results"));
-    cDeleteChar = button(QStringLiteral("cDeleteChar"), tr("Delete selected character"));
-    cDeletedAll = button(QStringLiteral("cDeletedAll"), tr("Delete all"));
-    cCopyClip = button(QStringLiteral("cCopyClip"), tr("Copy results to clipboard"));
-    cInclude = new QCheckBox(tr("Include LCD Defines"));
-    cInclude->setObjectName(QStringLiteral("cInclude"));
-    cDeleteChar->setToolTip(tr("Clear the selected character"));
-    cDeletedAll->setToolTip(tr("Clear all eight characters"));
-    cCopyClip->setToolTip(tr("Copy the characters as PIC BASIC PRO code to the clipboard"));
-    cInclude->setToolTip(tr("The copied code begins with the LCD DEFINE lines of the settings"));
+    deleteCharacterButton_ = button(QStringLiteral("cDeleteChar"), tr("Delete selected character"));
+    deleteAllButton_ = button(QStringLiteral("cDeletedAll"), tr("Delete all"));
+    copyResultsButton_ = button(QStringLiteral("cCopyClip"), tr("Copy results to clipboard"));
+    includeDefinesBox_ = new QCheckBox(tr("Include LCD Defines"));
+    includeDefinesBox_->setObjectName(QStringLiteral("cInclude"));
+    deleteCharacterButton_->setToolTip(tr("Clear the selected character"));
+    deleteAllButton_->setToolTip(tr("Clear all eight characters"));
+    copyResultsButton_->setToolTip(tr("Copy the characters as PIC BASIC PRO code to the clipboard"));
+    includeDefinesBox_->setToolTip(tr("The copied code begins with the LCD DEFINE lines of the settings"));
     auto* results = new QVBoxLayout(resultsFrame);
-    results->addWidget(cDeleteChar);
-    results->addWidget(cDeletedAll);
+    results->addWidget(deleteCharacterButton_);
+    results->addWidget(deleteAllButton_);
     results->addStretch();
-    results->addWidget(cCopyClip);
-    results->addWidget(cInclude);
+    results->addWidget(copyResultsButton_);
+    results->addWidget(includeDefinesBox_);
 
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(slotTable);
@@ -360,47 +362,48 @@ QLayout* CustomCharacterWindow::buildResults()
 void CustomCharacterWindow::chainTabs()
 {
     std::vector<QWidget*> order = settingsGroup_->tabOrder();
-    order.insert(order.end(), {uTleft, uTright, cInvertAll, cClear, grid_});
+    order.insert(order.end(), {leadField_, followField_, invertAllButton_, clearButton_, grid_});
     for (int k = 0; k < SlotCount; ++k)
-        order.push_back(oChar->button(k));
+        order.push_back(slotGroup_->button(k));
     for (int k = 0; k < SlotCount; ++k)
-        order.insert(order.end(), {tName[k], tConstant[k]});
-    order.insert(order.end(), {cDeleteChar, cDeletedAll, cCopyClip, cInclude});
+        order.insert(order.end(), {descriptionFields_[k], aliasFields_[k]});
+    order.insert(
+        order.end(), {deleteCharacterButton_, deleteAllButton_, copyResultsButton_, includeDefinesBox_});
     shell::tabChain(order);
 }
 
 void CustomCharacterWindow::connectInputs()
 {
     // Choosing a slot is not a change of the set: it is no undo step.
-    connect(oChar, &QButtonGroup::idClicked, this, [this](int k) {
+    connect(slotGroup_, &QButtonGroup::idClicked, this, [this](int k) {
         designer_.selectSlot(k);
         showDesigner();
     });
     for (int k = 0; k < SlotCount; ++k) {
-        connect(tName[k], &QLineEdit::textEdited, this, [this, k](const QString& t) {
+        connect(descriptionFields_[k], &QLineEdit::textEdited, this, [this, k](const QString& t) {
             const State before = state();
             designer_.setName(k, t.toStdString());
             record(before, tr("Description"), 100 + k);
         });
-        connect(tConstant[k], &QLineEdit::textEdited, this, [this, k](const QString& t) {
+        connect(aliasFields_[k], &QLineEdit::textEdited, this, [this, k](const QString& t) {
             const State before = state();
             designer_.setAlias(k, t.toStdString());
             record(before, tr("Alias"), 200 + k);
         });
     }
     const std::array<std::tuple<QPushButton*, void (CharDesigner::*)(), QString>, 4> edits {{
-        {cInvertAll, &CharDesigner::invertAll, tr("Invert all")},
-        {cClear, &CharDesigner::clear, tr("Clear")},
-        {cDeleteChar, &CharDesigner::deleteSelected, tr("Delete selected character")},
-        {cDeletedAll, &CharDesigner::deleteAll, tr("Delete all")},
+        {invertAllButton_, &CharDesigner::invertAll, tr("Invert all")},
+        {clearButton_, &CharDesigner::clear, tr("Clear")},
+        {deleteCharacterButton_, &CharDesigner::deleteSelected, tr("Delete selected character")},
+        {deleteAllButton_, &CharDesigner::deleteAll, tr("Delete all")},
     }};
     for (const auto& [b, operation, text] : edits)
         connect(b, &QPushButton::clicked, this,
             [this, operation, text] { edit(text, [operation](CharDesigner& d) { (d.*operation)(); }); });
-    connect(cCopyClip, &QPushButton::clicked, this, &CustomCharacterWindow::copyClip);
+    connect(copyResultsButton_, &QPushButton::clicked, this, &CustomCharacterWindow::copyClip);
     connect(grid_, &PixelGrid::patternChanged, this, &CustomCharacterWindow::drawPattern);
-    connect(uTleft, &QLineEdit::textChanged, tLeft, &QLineEdit::setText);
-    connect(uTright, &QLineEdit::textChanged, tRight, &QLineEdit::setText);
+    connect(leadField_, &QLineEdit::textChanged, leadPreview_, &QLineEdit::setText);
+    connect(followField_, &QLineEdit::textChanged, followPreview_, &QLineEdit::setText);
 }
 
 // Every slot empty and slot 0 selected, then the strip's texts. The settings
@@ -409,8 +412,8 @@ void CustomCharacterWindow::loadStartValues()
 {
     designer_.clear();
     showDesigner();
-    uTleft->setText(QStringLiteral("AB"));
-    uTright->setText(QStringLiteral("CD"));
+    leadField_->setText(QStringLiteral("AB"));
+    followField_->setText(QStringLiteral("CD"));
 }
 
 void CustomCharacterWindow::showDesigner()
@@ -421,26 +424,26 @@ void CustomCharacterWindow::showDesigner()
     for (int r = 0; r < RowCount; ++r)
         rowLabels[static_cast<std::size_t>(r)] = shell::qtext(shown.rowLabels[r]);
     grid_->setPattern(grid, rowLabels);
-    Preview->setPattern(grid);
+    preview_->setPattern(grid);
     for (int k = 0; k < SlotCount; ++k) {
-        Char[k]->setPattern(designer_.pattern(k));
-        showText(tChar[k], shown.characterData[k]);
-        showText(tName[k], shown.descriptions[k]);
-        showText(tConstant[k], shown.aliases[k]);
-        tName[k]->setEnabled(shown.textsEditable[k]);
-        tConstant[k]->setEnabled(shown.textsEditable[k]);
+        thumbnails_[k]->setPattern(designer_.pattern(k));
+        showText(dataFields_[k], shown.characterData[k]);
+        showText(descriptionFields_[k], shown.descriptions[k]);
+        showText(aliasFields_[k], shown.aliases[k]);
+        descriptionFields_[k]->setEnabled(shown.textsEditable[k]);
+        aliasFields_[k]->setEnabled(shown.textsEditable[k]);
     }
-    shell::option(oChar, designer_.curSlot())->setChecked(true);
+    shell::option(slotGroup_, designer_.curSlot())->setChecked(true);
 }
 
 void CustomCharacterWindow::copyClip()
 {
-    shell::putOnClipboard(snippets::basic::lcdCode(codeSetup()), cCopyClip);
+    shell::putOnClipboard(snippets::basic::lcdCode(codeSetup()), copyResultsButton_);
 }
 
 snippets::LcdSetup CustomCharacterWindow::codeSetup() const
 {
-    return setup(designer_, settingsGroup_->wiring(), cInclude->isChecked());
+    return setup(designer_, settingsGroup_->wiring(), includeDefinesBox_->isChecked());
 }
 
 } // namespace brevant::lcdchar
@@ -728,7 +731,7 @@ void CustomCharacterWindow::importText(const std::string& text)
             d.setCharacter(c.slot, {c.rows, c.description, c.alias});
         d.selectSlot(result.characters.front().slot);
     });
-    shell::showCopyNote(oChar->button(result.characters.front().slot), importNote(result));
+    shell::showCopyNote(slotGroup_->button(result.characters.front().slot), importNote(result));
 }
 
 QString CustomCharacterWindow::recoveryPath() { return CharacterSetFile::recoveryPath(); }

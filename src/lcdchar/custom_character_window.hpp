@@ -136,22 +136,22 @@ private:
     CharacterSetFile file_;
 
     LcdSettingsGroup* settingsGroup_ = nullptr;
-    QLineEdit* uTleft = nullptr;
-    QLineEdit* uTright = nullptr;
-    QLineEdit* tLeft = nullptr;
-    QLineEdit* tRight = nullptr;
-    PixelMatrix* Preview = nullptr;
-    QButtonGroup* oChar = nullptr; // ids 0..7
-    std::array<PixelMatrix*, SlotCount> Char {}; // thumbnails Char0 .. Char7
-    std::array<QLineEdit*, SlotCount> tChar {};
-    std::array<QLineEdit*, SlotCount> tName {};
-    std::array<QLineEdit*, SlotCount> tConstant {};
-    QPushButton* cInvertAll = nullptr;
-    QPushButton* cClear = nullptr;
-    QPushButton* cDeleteChar = nullptr;
-    QPushButton* cDeletedAll = nullptr;
-    QPushButton* cCopyClip = nullptr;
-    QCheckBox* cInclude = nullptr;
+    QLineEdit* leadField_ = nullptr;
+    QLineEdit* followField_ = nullptr;
+    QLineEdit* leadPreview_ = nullptr;
+    QLineEdit* followPreview_ = nullptr;
+    PixelMatrix* preview_ = nullptr;
+    QButtonGroup* slotGroup_ = nullptr; // ids 0..7
+    std::array<PixelMatrix*, SlotCount> thumbnails_ {}; // thumbnails Char0 .. Char7
+    std::array<QLineEdit*, SlotCount> dataFields_ {};
+    std::array<QLineEdit*, SlotCount> descriptionFields_ {};
+    std::array<QLineEdit*, SlotCount> aliasFields_ {};
+    QPushButton* invertAllButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* deleteCharacterButton_ = nullptr;
+    QPushButton* deleteAllButton_ = nullptr;
+    QPushButton* copyResultsButton_ = nullptr;
+    QCheckBox* includeDefinesBox_ = nullptr;
 };
 
 } // namespace brevant::lcdchar

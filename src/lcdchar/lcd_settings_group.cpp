@@ -82,24 +82,22 @@ LcdSettingsGroup::LcdSettingsGroup(QWidget* parent)
 void LcdSettingsGroup::buildInputs()
 {
     const QStringList ports = portItems();
-    PortData = list(QStringLiteral("PortData"), ports, PortSample);
-    BitData = list(QStringLiteral("BitData"), {QStringLiteral("0"), QStringLiteral("4")}, BitSample);
-    PortRS = list(QStringLiteral("PortRS"), ports, PortSample);
-    BitRS = list(QStringLiteral("BitRS"), bitItems(), BitSample);
-    PortE = list(QStringLiteral("PortE"), ports, PortSample);
-    BitE = list(QStringLiteral("BitE"), bitItems(), BitSample);
-    PortRW = list(QStringLiteral("PortRW"), ports, PortSample);
-    BitRW = list(QStringLiteral("BitRW"), bitItems(), BitSample);
-    Bits = list(QStringLiteral("Bits"), {QStringLiteral("4"), QStringLiteral("8")}, BitSample);
-    Lines = list(QStringLiteral("Lines"), {QStringLiteral("2"), QStringLiteral("4")}, BitSample);
-    auto* commandField = delayField(QStringLiteral("tCommandUS"), 4);
-    auto* dataField = delayField(QStringLiteral("tDataUS"), 3);
-    commandField->setEnterMovesFocusTo(dataField);
-    dataField->setEnterMovesFocusTo(commandField);
-    tCommandUS = commandField;
-    tDataUS = dataField;
-    ports_ = {PortData, PortRS, PortE, PortRW};
-    bits_ = {BitData, BitRS, BitE, BitRW};
+    dataPortList_ = list(QStringLiteral("PortData"), ports, PortSample);
+    dataBitList_ = list(QStringLiteral("BitData"), {QStringLiteral("0"), QStringLiteral("4")}, BitSample);
+    rsPortList_ = list(QStringLiteral("PortRS"), ports, PortSample);
+    rsBitList_ = list(QStringLiteral("BitRS"), bitItems(), BitSample);
+    enablePortList_ = list(QStringLiteral("PortE"), ports, PortSample);
+    enableBitList_ = list(QStringLiteral("BitE"), bitItems(), BitSample);
+    rwPortList_ = list(QStringLiteral("PortRW"), ports, PortSample);
+    rwBitList_ = list(QStringLiteral("BitRW"), bitItems(), BitSample);
+    busWidthList_ = list(QStringLiteral("Bits"), {QStringLiteral("4"), QStringLiteral("8")}, BitSample);
+    lineCountList_ = list(QStringLiteral("Lines"), {QStringLiteral("2"), QStringLiteral("4")}, BitSample);
+    commandDelayField_ = delayField(QStringLiteral("tCommandUS"), 4);
+    dataDelayField_ = delayField(QStringLiteral("tDataUS"), 3);
+    commandDelayField_->setEnterMovesFocusTo(dataDelayField_);
+    dataDelayField_->setEnterMovesFocusTo(commandDelayField_);
+    ports_ = {dataPortList_, rsPortList_, enablePortList_, rwPortList_};
+    bits_ = {dataBitList_, rsBitList_, enableBitList_, rwBitList_};
 
     const std::array<QString, 4> wires {
         tr("LCD data"), tr("LCD register select"), tr("LCD enable"), tr("LCD read/write")};
@@ -109,15 +107,15 @@ void LcdSettingsGroup::buildInputs()
         ports_[row]->setToolTip(tr("The port of the %1 line").arg(wires[row]));
         bits_[row]->setToolTip(tr("The bit of that port the %1 line is on").arg(wires[row]));
     }
-    Bits->setAccessibleName(tr("LCD data bus size in bits"));
-    Lines->setAccessibleName(tr("Number of lines on the LCD"));
-    tCommandUS->setAccessibleName(tr("Command delay in microseconds"));
-    tDataUS->setAccessibleName(tr("Data delay in microseconds"));
-    BitData->setToolTip(tr("The lowest bit of the data lines: 0 for bits 0 to 3, 4 for bits 4 to 7"));
-    Bits->setToolTip(tr("The LCD data bus size in bits: 4 or 8"));
-    Lines->setToolTip(tr("The number of lines on the LCD"));
-    tCommandUS->setToolTip(tr("The delay after a command to the LCD, in microseconds"));
-    tDataUS->setToolTip(tr("The delay after a character written to the LCD, in microseconds"));
+    busWidthList_->setAccessibleName(tr("LCD data bus size in bits"));
+    lineCountList_->setAccessibleName(tr("Number of lines on the LCD"));
+    commandDelayField_->setAccessibleName(tr("Command delay in microseconds"));
+    dataDelayField_->setAccessibleName(tr("Data delay in microseconds"));
+    dataBitList_->setToolTip(tr("The lowest bit of the data lines: 0 for bits 0 to 3, 4 for bits 4 to 7"));
+    busWidthList_->setToolTip(tr("The LCD data bus size in bits: 4 or 8"));
+    lineCountList_->setToolTip(tr("The number of lines on the LCD"));
+    commandDelayField_->setToolTip(tr("The delay after a command to the LCD, in microseconds"));
+    dataDelayField_->setToolTip(tr("The delay after a character written to the LCD, in microseconds"));
 }
 
 void LcdSettingsGroup::layOut()
@@ -140,65 +138,67 @@ void LcdSettingsGroup::layOut()
     layout->setColumnMinimumWidth(3, 12);
     layout->addWidget(caption(tr("Mode")), 1, 4);
     auto* mode = new QHBoxLayout;
-    mode->addWidget(Bits);
+    mode->addWidget(busWidthList_);
     mode->addWidget(caption(tr("bits")));
     layout->addLayout(mode, 1, 5);
     layout->addWidget(caption(tr("Lines")), 2, 4);
-    layout->addWidget(Lines, 2, 5, Qt::AlignLeft);
+    layout->addWidget(lineCountList_, 2, 5, Qt::AlignLeft);
     layout->addWidget(caption(tr("Command (uSec)")), 3, 4);
-    layout->addWidget(tCommandUS, 3, 5, Qt::AlignLeft);
+    layout->addWidget(commandDelayField_, 3, 5, Qt::AlignLeft);
     layout->addWidget(caption(tr("Data (uSec)")), 4, 4);
-    layout->addWidget(tDataUS, 4, 5, Qt::AlignLeft);
+    layout->addWidget(dataDelayField_, 4, 5, Qt::AlignLeft);
 }
 
 void LcdSettingsGroup::connectInputs()
 {
     for (int row = 0; row < 4; ++row)
         connect(ports_[row], &QComboBox::editTextChanged, this, [this, row] { portCheck(row); });
-    for (QComboBox* box : {PortData, BitData, PortRS, BitRS, PortE, BitE, PortRW, BitRW, Bits, Lines})
+    for (QComboBox* box : {dataPortList_, dataBitList_, rsPortList_, rsBitList_, enablePortList_,
+             enableBitList_, rwPortList_, rwBitList_, busWidthList_, lineCountList_})
         box->installEventFilter(this);
 }
 
 // Each port selection runs its row's port check.
 void LcdSettingsGroup::loadStartValues()
 {
-    tDataUS->setText(QStringLiteral("50"));
-    tCommandUS->setText(QStringLiteral("2000"));
-    PortData->setCurrentIndex(1);
-    PortRS->setCurrentIndex(1);
-    PortE->setCurrentIndex(1);
-    PortRW->setCurrentIndex(-1);
-    BitData->setCurrentIndex(0);
-    BitRS->setCurrentIndex(4);
-    BitE->setCurrentIndex(5);
-    BitRW->setCurrentIndex(0);
-    Bits->setCurrentIndex(0);
-    Lines->setCurrentIndex(0);
+    dataDelayField_->setText(QStringLiteral("50"));
+    commandDelayField_->setText(QStringLiteral("2000"));
+    dataPortList_->setCurrentIndex(1);
+    rsPortList_->setCurrentIndex(1);
+    enablePortList_->setCurrentIndex(1);
+    rwPortList_->setCurrentIndex(-1);
+    dataBitList_->setCurrentIndex(0);
+    rsBitList_->setCurrentIndex(4);
+    enableBitList_->setCurrentIndex(5);
+    rwBitList_->setCurrentIndex(0);
+    busWidthList_->setCurrentIndex(0);
+    lineCountList_->setCurrentIndex(0);
     for (int row = 0; row < 4; ++row)
         portCheck(row);
 }
 
 std::vector<QWidget*> LcdSettingsGroup::tabOrder() const
 {
-    return {PortData, BitData, PortRS, BitRS, PortE, BitE, PortRW, BitRW, Bits, Lines, tCommandUS, tDataUS};
+    return {dataPortList_, dataBitList_, rsPortList_, rsBitList_, enablePortList_, enableBitList_,
+        rwPortList_, rwBitList_, busWidthList_, lineCountList_, commandDelayField_, dataDelayField_};
 }
 
 snippets::LcdWiring LcdSettingsGroup::wiring() const
 {
     auto text = [](const QComboBox* box) { return box->currentText().toStdString(); };
     return {
-        .portData = text(PortData),
-        .bitData = text(BitData),
-        .portRS = text(PortRS),
-        .bitRS = text(BitRS),
-        .portE = text(PortE),
-        .bitE = text(BitE),
-        .portRW = text(PortRW),
-        .bitRW = text(BitRW),
-        .bits = text(Bits),
-        .lines = text(Lines),
-        .commandUS = tCommandUS->text().toStdString(),
-        .dataUS = tDataUS->text().toStdString(),
+        .portData = text(dataPortList_),
+        .bitData = text(dataBitList_),
+        .portRS = text(rsPortList_),
+        .bitRS = text(rsBitList_),
+        .portE = text(enablePortList_),
+        .bitE = text(enableBitList_),
+        .portRW = text(rwPortList_),
+        .bitRW = text(rwBitList_),
+        .bits = text(busWidthList_),
+        .lines = text(lineCountList_),
+        .commandUS = commandDelayField_->text().toStdString(),
+        .dataUS = dataDelayField_->text().toStdString(),
     };
 }
 
@@ -211,7 +211,7 @@ bool LcdSettingsGroup::eventFilter(QObject* watched, QEvent* event)
     // emptied data, RS or E bit selects its first item again (BitRW keeps an
     // emptied text), and a text longer than the list shows its start.
     if (box && reason != Qt::PopupFocusReason) {
-        const bool refilled = box == BitData || box == BitRS || box == BitE;
+        const bool refilled = box == dataBitList_ || box == rsBitList_ || box == enableBitList_;
         if (refilled && reason != Qt::ActiveWindowFocusReason && box->currentText().isEmpty()) {
             box->setCurrentIndex(0);
             box->setEditText(box->itemText(0));
@@ -231,18 +231,18 @@ void LcdSettingsGroup::setWiring(const snippets::LcdWiring& wiring)
         box->setEditText(t);
         box->lineEdit()->setCursorPosition(0);
     };
-    show(PortData, wiring.portData);
-    show(BitData, wiring.bitData);
-    show(PortRS, wiring.portRS);
-    show(BitRS, wiring.bitRS);
-    show(PortE, wiring.portE);
-    show(BitE, wiring.bitE);
-    show(PortRW, wiring.portRW);
-    show(BitRW, wiring.bitRW);
-    show(Bits, wiring.bits);
-    show(Lines, wiring.lines);
-    tCommandUS->setText(QString::fromStdString(wiring.commandUS));
-    tDataUS->setText(QString::fromStdString(wiring.dataUS));
+    show(dataPortList_, wiring.portData);
+    show(dataBitList_, wiring.bitData);
+    show(rsPortList_, wiring.portRS);
+    show(rsBitList_, wiring.bitRS);
+    show(enablePortList_, wiring.portE);
+    show(enableBitList_, wiring.bitE);
+    show(rwPortList_, wiring.portRW);
+    show(rwBitList_, wiring.bitRW);
+    show(busWidthList_, wiring.bits);
+    show(lineCountList_, wiring.lines);
+    commandDelayField_->setText(QString::fromStdString(wiring.commandUS));
+    dataDelayField_->setText(QString::fromStdString(wiring.dataUS));
     for (int row = 0; row < 4; ++row)
         portCheck(row);
 }

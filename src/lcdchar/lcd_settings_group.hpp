@@ -11,7 +11,10 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
+
+namespace brevant::shell {
+class EntryField;
+}
 
 namespace brevant::lcdchar {
 
@@ -46,18 +49,18 @@ private:
     void loadStartValues();
     void portCheck(int row);
 
-    QComboBox* PortData = nullptr;
-    QComboBox* BitData = nullptr;
-    QComboBox* PortRS = nullptr;
-    QComboBox* BitRS = nullptr;
-    QComboBox* PortE = nullptr;
-    QComboBox* BitE = nullptr;
-    QComboBox* PortRW = nullptr;
-    QComboBox* BitRW = nullptr;
-    QComboBox* Bits = nullptr;
-    QComboBox* Lines = nullptr;
-    QLineEdit* tCommandUS = nullptr;
-    QLineEdit* tDataUS = nullptr;
+    QComboBox* dataPortList_ = nullptr;
+    QComboBox* dataBitList_ = nullptr;
+    QComboBox* rsPortList_ = nullptr;
+    QComboBox* rsBitList_ = nullptr;
+    QComboBox* enablePortList_ = nullptr;
+    QComboBox* enableBitList_ = nullptr;
+    QComboBox* rwPortList_ = nullptr;
+    QComboBox* rwBitList_ = nullptr;
+    QComboBox* busWidthList_ = nullptr;
+    QComboBox* lineCountList_ = nullptr;
+    shell::EntryField* commandDelayField_ = nullptr;
+    shell::EntryField* dataDelayField_ = nullptr;
 
     // Rows Data, RS, E, R/W.
     std::array<QComboBox*, 4> ports_ {};

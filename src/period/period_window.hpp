@@ -44,18 +44,18 @@ private:
     void CalcPeriod();
     snippets::Generated periodCode(int line, const devices::Device& device, snippets::Dialect dialect) const;
 
-    shell::EntryField* tOSC = nullptr;
-    shell::EntryField* tWanted = nullptr;
-    QButtonGroup* oUnit = nullptr; // ids are Unit's
-    QButtonGroup* oTimer = nullptr; // 0, 1, 2: Timer2, Timer4, Timer6
-    QLineEdit* tWantedCycles = nullptr;
-    QTableView* tMatches = nullptr;
+    shell::EntryField* oscillatorField = nullptr;
+    shell::EntryField* wantedField = nullptr;
+    QButtonGroup* unitGroup = nullptr; // ids are Unit's
+    QButtonGroup* timerGroup = nullptr; // 0, 1, 2: Timer2, Timer4, Timer6
+    QLineEdit* wantedCyclesField = nullptr;
+    QTableView* matchTable = nullptr;
     shell::ShownTable* matchCells_ = nullptr;
-    QLineEdit* tfPrescaler = nullptr;
-    QLineEdit* tfPR2 = nullptr;
-    QLineEdit* tfPostscaler = nullptr;
-    QLineEdit* tfCalc = nullptr;
-    QLineEdit* tfERR = nullptr;
+    QLineEdit* bestPrescalerField = nullptr;
+    QLineEdit* bestPr2Field = nullptr;
+    QLineEdit* bestPostscalerField = nullptr;
+    QLineEdit* bestCalcField = nullptr;
+    QLineEdit* bestErrorField = nullptr;
 
     codebar::CodeBar* codeBar = nullptr;
 
