@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -19,10 +20,11 @@
 namespace brevant::shell {
 namespace {
 
-// The kinds of frame drawn once: a field's and a group box's.
+// The kinds of frame drawn once: a field's, a group box's and a tab page's.
 bool drawnOnce(QStyle::PrimitiveElement element)
 {
-    return element == QStyle::PE_FrameLineEdit || element == QStyle::PE_FrameGroupBox;
+    return element == QStyle::PE_FrameLineEdit || element == QStyle::PE_FrameGroupBox
+        || element == QStyle::PE_FrameTabWidget;
 }
 
 // A frame's picture. A frame whose middle rows are all alike (a box
@@ -44,7 +46,7 @@ public:
         int bottom = middle + 1;
         while (bottom < height_ && alike(bottom))
             ++bottom;
-        if (bottom - top <= 2 * Band) {
+        if (bottom - top <= Band) {
             rows_ = QPixmap::fromImage(whole);
             return;
         }
@@ -78,7 +80,7 @@ public:
     }
 
 private:
-    static constexpr int Band = 32;
+    static constexpr int Band = 16;
     QPixmap rows_;
     int height_ = 0;
     int top_ = 0; // the first of the alike rows
@@ -123,8 +125,9 @@ public:
     }
 
 private:
-    // All that the frame's look depends on: the option and, for a group box,
-    // whether a title or a check box sits above the frame.
+    // All that the frame's look depends on: the option (a tab page's tab bar
+    // place and sizes included) and, for a group box, whether a title or a
+    // check box sits above the frame.
     static QString cacheKey(PrimitiveElement element, const QStyleOption& option, const QWidget* widget)
     {
         QByteArray key = "frame:";
@@ -141,6 +144,20 @@ private:
             add(static_cast<qint64>(frame->features));
             add(frame->frameShape);
         }
+        if (const auto* tabs = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(&option)) {
+            add(tabs->lineWidth);
+            add(tabs->shape);
+            for (const QSize& size :
+                {tabs->tabBarSize, tabs->leftCornerWidgetSize, tabs->rightCornerWidgetSize}) {
+                add(size.width());
+                add(size.height());
+            }
+            for (QRect rect : {tabs->tabBarRect, tabs->selectedTabRect}) {
+                rect.translate(-option.rect.topLeft());
+                for (int value : {rect.x(), rect.y(), rect.width(), rect.height()})
+                    add(value);
+            }
+        }
         if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
             add(box->title().isEmpty());
             add(box->isCheckable());
@@ -153,8 +170,8 @@ private:
     }
 
     // The pictures of the frames drawn so far, the least lately drawn let go
-    // beyond 4 MiB.
-    mutable QCache<QString, FramePicture> pictures_ {4 * 1024};
+    // beyond 6 MiB (every window's together take some 3 MiB).
+    mutable QCache<QString, FramePicture> pictures_ {6 * 1024};
 };
 
 QStyle* frameOnceStyle()
@@ -180,6 +197,8 @@ void drawBoxFramesOnce(QWidget* window)
 {
     for (QGroupBox* box : window->findChildren<QGroupBox*>())
         box->setStyle(frameOnceStyle());
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+        tabs->setStyle(frameOnceStyle());
 }
 
 } // namespace brevant::shell

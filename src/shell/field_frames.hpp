@@ -14,8 +14,10 @@ namespace brevant::shell {
 // Call it when the window's fields are built, before it is shown.
 void drawFieldFramesOnce(QWidget* window);
 
-// The same for the frames of window's group boxes, which some styles (Fusion
-// among them) draw from pieces stretched to the frame's size.
+// The same for the frames of window's group boxes and tab pages, which some
+// styles (Fusion among them) draw from pieces stretched to the frame's size
+// or with see-through lines, both of which Qt hands to a thread pool for a
+// frame of some height.
 void drawBoxFramesOnce(QWidget* window);
 
 } // namespace brevant::shell

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Frames drawn once and then copied look exactly as the style draws them:
-// group boxes with and without a title or check box, a disabled one and
-// fields, on the screen as shown, in the light and in a dark set of
+// group boxes with and without a title or check box, a disabled one, a tab
+// page and fields, on the screen as shown, in the light and in a dark set of
 // colours, and again after a box grew (a new size is a new picture). A
 // picture laid over the window rounds its see-through edges once more than
 // the style drawing on the window does: a channel may differ by 2 of 255.
@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -48,8 +49,13 @@ std::unique_ptr<QWidget> sampleWindow()
     box(QStringLiteral("Results"), false, false);
     auto* last = new QLineEdit(QStringLiteral("9600"));
     last->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(last);
-    window->resize(320, 700);
+    auto* tabs = new QTabWidget;
+    tabs->setFocusPolicy(Qt::NoFocus);
+    tabs->addTab(last, QStringLiteral("Baud rates"));
+    tabs->addTab(new QWidget, QStringLiteral("Crystals"));
+    tabs->setMinimumHeight(160);
+    layout->addWidget(tabs);
+    window->resize(320, 880);
     return window;
 }
 
@@ -107,7 +113,6 @@ class FramesOnceTest : public QObject {
     Q_OBJECT
 
 private slots:
-
 
     void copiesLookAsTheStyleDrawsThem()
     {
