@@ -10,6 +10,7 @@
 #include "shell/clipboard.hpp"
 #include "shell/form_widgets.hpp"
 #include "support/fit_check.hpp"
+#include "support/launcher_forms.hpp"
 #include "support/ui_support.hpp"
 
 #include <QAbstractButton>
@@ -44,14 +45,7 @@ namespace {
 // The window called form, opened from a shown launcher as a user would.
 QWidget* openForm(LauncherWindow& launcher, const QString& form)
 {
-    if (form == QLatin1String("fMain"))
-        return &launcher;
-    if (form == brevant::app::AboutForm)
-        launcher.findChild<QAction*>(QStringLiteral("About"))->trigger();
-    for (const Tool& tool : tools())
-        if (tool.form == form)
-            launcher.findChild<QPushButton*>(tool.button)->click();
-    QWidget* window = topLevel(form);
+    QWidget* window = brevant::test::openFromLauncher(launcher, form);
     if (window != nullptr && !QTest::qWaitForWindowActive(window))
         return nullptr;
     return window;
@@ -61,7 +55,7 @@ void addForms(bool withLauncher)
 {
     QTest::addColumn<QString>("form");
     if (withLauncher)
-        QTest::newRow("fMain") << QStringLiteral("fMain");
+        QTest::newRow("fMain") << brevant::test::LauncherForm;
     QTest::newRow("fAbout") << brevant::app::AboutForm;
     for (const Tool& tool : tools())
         QTest::newRow(qPrintable(tool.form)) << tool.form;

@@ -10,9 +10,9 @@
 #include "app/tool_registry.hpp"
 #include "cyrillic/kyrlo_window.hpp"
 #include "support/fit_check.hpp"
+#include "support/launcher_forms.hpp"
 #include "support/ui_support.hpp"
 
-#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -115,30 +115,21 @@ private slots:
     void everyWindowFits_data()
     {
         QTest::addColumn<QString>("form");
-        QTest::newRow("fMain") << QStringLiteral("fMain");
+        QTest::newRow("fMain") << brevant::test::LauncherForm;
         QTest::newRow("fAbout") << brevant::app::AboutForm;
         for (const Tool& tool : tools())
             QTest::newRow(qPrintable(tool.form)) << tool.form;
-        QTest::newRow("fHelp") << QStringLiteral("fHelp");
+        QTest::newRow("fHelp") << brevant::test::HelpForm;
     }
     void everyWindowFits()
     {
         QFETCH(QString, form);
         LauncherWindow launcher;
         QVERIFY(showActive(launcher));
-        QWidget* window = &launcher;
-        if (form == brevant::app::AboutForm)
-            launcher.findChild<QAction*>(QStringLiteral("About"))->trigger();
-        else if (form == QLatin1String("fHelp"))
-            launcher.findChild<QAction*>(QStringLiteral("Help"))->trigger();
-        for (const Tool& tool : tools())
-            if (tool.form == form)
-                launcher.findChild<QPushButton*>(tool.button)->click();
-        if (form != QLatin1String("fMain"))
-            window = topLevel(form);
+        QWidget* window = brevant::test::openFromLauncher(launcher, form);
         QVERIFY2(window, qPrintable(form));
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        checkFits(*window, form != QLatin1String("fHelp"));
+        checkFits(*window, form != brevant::test::HelpForm);
     }
 
     void kyrloFits()
