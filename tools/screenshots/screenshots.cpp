@@ -58,9 +58,14 @@ constexpr int ShadowMargin = 22;
 // The window with a title bar of the usual kind above it.
 QPixmap withTitleBar(QWidget* window)
 {
+    // In the window's points, on pictures of its device pixels: sharp at any
+    // scale (QT_SCALE_FACTOR).
     const QPixmap content = window->grab();
-    const QSize size(content.width(), content.height() + TitleBarHeight);
-    QPixmap framed(size);
+    const qreal ratio = content.devicePixelRatio();
+    const QSize points = content.deviceIndependentSize().toSize();
+    const QSize size(points.width(), points.height() + TitleBarHeight);
+    QPixmap framed(size * ratio);
+    framed.setDevicePixelRatio(ratio);
     framed.fill(Qt::transparent);
 
     QPainter p(&framed);
@@ -79,7 +84,7 @@ QPixmap withTitleBar(QWidget* window)
 
     const int iconSize = 18;
     const QIcon icon = window->windowIcon();
-    p.drawPixmap(9, (TitleBarHeight - iconSize) / 2, icon.pixmap(iconSize, iconSize));
+    p.drawPixmap(9, (TitleBarHeight - iconSize) / 2, icon.pixmap(QSize(iconSize, iconSize), ratio));
 
     QFont font = QApplication::font();
     font.setBold(true);
@@ -111,13 +116,15 @@ QImage withShadow(const QPixmap& framed)
     shadow->setColor(QColor(0, 0, 0, 110));
     item->setGraphicsEffect(shadow);
 
-    const QRectF area
-        = QRectF(framed.rect()).adjusted(-ShadowMargin, -ShadowMargin, ShadowMargin, ShadowMargin);
-    QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = framed.devicePixelRatio();
+    const QRectF area = QRectF(QPointF(), framed.deviceIndependentSize())
+                            .adjusted(-ShadowMargin, -ShadowMargin, ShadowMargin, ShadowMargin);
+    QImage image((area.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    scene.render(&p, QRectF(image.rect()), area);
+    scene.render(&p, QRectF(QPointF(), area.size()), area);
     return image;
 }
 
