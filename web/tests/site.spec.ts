@@ -57,6 +57,51 @@ test("the launcher has one button per tool, in the table's order, and every page
   expect(errors).toEqual([]);
 });
 
+// The page's splash is the picture with its lettering as outlines, so it
+// needs no font; drawn at twice its size it must be the desktop program's
+// splash@2x.png but for the edges' smoothing: a copy left behind when the
+// picture changed, or outlines placed or drawn wrong, differ in whole areas.
+test("the launcher's splash is the window's picture, drawn without fonts", async ({ page }) => {
+  await page.goto("./?lang=en#/");
+  await ready(page);
+  const splash = named(page, "Picture1");
+  await expect(splash).toHaveAttribute("alt", "Brevant — Talvik calculators");
+  const source = await splash.getAttribute("src");
+  expect(source).toMatch(/\.svg$/);
+  const response = await page.request.get(source!);
+  const markup = await response.text();
+  expect(response.headers()["content-type"]).toBe("image/svg+xml");
+  expect(markup).not.toMatch(/<text\b|font-family/);
+  const window = `data:image/png;base64,${readFileSync(resolve("../src/shell/resources/splash@2x.png")).toString("base64")}`;
+  const compared = await splash.evaluate(async (shown: HTMLImageElement, windowPicture: string) => {
+    const picture = new Image();
+    picture.src = windowPicture;
+    await Promise.all([shown.decode(), picture.decode()]);
+    const [width, height] = [picture.naturalWidth, picture.naturalHeight];
+    const pixels = (image: HTMLImageElement) => {
+      const canvas = document.createElement("canvas");
+      [canvas.width, canvas.height] = [width, height];
+      const context = canvas.getContext("2d")!;
+      context.drawImage(image, 0, 0, width, height);
+      return context.getImageData(0, 0, width, height).data;
+    };
+    const [a, b] = [pixels(shown), pixels(picture)];
+    let total = 0;
+    let far = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      const difference = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+      total += difference;
+      if (difference > 48) far++;
+    }
+    const count = width * height;
+    return { natural: [shown.naturalWidth, shown.naturalHeight], size: [width, height], mean: total / count, far: far / count };
+  }, window);
+  expect(compared.natural).toEqual([313, 241]);
+  expect(compared.size).toEqual([626, 482]);
+  expect(compared.mean).toBeLessThan(1.4);
+  expect(compared.far).toBeLessThan(0.0003);
+});
+
 test("the launcher in Russian and German has the window launcher's captions", async ({ page }) => {
   for (const language of ["ru", "de"]) {
     await page.goto(`./?lang=${language}#/`);

@@ -30,6 +30,6 @@ export function buildLauncher(): HTMLElement {
     "section",
     { class: "launcher", "data-form": "fMain" },
     h("nav", { class: "tool-buttons", "aria-label": "Talvik Brevant" }, ...buttons),
-    h("img", { class: "splash", "data-name": "Picture1", src: "splash@2x.png", alt: "Brevant — Talvik calculators", width: 626, height: 482 }),
+    h("img", { class: "splash", "data-name": "Picture1", src: "splash-outlined.svg", alt: "Brevant — Talvik calculators", width: 313, height: 241 }),
   );
 }
