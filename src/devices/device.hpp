@@ -233,7 +233,10 @@ struct Adc {
 // or a 5-bit DAC (Vsrc * DACR / 32): its control register DACCON0 (VREFCON1 on the PIC18 K22 and K50
 // parts: DACEN, DACLPS, DACOE or DACOE1 and DACOE2, DACPSS1..0, DACNSS) and its step register
 // DACCON1 (VREFCON2: DACR4..0). Some parts call these bits D1EN, DAC1OE, D1PSS, DAC1R and so on.
-enum class CvrefKind { None, Cvrcon, Vrcon, VrconDual, Cvrcon32, Dac5 };
+// An 8-bit DAC (Vsrc * DACR / 256; the 16F170x, 16F161x and 16F178x parts) has the same control
+// register (DACCON0 or DAC1CON0, no DACLPS) and a step register DACCON1 or DAC1CON1 of DACR7..0,
+// written whole: its record's value names only DACR0, for the step's name.
+enum class CvrefKind { None, Cvrcon, Vrcon, VrconDual, Cvrcon32, Dac5, Dac8 };
 
 struct Cvref {
     CvrefKind kind = CvrefKind::None;

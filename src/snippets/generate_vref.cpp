@@ -12,7 +12,9 @@
 // the sources at 00): the ladder's high range, (step + 8) / 32 * Vdd, is N = step + 8 exactly; its
 // low range (step / 24 * Vdd) is no such step, so it gets no code. The DAC's control register is
 // written whole: DACEN on, the output pins off, positive source Vdd (DACPSS = 00), negative source
-// Vss (DACNSS = 0); DACLPS stays 0, as it only chooses the level of a DAC that is off.
+// Vss (DACNSS = 0); DACLPS stays 0, as it only chooses the level of a DAC that is off. An 8-bit
+// DAC gives Vsrc * DACR / 256: DACR = (step + 8) * 8 is the same high-range step, written to its
+// step register whole.
 
 #include "shell/numtext.hpp"
 #include "snippets/code_title.hpp"
@@ -40,20 +42,27 @@ std::string title(const VrefSetup& setup, const Device& device, int written)
         + std::to_string(written) + ", " + (setup.cvrr ? "low" : "high") + " range)";
 }
 
-// The 32-step CVRCON or the 5-bit DAC, high range only.
+// The 32-step CVRCON or a 5-bit or 8-bit DAC, high range only.
 Generated thirtyTwoSteps(const VrefSetup& setup, const Device& device, int step, Dialect dialect)
 {
     const auto& v = device.cvref;
-    const bool dac = v.kind == CvrefKind::Dac5;
-    const std::string module = dac ? "DAC" : "32-step CVRCON";
+    const bool eightBits = v.kind == CvrefKind::Dac8;
+    const bool dac = v.kind == CvrefKind::Dac5 || eightBits;
+    const std::string module = eightBits ? "8-bit DAC" : dac ? "DAC" : "32-step CVRCON";
     if (setup.cvrr)
         return noCode("no-low-range", {std::string(device.name), module},
             std::string(device.name) + ": its " + module + " has no low range of 16 steps");
     const int n = step + 8;
+    // 256 steps: eight of them for each of the 32.
+    const int written = eightBits ? n * 8 : n;
     const std::string field = fieldName(v);
-    Code code {title(setup, device, n)};
-    code.comment(std::string(dac ? "5-bit DAC" : module) + ": " + field + " = " + std::to_string(step)
-        + " + 8 gives the high-range step exactly");
+    Code code {title(setup, device, written)};
+    const std::string value
+        = eightBits ? "(" + std::to_string(step) + " + 8) * 8" : std::to_string(step) + " + 8";
+    code.comment(std::string(eightBits ? "8-bit DAC"
+                         : dac         ? "5-bit DAC"
+                                       : module)
+        + ": " + field + " = " + value + " gives the high-range step exactly");
     std::string bits = std::string(v.en.name) + " = 1";
     if (dac) {
         for (const Bit& oe : {v.oe, v.oe2})
@@ -67,15 +76,17 @@ Generated thirtyTwoSteps(const VrefSetup& setup, const Device& device, int step,
     } else {
         bits += ", " + std::string(v.oe.name) + " = 0, " + std::string(v.ss.name) + " = 0 (Vdd)";
     }
-    const std::string steps
-        = std::string(v.value[4].name) + ":" + std::string(v.value[0].name) + " = " + adcsText(n, 5);
-    // The DAC's step has a register of its own; CVRCON's shares the control register.
+    const std::string steps = eightBits
+        ? field + "7:" + field + "0 = " + adcsText(written, 8)
+        : std::string(v.value[4].name) + ":" + std::string(v.value[0].name) + " = " + adcsText(n, 5);
+    // A DAC's step has a register of its own, an 8-bit one written whole; CVRCON's shares the
+    // control register.
     std::vector<Bit> controlOnes {v.en};
-    const std::vector<Bit> stepOnes = onesOf(v.value, n);
+    const std::vector<Bit> stepOnes = eightBits ? std::vector<Bit> {} : onesOf(v.value, n);
     if (!dac)
         controlOnes.insert(controlOnes.end(), stepOnes.begin(), stepOnes.end());
     const RegValue control = regValue(controlOnes);
-    const RegValue level = regValue(stepOnes);
+    const RegValue level = eightBits ? RegValue {.value = written, .missing = {}} : regValue(stepOnes);
     for (const std::string_view missing : {control.missing, level.missing})
         if (!missing.empty())
             return lacks(device, missing);
@@ -99,7 +110,7 @@ Generated vrefCode(const VrefSetup& setup, const Device& device, Dialect dialect
     if (v.kind == CvrefKind::None)
         return moduleMissing(device, "comparator voltage reference");
     const int cvr = std::clamp(setup.cvr, 0, 15);
-    if (v.kind == CvrefKind::Cvrcon32 || v.kind == CvrefKind::Dac5)
+    if (v.kind == CvrefKind::Cvrcon32 || v.kind == CvrefKind::Dac5 || v.kind == CvrefKind::Dac8)
         return thirtyTwoSteps(setup, device, cvr, dialect);
     const Bit enable = v.kind == CvrefKind::VrconDual ? v.c1en : v.en;
     std::vector<Bit> ones {enable};

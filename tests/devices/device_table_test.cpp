@@ -332,13 +332,13 @@ INSTANTIATE_TEST_SUITE_P(Devices, CvrefFacts,
         CvrefRow {"PIC16F84A_none", "16F84A", CvrefKind::None, "-", "-", "-", "-", "-", "-"}),
     [](const testing::TestParamInfo<CvrefRow>& info) { return std::string(info.param.test); });
 
-// A 5-bit DAC's two registers and its bits under each family's names. An 8-bit DAC (16F1708,
-// 16F1619) and the 12F752's, with its range bit, are no 5-bit DAC.
+// A 5-bit or 8-bit DAC's two registers and its bits under each family's names; an 8-bit DAC's
+// record names only its step's lowest bit. The 12F752's DAC, with its range bit, is neither.
 struct DacRow {
     const char* test;
     const char* device;
     CvrefKind kind;
-    const char *control, *level, *en, *oe, *oe2, *pss1, *pss0, *nss, *value4;
+    const char *control, *level, *en, *oe, *oe2, *pss1, *pss0, *nss, *value0, *value4;
 };
 
 class DacFacts : public testing::TestWithParam<DacRow> { };
@@ -358,28 +358,34 @@ TEST_P(DacFacts, Registers)
     EXPECT_EQ(at(v.pss[1]), row.pss1);
     EXPECT_EQ(at(v.pss[0]), row.pss0);
     EXPECT_EQ(at(v.nss), row.nss);
+    EXPECT_EQ(at(v.value[0]), row.value0);
     EXPECT_EQ(at(v.value[4]), row.value4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DacFacts,
     testing::Values(DacRow {"PIC16F1827", "16F1827", CvrefKind::Dac5, "DACCON0@280", "DACCON1@281", "DACEN:7",
-                        "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR4:4"},
+                        "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR0:0", "DACR4:4"},
         DacRow {"PIC16F1938", "16F1938", CvrefKind::Dac5, "DACCON0@280", "DACCON1@281", "DACEN:7", "DACOE:5",
-            "-", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR4:4"},
+            "-", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR0:0", "DACR4:4"},
         // The header names both; the data sheet calls them VREFCON1 and VREFCON2.
         DacRow {"PIC18F45K22_vrefcon", "18F45K22", CvrefKind::Dac5, "VREFCON1@3905", "VREFCON2@3904",
-            "DACEN:7", "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR4:4"},
+            "DACEN:7", "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR0:0", "DACR4:4"},
         DacRow {"PIC18F14K22_d1", "18F14K22", CvrefKind::Dac5, "VREFCON1@4027", "VREFCON2@4028", "D1EN:7",
-            "DAC1OE:5", "-", "D1PSS1:3", "D1PSS0:2", "D1NSS:0", "DAC1R4:4"},
+            "DAC1OE:5", "-", "D1PSS1:3", "D1PSS0:2", "D1NSS:0", "DAC1R0:0", "DAC1R4:4"},
         DacRow {"PIC12F1822_no_nss", "12F1822", CvrefKind::Dac5, "DACCON0@280", "DACCON1@281", "DACEN:7",
-            "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "-", "DACR4:4"},
+            "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "-", "DACR0:0", "DACR4:4"},
         DacRow {"PIC16F1509_two_pins", "16F1509", CvrefKind::Dac5, "DACCON0@280", "DACCON1@281", "DACEN:7",
-            "DACOE1:5", "DACOE2:4", "-", "DACPSS:2", "-", "DACR4:4"},
+            "DACOE1:5", "DACOE2:4", "-", "DACPSS:2", "-", "DACR0:0", "DACR4:4"},
         DacRow {"PIC16F707_classic", "16F707", CvrefKind::Dac5, "DACCON0@275", "DACCON1@276", "DACEN:7",
-            "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "-", "DACR4:4"},
-        DacRow {"PIC16F1708_8bit", "16F1708", CvrefKind::None, {}, {}, {}, {}, {}, {}, {}, {}, {}},
-        DacRow {"PIC16F1619_8bit", "16F1619", CvrefKind::None, {}, {}, {}, {}, {}, {}, {}, {}, {}},
-        DacRow {"PIC12F752_range_bit", "12F752", CvrefKind::None, {}, {}, {}, {}, {}, {}, {}, {}, {}}),
+            "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "-", "DACR0:0", "DACR4:4"},
+        // The header's older names beside the DAC1 ones: DACOE0 is the second output, bit 4.
+        DacRow {"PIC16F1708_8bit", "16F1708", CvrefKind::Dac8, "DAC1CON0@280", "DAC1CON1@281", "DACEN:7",
+            "DACOE1:5", "DACOE0:4", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR0:0", "-"},
+        DacRow {"PIC16F1619_8bit_d1", "16F1619", CvrefKind::Dac8, "DAC1CON0@280", "DAC1CON1@281", "DAC1EN:7",
+            "DAC1OE:5", "-", "D1PSS1:3", "D1PSS0:2", "-", "DAC1R0:0", "-"},
+        DacRow {"PIC16F1782_8bit", "16F1782", CvrefKind::Dac8, "DACCON0@280", "DACCON1@281", "DACEN:7",
+            "DACOE1:5", "DACOE2:4", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR0:0", "-"},
+        DacRow {"PIC12F752_range_bit", "12F752", CvrefKind::None, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}}),
     [](const testing::TestParamInfo<DacRow>& info) { return std::string(info.param.test); });
 
 TEST(CvrefFacts, DualVrconEnables)

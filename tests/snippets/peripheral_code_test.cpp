@@ -302,6 +302,31 @@ INSTANTIATE_TEST_SUITE_P(Snippets, ExactText,
                 "/* DACR4:DACR0 = 10111 */",
                 "DACCON1 = 0x17;",
             }},
+        // 256 steps, eight for each of the 32: the high range's step 15 is DACR = 184; the older
+        // names of the 16F1705's header, DACOE0 its second output.
+        ExactCase {"Dac8BitAsm", vrefCode(highFifteen, device("16F1705"), Dialect::Assembly),
+            {
+                "; PIC16F1705, Vdd 5 V: comparator reference 3.594 V (DACR = 184, high range)",
+                "; 8-bit DAC: DACR = (15 + 8) * 8 gives the high-range step exactly",
+                "; DACEN = 1, DACOE1 = 0, DACOE0 = 0, DACPSS1:DACPSS0 = 00 (Vdd), DACNSS = 0 (Vss)",
+                "        banksel DAC1CON0",
+                "        movlw   b'10000000'",
+                "        movwf   DAC1CON0",
+                "; DACR7:DACR0 = 10111000",
+                "        movlw   b'10111000'",
+                "        movwf   DAC1CON1",
+                "        banksel 0",
+            }},
+        // The DAC1 and D1 names, no negative source bit; the lowest high-range step.
+        ExactCase {"Dac8Bit16F1613C", vrefCode(highZero, device("16F1613"), Dialect::C),
+            {
+                "/* PIC16F1613, Vdd 5 V: comparator reference 1.250 V (DAC1R = 64, high range) */",
+                "/* 8-bit DAC: DAC1R = (0 + 8) * 8 gives the high-range step exactly */",
+                "/* DAC1EN = 1, DAC1OE = 0, D1PSS1:D1PSS0 = 00 (Vdd) */",
+                "DAC1CON0 = 0x80;",
+                "/* DAC1R7:DAC1R0 = 01000000 */",
+                "DAC1CON1 = 0x40;",
+            }},
         ExactCase {"GenericLcdLoadRoutineC",
             lcdCode(twoCharacters(), generic(), Dialect::C, LcdCodePart::LoadRoutine),
             {
@@ -383,11 +408,12 @@ TEST(Unavailable, NoCodeAndAReason)
         PwmSetup {.prescaler = 64, .t2ckps = 3, .pr2 = 155, .oscMHz = 4}, device("16F1829"), Dialect::C);
     ASSERT_TRUE(enhanced.code);
     EXPECT_NE(enhanced.code->find("T2CONbits.T2CKPS1 = 1;\r\nT2CONbits.T2CKPS0 = 1;\r\n"), std::string::npos);
-    // A 32-step CVRCON or a 5-bit DAC has no step of the 16-step ladder's low range, Vdd / 24.
+    // A 32-step CVRCON or a 5-bit or 8-bit DAC has no step of the 16-step ladder's low range, Vdd / 24.
     for (const auto& [name, reason] :
         {std::pair {"18F46K80", "PIC18F46K80: its 32-step CVRCON has no low range of 16 steps"},
             std::pair {"16F1827", "PIC16F1827: its DAC has no low range of 16 steps"},
-            std::pair {"18F14K22", "PIC18F14K22: its DAC has no low range of 16 steps"}})
+            std::pair {"18F14K22", "PIC18F14K22: its DAC has no low range of 16 steps"},
+            std::pair {"16F1705", "PIC16F1705: its 8-bit DAC has no low range of 16 steps"}})
         for (const Dialect dialect : {Dialect::C, Dialect::Assembly}) {
             const Generated low = vrefCode(lowSix, device(name), dialect);
             EXPECT_FALSE(low.code) << *low.code;

@@ -125,10 +125,11 @@ TEST(AllDevices, PeripheralFragmentsAssemble)
 }
 
 // Three families, both CCP layouts, two and three ADCS bits, CVRCON, VRCON and the 16F690's VRCON,
-// the 32-step CVRCON and the DAC under its three register names (DACCON0, VREFCON1 with DAC and D1
-// bit names).
-const char* const compiledDevices[] = {"16F877A", "16F628A", "16F887", "16F690", "16F88", "12F683", "16F1829",
-    "16F1938", "12F1822", "16F1615", "18F452", "18F4520", "18F26K22", "18F2550", "18F46K80", "18F14K22"};
+// the 32-step CVRCON, the 5-bit DAC under its three register names (DACCON0, VREFCON1 with DAC and D1
+// bit names) and the 8-bit DAC with DAC1 and older DAC bit names (16F1615, 16F1705).
+const char* const compiledDevices[]
+    = {"16F877A", "16F628A", "16F887", "16F690", "16F88", "12F683", "16F1829", "16F1938", "12F1822",
+        "16F1615", "16F1705", "18F452", "18F4520", "18F26K22", "18F2550", "18F46K80", "18F14K22"};
 
 class PeripheralC : public testing::TestWithParam<const char*> { };
 
@@ -280,18 +281,26 @@ TEST(SimulatedAdc, AdcsByMaskKeepsTheOtherBits)
     }
 }
 
-class SimulatedDac : public testing::TestWithParam<const char*> { };
+struct DacRow {
+    const char* device;
+    devices::CvrefKind kind;
+    int level; // the step register after the high range's step 12
+};
 
-// The high range's step 12 on a 5-bit DAC: the control register reads DACEN alone (output pins
-// off, Vdd and Vss the sources) and the step register 20, after both held other values. gpsim
-// models parts with each layout: DACNSS or none, one DACPSS and two outputs, VREFCON1/VREFCON2.
+class SimulatedDac : public testing::TestWithParam<DacRow> { };
+
+// The high range's step 12: the control register reads DACEN alone (output pins off, Vdd and Vss
+// the sources) and the step register 20 of 32 or 160 of 256, after both held other values. gpsim
+// models 5-bit DACs with each layout (DACNSS or none, one DACPSS and two outputs, VREFCON1/VREFCON2)
+// and, of the 8-bit DAC's parts, the 16F1705, 16F1709 and 16F1788 (DAC1CON0, DAC1CON1).
 TEST_P(SimulatedDac, RegistersHoldTheStep)
 {
     REQUIRE_PROGRAM("gpasm");
     REQUIRE_PROGRAM("gpsim");
-    const auto& d = device(GetParam());
+    const DacRow& row = GetParam();
+    const auto& d = device(row.device);
     const auto& v = d.cvref;
-    ASSERT_EQ(v.kind, devices::CvrefKind::Dac5);
+    ASSERT_EQ(v.kind, row.kind);
     const auto code = vrefCode({.cvr = 12, .cvrr = false, .vdd = 5, .vref = 3.125}, d, Dialect::Assembly);
     ASSERT_TRUE(code.code) << code.unavailable;
     // Both registers sit outside PIC18's access bank on the K22 parts.
@@ -303,11 +312,15 @@ TEST_P(SimulatedDac, RegistersHoldTheStep)
     const auto sim = pt::simulate(assembled, {v.level}, 2, {v.control, v.level});
     ASSERT_EQ(sim.breaks.size(), 2u) << sim.output;
     EXPECT_EQ(sim.values.at(std::string(v.control.name)), 0x80) << sim.output;
-    EXPECT_EQ(sim.values.at(std::string(v.level.name)), 20) << sim.output;
+    EXPECT_EQ(sim.values.at(std::string(v.level.name)), row.level) << sim.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SimulatedDac,
-    testing::Values("16F1825", "12F1822", "16F1503", "18F26K22", "18F14K22"),
-    [](const testing::TestParamInfo<const char*>& info) { return std::string("PIC") + info.param; });
+    testing::Values(DacRow {"16F1825", devices::CvrefKind::Dac5, 20},
+        DacRow {"12F1822", devices::CvrefKind::Dac5, 20}, DacRow {"16F1503", devices::CvrefKind::Dac5, 20},
+        DacRow {"18F26K22", devices::CvrefKind::Dac5, 20}, DacRow {"18F14K22", devices::CvrefKind::Dac5, 20},
+        DacRow {"16F1705", devices::CvrefKind::Dac8, 160}, DacRow {"16F1709", devices::CvrefKind::Dac8, 160},
+        DacRow {"16F1788", devices::CvrefKind::Dac8, 160}),
+    [](const testing::TestParamInfo<DacRow>& info) { return std::string("PIC") + info.param.device; });
 
 } // namespace

@@ -343,43 +343,50 @@ def cvref(h):
             f.bit(member, h.bit(cvr, name))
         f.bits("value", [h.bit(cvr, "CVR%d" % i) for i in range(5)], ["CVR%d" % i for i in range(5)])
         return f.text()
-    return dac5(h)
+    return dac(h)
 
 
-# A 5-bit DAC's bits under the names the headers give them, the data sheet's names first; every
+# A DAC's control bits under the names the headers give them, the data sheet's names first; every
 # control bit must be one of these, so a DAC with a range or format bit (12F752, 16F753) is left out.
+# The 16F170x headers give the DAC1 names and older ones beside them (DACEN, DACOE1 at bit 5, DACOE0
+# at bit 4, DACR7..0), which are taken before the DAC1 names so one part's names stay of one set.
 DAC_CONTROL_BITS = (
     ("en", ("DACEN", "D1EN", "DAC1EN")),
-    ("oe", ("DACOE", "DACOE1", "DAC1OE")),
-    ("oe2", ("DACOE2",)),
+    ("oe", ("DACOE", "DACOE1", "DAC1OE", "DAC1OE1")),
+    ("oe2", ("DACOE2", "DACOE0", "DAC1OE2")),
     ("lps", ("DACLPS", "D1LPS")),
-    ("nss", ("DACNSS", "D1NSS", "D1NSS0", "DAC1NSS0")),
+    ("nss", ("DACNSS", "D1NSS", "D1NSS0", "DAC1NSS0", "DAC1NSS")),
 )
 DAC_PSS_BITS = (("DACPSS0", "D1PSS0", "DAC1PSS0", "DACPSS"), ("DACPSS1", "D1PSS1", "DAC1PSS1"))
 
 
-def dac5(h):
+def dac(h):
     """A 5-bit DAC: DACCON0/DACCON1, or VREFCON1/VREFCON2 as the PIC18 K22 and K50 data sheets call
     them (the 18F45K22's header has both names at the same addresses), with DACR4..0 the only bits of
-    the step register. An 8-bit DAC (DACR7..0) is another module."""
+    the step register; or an 8-bit DAC (16F170x, 16F161x, 16F178x: DACCON0/DACCON1 or
+    DAC1CON0/DAC1CON1) with DACR7..0 or DAC1R7..0 the only bits. The 8-bit step register is written
+    whole, so its record keeps only its lowest bit, for the step's name."""
     for control_name, level_name in (("VREFCON1", "VREFCON2"), ("DACCON0", "DACCON1"), ("DAC1CON0", "DAC1CON1")):
         ctl, level = h.reg(control_name), h.reg(level_name)
         if not (ctl and level):
             continue
-        steps = [h.bit(level, "DACR%d" % i, "DAC1R%d" % i) for i in range(5)]
-        if not all(steps) or any(p > 4 for p in h.bits.get(level[1], {}).values()):
+        level_bits = h.bits.get(level[1], {})
+        width = 1 + max(level_bits.values(), default=-1)
+        steps = [h.bit(level, "DACR%d" % i, "DAC1R%d" % i) for i in range(width)]
+        step_names = {n % i for n in ("DACR%d", "DAC1R%d") for i in range(width)}
+        if width not in (5, 8) or not all(steps) or not set(level_bits) <= step_names:
             continue
         known = {n for _, names in DAC_CONTROL_BITS for n in names} | {n for names in DAC_PSS_BITS for n in names}
         if not h.bit(ctl, *DAC_CONTROL_BITS[0][1]) or not set(h.bits.get(ctl[1], {})) <= known:
             continue
         f = Fields()
-        f.raw(".kind = CvrefKind::Dac5")
+        f.raw(".kind = CvrefKind::Dac%d" % width)
         f.reg("control", ctl)
         bits = {member: h.bit(ctl, *names) for member, names in DAC_CONTROL_BITS}
         # In the record's order: the bits it shares with CVRCON, then the DAC's own.
         for member in ("en", "oe"):
             f.bit(member, bits[member])
-        f.bits("value", steps, ["DACR%d" % i for i in range(5)])
+        f.bits("value", steps[:5 if width == 5 else 1], ["DACR%d" % i for i in range(5)])
         f.reg("level", level)
         for member in ("oe2", "lps", "nss"):
             f.bit(member, bits[member])
