@@ -1748,6 +1748,10 @@ Problem finden, schreiben Sie uns bitte.</translation>
         <source>32-step CVRCON</source>
         <translation>CVRCON mit 32 Stufen</translation>
     </message>
+    <message>
+        <source>8-bit DAC</source>
+        <translation>8-Bit-DAC</translation>
+    </message>
 </context>
 <context>
     <name>brevant::timer::TimerHelperWindow</name>

@@ -1751,6 +1751,10 @@ please contact us.</source>
         <source>32-step CVRCON</source>
         <translation>CVRCON на 32 шага</translation>
     </message>
+    <message>
+        <source>8-bit DAC</source>
+        <translation>8-битного ЦАП</translation>
+    </message>
 </context>
 <context>
     <name>brevant::timer::TimerHelperWindow</name>

@@ -47,6 +47,7 @@ constexpr const char* Words[] = {
     QT_TRANSLATE_NOOP("brevant::shell::Messages", "comparator voltage reference"),
     QT_TRANSLATE_NOOP("brevant::shell::Messages", "DAC"),
     QT_TRANSLATE_NOOP("brevant::shell::Messages", "32-step CVRCON"),
+    QT_TRANSLATE_NOOP("brevant::shell::Messages", "8-bit DAC"),
 };
 
 QString shownArg(const std::string& arg)

@@ -64,6 +64,8 @@ const std::vector<ReasonCase>& reasonCases()
             "PIC18F452 has no comparator voltage reference"},
         {"no low range on a DAC", "fComparator", "PIC16F1827", {},
             "PIC16F1827: its DAC has no low range of 16 steps"},
+        {"no low range on an 8-bit DAC", "fComparator", "PIC16F1705", {},
+            "PIC16F1705: its 8-bit DAC has no low range of 16 steps"},
         {"Timer1 prescaler", "fTimer", "PIC16F877A",
             [](QWidget& w) {
                 clickOption(w, "oType[2]"); // 16 bits
@@ -139,8 +141,8 @@ private slots:
         QVERIFY2(shown != english, qPrintable(shown));
         // Russian has no Latin word but names; German may have none of the
         // English text's words but the units written alike.
-        const QStringList sameInGerman {
-            QStringLiteral("mhz"), QStringLiteral("khz"), QStringLiteral("hz"), QStringLiteral("baud")};
+        const QStringList sameInGerman {QStringLiteral("mhz"), QStringLiteral("khz"), QStringLiteral("hz"),
+            QStringLiteral("baud"), QStringLiteral("bit")};
         QStringList englishWords;
         for (const QString& w : latinWords(english))
             if (!isName(w) && !sameInGerman.contains(w.toLower()))
