@@ -378,9 +378,9 @@ INSTANTIATE_TEST_SUITE_P(Devices, DacFacts,
             "DACOE1:5", "DACOE2:4", "-", "DACPSS:2", "-", "DACR0:0", "DACR4:4"},
         DacRow {"PIC16F707_classic", "16F707", CvrefKind::Dac5, "DACCON0@275", "DACCON1@276", "DACEN:7",
             "DACOE:5", "-", "DACPSS1:3", "DACPSS0:2", "-", "DACR0:0", "DACR4:4"},
-        // The header's older names beside the DAC1 ones: DACOE0 is the second output, bit 4.
-        DacRow {"PIC16F1708_8bit", "16F1708", CvrefKind::Dac8, "DAC1CON0@280", "DAC1CON1@281", "DACEN:7",
-            "DACOE1:5", "DACOE0:4", "DACPSS1:3", "DACPSS0:2", "DACNSS:0", "DACR0:0", "-"},
+        // Older names beside the DAC1 ones in the header: the DAC1 names, as the registers read.
+        DacRow {"PIC16F1708_8bit", "16F1708", CvrefKind::Dac8, "DAC1CON0@280", "DAC1CON1@281", "DAC1EN:7",
+            "DAC1OE1:5", "DAC1OE2:4", "DAC1PSS1:3", "DAC1PSS0:2", "DAC1NSS:0", "DAC1R0:0", "-"},
         DacRow {"PIC16F1619_8bit_d1", "16F1619", CvrefKind::Dac8, "DAC1CON0@280", "DAC1CON1@281", "DAC1EN:7",
             "DAC1OE:5", "-", "D1PSS1:3", "D1PSS0:2", "-", "DAC1R0:0", "-"},
         DacRow {"PIC16F1782_8bit", "16F1782", CvrefKind::Dac8, "DACCON0@280", "DACCON1@281", "DACEN:7",

@@ -302,17 +302,17 @@ INSTANTIATE_TEST_SUITE_P(Snippets, ExactText,
                 "/* DACR4:DACR0 = 10111 */",
                 "DACCON1 = 0x17;",
             }},
-        // 256 steps, eight for each of the 32: the high range's step 15 is DACR = 184; the older
-        // names of the 16F1705's header, DACOE0 its second output.
+        // 256 steps, eight for each of the 32: the high range's step 15 is DAC1R = 184; the
+        // 16F1705's header has older names beside these (DACEN, DACOE0), not taken.
         ExactCase {"Dac8BitAsm", vrefCode(highFifteen, device("16F1705"), Dialect::Assembly),
             {
-                "; PIC16F1705, Vdd 5 V: comparator reference 3.594 V (DACR = 184, high range)",
-                "; 8-bit DAC: DACR = (15 + 8) * 8 gives the high-range step exactly",
-                "; DACEN = 1, DACOE1 = 0, DACOE0 = 0, DACPSS1:DACPSS0 = 00 (Vdd), DACNSS = 0 (Vss)",
+                "; PIC16F1705, Vdd 5 V: comparator reference 3.594 V (DAC1R = 184, high range)",
+                "; 8-bit DAC: DAC1R = (15 + 8) * 8 gives the high-range step exactly",
+                "; DAC1EN = 1, DAC1OE1 = 0, DAC1OE2 = 0, DAC1PSS1:DAC1PSS0 = 00 (Vdd), DAC1NSS = 0 (Vss)",
                 "        banksel DAC1CON0",
                 "        movlw   b'10000000'",
                 "        movwf   DAC1CON0",
-                "; DACR7:DACR0 = 10111000",
+                "; DAC1R7:DAC1R0 = 10111000",
                 "        movlw   b'10111000'",
                 "        movwf   DAC1CON1",
                 "        banksel 0",

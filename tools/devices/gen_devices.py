@@ -349,7 +349,8 @@ def cvref(h):
 # A DAC's control bits under the names the headers give them, the data sheet's names first; every
 # control bit must be one of these, so a DAC with a range or format bit (12F752, 16F753) is left out.
 # The 16F170x headers give the DAC1 names and older ones beside them (DACEN, DACOE1 at bit 5, DACOE0
-# at bit 4, DACR7..0), which are taken before the DAC1 names so one part's names stay of one set.
+# at bit 4, DACR7..0): under DAC1CON0/DAC1CON1 the DAC1 names are taken first (in_set), so the bits
+# read as their registers do.
 DAC_CONTROL_BITS = (
     ("en", ("DACEN", "D1EN", "DAC1EN")),
     ("oe", ("DACOE", "DACOE1", "DAC1OE", "DAC1OE1")),
@@ -358,6 +359,13 @@ DAC_CONTROL_BITS = (
     ("nss", ("DACNSS", "D1NSS", "D1NSS0", "DAC1NSS0", "DAC1NSS")),
 )
 DAC_PSS_BITS = (("DACPSS0", "D1PSS0", "DAC1PSS0", "DACPSS"), ("DACPSS1", "D1PSS1", "DAC1PSS1"))
+
+
+def in_set(names, control_name):
+    """names with those of the register's own prefix (DAC1 under DAC1CON0) first, the rest in order."""
+    if not control_name.startswith("DAC1"):
+        return tuple(names)
+    return tuple(sorted(names, key=lambda n: not n.startswith("DAC1")))
 
 
 def dac(h):
@@ -372,7 +380,7 @@ def dac(h):
             continue
         level_bits = h.bits.get(level[1], {})
         width = 1 + max(level_bits.values(), default=-1)
-        steps = [h.bit(level, "DACR%d" % i, "DAC1R%d" % i) for i in range(width)]
+        steps = [h.bit(level, *in_set(("DACR%d" % i, "DAC1R%d" % i), control_name)) for i in range(width)]
         step_names = {n % i for n in ("DACR%d", "DAC1R%d") for i in range(width)}
         if width not in (5, 8) or not all(steps) or not set(level_bits) <= step_names:
             continue
@@ -382,7 +390,7 @@ def dac(h):
         f = Fields()
         f.raw(".kind = CvrefKind::Dac%d" % width)
         f.reg("control", ctl)
-        bits = {member: h.bit(ctl, *names) for member, names in DAC_CONTROL_BITS}
+        bits = {member: h.bit(ctl, *in_set(names, control_name)) for member, names in DAC_CONTROL_BITS}
         # In the record's order: the bits it shares with CVRCON, then the DAC's own.
         for member in ("en", "oe"):
             f.bit(member, bits[member])
@@ -390,7 +398,7 @@ def dac(h):
         f.reg("level", level)
         for member in ("oe2", "lps", "nss"):
             f.bit(member, bits[member])
-        f.bits("pss", [h.bit(ctl, *names) for names in DAC_PSS_BITS], ["DACPSS0", "DACPSS1"])
+        f.bits("pss", [h.bit(ctl, *in_set(names, control_name)) for names in DAC_PSS_BITS], ["DACPSS0", "DACPSS1"])
         return f.text()
     return None
 
