@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/tool_windows.hpp"
 
-#include "shell/field_frames.hpp"
-
+#include "shell/frames_once.hpp"
 #include "shell/help_window.hpp"
 
 #include <QAbstractButton>

@@ -59,10 +59,8 @@ Generated thirtyTwoSteps(const VrefSetup& setup, const Device& device, int step,
     Code code {title(setup, device, written)};
     const std::string value
         = eightBits ? "(" + std::to_string(step) + " + 8) * 8" : std::to_string(step) + " + 8";
-    code.comment(std::string(eightBits ? "8-bit DAC"
-                         : dac         ? "5-bit DAC"
-                                       : module)
-        + ": " + field + " = " + value + " gives the high-range step exactly");
+    code.comment(std::string(v.kind == CvrefKind::Dac5 ? "5-bit DAC" : module) + ": " + field + " = " + value
+        + " gives the high-range step exactly");
     std::string bits = std::string(v.en.name) + " = 1";
     if (dac) {
         for (const Bit& oe : {v.oe, v.oe2})

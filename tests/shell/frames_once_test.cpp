@@ -8,7 +8,7 @@
 // picture laid over the window rounds its see-through edges once more than
 // the style drawing on the window does: a channel may differ by 2 of 255.
 
-#include "shell/field_frames.hpp"
+#include "shell/frames_once.hpp"
 #include "support/ui_support.hpp"
 
 #include <QApplication>

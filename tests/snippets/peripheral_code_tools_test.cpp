@@ -126,7 +126,8 @@ TEST(AllDevices, PeripheralFragmentsAssemble)
 
 // Three families, both CCP layouts, two and three ADCS bits, CVRCON, VRCON and the 16F690's VRCON,
 // the 32-step CVRCON, the 5-bit DAC under its three register names (DACCON0, VREFCON1 with DAC and D1
-// bit names) and the 8-bit DAC with DAC1 and older DAC bit names (16F1615, 16F1705).
+// bit names) and the 8-bit DAC with D1 and DAC1 bit names (16F1615) and with DAC1 names beside older
+// ones in its header (16F1705).
 const char* const compiledDevices[]
     = {"16F877A", "16F628A", "16F887", "16F690", "16F88", "12F683", "16F1829", "16F1938", "12F1822",
         "16F1615", "16F1705", "18F452", "18F4520", "18F26K22", "18F2550", "18F46K80", "18F14K22"};

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Talvik Brevant developers
 // SPDX-License-Identifier: MIT
-#include "shell/field_frames.hpp"
+#include "shell/frames_once.hpp"
 
 #include <QApplication>
 #include <QCache>
